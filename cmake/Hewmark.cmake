@@ -1,0 +1,86 @@
+# Building blocks shared by every module's CMakeLists.txt.
+#
+#   hewmark_headers(<module> [DEPENDS <header targets>...])
+#       <module>_headers: the module's public include/ folder, for modules that only call it
+#       through the registry and must not link it.
+#   hewmark_library(<module> [LINKS <targets>...])
+#       The deliverable as a shared library in bin/, built from src/*.cpp, exposing include/.
+#   hewmark_tests(<module> [NEEDS_DISPLAY] [NAME <target>] [LINKS <targets>...] [SOURCES <files>...])
+#       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
+#       test case runs as its own process, because factories refuse a second call for the life of
+#       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server.
+#   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
+
+function(hewmark_headers module)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_library(${module}_headers INTERFACE)
+  target_include_directories(${module}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${module}_headers INTERFACE hewmark_common ${ARG_DEPENDS})
+endfunction()
+
+function(hewmark_library module)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(${module} SHARED ${sources})
+  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  if(TARGET ${module}_headers)
+    target_link_libraries(${module} PUBLIC ${module}_headers)
+  else()
+    target_include_directories(${module} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${module} PUBLIC hewmark_common)
+  endif()
+  target_link_libraries(${module} PRIVATE ${ARG_LINKS})
+endfunction()
+
+# Every test gets lavapipe as its only Vulkan driver, so a machine with a GPU still tests the
+# software path that CI runs.
+set(HEWMARK_TEST_ENVIRONMENT
+  "VK_ICD_FILENAMES=/usr/share/vulkan/icd.d/lvp_icd.x86_64.json"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+  "ASAN_OPTIONS=detect_odr_violation=0")
+
+# Tests that need a window share one Xvfb server that the test run starts and stops itself.
+# Its display number follows from the build folder, so two build trees can test at once.
+string(MD5 _hewmark_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_hewmark_build_hash}" 0 3 _hewmark_display_hex)
+math(EXPR HEWMARK_TEST_DISPLAY "0x${_hewmark_display_hex} % 800 + 100")
+add_test(NAME xvfb_start COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh start ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
+add_test(NAME xvfb_stop COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh stop ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
+set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
+set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
+
+function(hewmark_tests module)
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY" "NAME" "LINKS;SOURCES" ${ARGN})
+  set(target ${module}_tests)
+  if(ARG_NAME)
+    set(target ${ARG_NAME})
+  endif()
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport GTest::gmock GTest::gtest_main)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(environment ${HEWMARK_TEST_ENVIRONMENT})
+  set(properties "")
+  if(ARG_NEEDS_DISPLAY)
+    list(APPEND environment "DISPLAY=:${HEWMARK_TEST_DISPLAY}")
+    list(APPEND properties FIXTURES_REQUIRED xserver)
+  else()
+    list(APPEND environment "SDL_VIDEODRIVER=dummy")
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${environment}" ${properties} TIMEOUT 120)
+endfunction()
+
+# Benchmarks are built with everything else and run on demand from build/bench.
+function(hewmark_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
