@@ -1,4 +1,9 @@
-int main(int, char**)
+#include "Host.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return Core::WrappedMain(std::vector<std::string>(argv, argv + argc));
 }

@@ -1,0 +1,12 @@
+#include "Frame.h"
+
+#include "Built.h"
+
+namespace Core
+{
+bool RunFrame(FrameState&)
+{
+    // Nothing can ask to quit before the input services exist.
+    return false;
+}
+} // namespace Core

@@ -1,0 +1,17 @@
+#pragma once
+// One frame of the whole system, whoever runs it: the main loop, or the window manager while a
+// modal window is shown. Main thread only; never entered twice at once.
+#include <cstdint>
+
+namespace Core
+{
+// Counts toward the frame-rate report; both go back to 0 after every report.
+struct FrameState
+{
+    std::uint32_t frames = 0;
+    std::uint64_t measuredMicroseconds = 0;
+};
+
+// False once the user has asked to quit.
+bool RunFrame(FrameState& state);
+} // namespace Core

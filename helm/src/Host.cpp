@@ -1,0 +1,191 @@
+#include "Host.h"
+
+#include "Built.h"
+#include "Environment.h"
+#include "Frame.h"
+#include "InstallationFolders.h"
+#include "ShaderCompilation.h"
+
+#include <bedrock/ConfigFile.h>
+#include <bedrock/MessageLog.h>
+#include <common/ApplicationErrorException.h>
+#include <sculptor/Sculptor.h>
+#include <toolbelt/Singleton.h>
+#include <trellis/WindowManager.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace Core
+{
+namespace
+{
+using MessageLogHandle = std::shared_ptr<Vyko::Singleton<Common::Log::SMessageLog>>;
+
+struct Failure
+{
+    std::string tag;
+    std::string text;
+    int exitCode;
+};
+
+Failure Classify(const std::exception_ptr& error)
+{
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const Common::ApplicationErrorException& exception)
+    {
+        return {"(KOV) ", exception.what(), ExitCode::ApplicationError};
+    }
+    catch (const Vyko::MissingInstance& exception)
+    {
+        return {"(VYKO) ", exception.Message(), ExitCode::MissingInstance};
+    }
+    catch (const std::exception& exception)
+    {
+        return {"(Other) ", exception.what(), ExitCode::OtherError};
+    }
+    catch (...)
+    {
+        // Not a standard exception: still caught, so that the log is written.
+        return {"(Other) ", "unknown error", ExitCode::OtherError};
+    }
+}
+
+// Before the log exists the console is the only place an error can go.
+void ReportError(const std::string& text)
+{
+    if (Vyko::Singleton<Common::Log::SMessageLog>::HasInstance())
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(text);
+    }
+    else
+    {
+        std::cerr << text << '\n';
+    }
+}
+
+MessageLogHandle RegisterMessageLog()
+{
+    if constexpr (Built::Bedrock)
+    {
+        std::unique_ptr<Common::Log::SMessageLog> log(Common::Log::ManufactureMessageLog());
+        MessageLogHandle handle = Vyko::Singleton<Common::Log::SMessageLog>::Create(log.get());
+        log.release();
+        return handle;
+    }
+    else
+    {
+        return nullptr;
+    }
+}
+
+// Once activated, the editor is deactivated on every way out: at the end of the run, or while an
+// error unwinds the run, before the services go.
+class ActiveEditor
+{
+public:
+    ActiveEditor()
+    {
+        if constexpr (Built::Sculptor)
+        {
+            Vyko::Singleton<Editor::SSculptor>::Instance()->Activate();
+            m_active = true;
+        }
+    }
+
+    ~ActiveEditor()
+    {
+        try
+        {
+            Deactivate();
+        }
+        catch (const Vyko::MissingInstance& error)
+        {
+            ReportError("(VYKO) " + error.Message());
+        }
+    }
+
+    ActiveEditor(const ActiveEditor&) = delete;
+    ActiveEditor& operator=(const ActiveEditor&) = delete;
+
+    void Deactivate()
+    {
+        if (m_active)
+        {
+            m_active = false;
+            Vyko::Singleton<Editor::SSculptor>::Instance()->Deactivate();
+        }
+    }
+
+private:
+    bool m_active = false;
+};
+} // namespace
+
+int WrappedMain(const std::vector<std::string>&)
+{
+    // The log is made while the current folder is still the one the program was started in, so
+    // its file lands there.
+    MessageLogHandle log;
+    try
+    {
+        log = RegisterMessageLog();
+        FocusExecutableFolder();
+        FocusInstallationFolder();
+        EnsureStartFolders();
+    }
+    catch (...)
+    {
+        ReportError(Classify(std::current_exception()).text);
+        return ExitCode::StartupFailure;
+    }
+
+    const int exitCode = RunGuarded(&RunSystem);
+    log.reset();
+    return exitCode;
+}
+
+int RunGuarded(const std::function<void()>& body)
+{
+    try
+    {
+        body();
+        return ExitCode::Normal;
+    }
+    catch (...)
+    {
+        const Failure failure = Classify(std::current_exception());
+        ReportError(failure.tag + failure.text);
+        return failure.exitCode;
+    }
+}
+
+void RunSystem()
+{
+    const auto environment = std::make_unique<Environment>();
+    CompileShaders();
+    FrameState frame;
+    EnsureLateFolders();
+
+    ActiveEditor editor;
+    const auto frameFunction = [&frame] { return RunFrame(frame); };
+    if constexpr (Built::Trellis)
+    {
+        Vyko::Singleton<Ui::SWindowManager>::Instance()->SetFrameFunction(std::function<bool()>(frameFunction));
+    }
+
+    while (frameFunction())
+    {
+    }
+
+    if constexpr (Built::Bedrock)
+    {
+        Vyko::Singleton<Common::Config::SConfigFile>::Instance()->Save();
+    }
+    editor.Deactivate();
+}
+} // namespace Core

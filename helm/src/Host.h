@@ -1,0 +1,30 @@
+#pragma once
+// The program body: brings the system up in its fixed order, runs the main loop, takes it down in
+// reverse, and turns an error that reaches the top into one log line and an exit code.
+// Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Core
+{
+namespace ExitCode
+{
+inline constexpr int Normal = 0;
+inline constexpr int ApplicationError = -1;
+inline constexpr int OtherError = -2;
+inline constexpr int MissingInstance = -3;
+// An error before the services exist: the program cannot run from where it was started.
+inline constexpr int StartupFailure = -4;
+} // namespace ExitCode
+
+// The arguments are accepted and ignored.
+int WrappedMain(const std::vector<std::string>& arguments);
+
+// Runs body and maps what escapes it to a tagged error line and an exit code. Whatever body built
+// on its stack is already unwound when the line is logged.
+int RunGuarded(const std::function<void()>& body);
+
+// Everything from the environment's construction to its destruction.
+void RunSystem();
+} // namespace Core
