@@ -95,3 +95,30 @@ TEST(ReadWholeFile, UnopenableFileRaisesErrorNamingThePath)
 
     ExpectBothRaiseNaming(PathOf(tree / "locked.txt"));
 }
+
+TEST(SanitizeFileName, MakesAnyTextAUsableName)
+{
+    struct Case
+    {
+        std::string name, sanitized;
+    };
+    const Case cases[] = {
+        {"  ..my:model?  ", "my_model_"},
+        {"lpt1", "lpt1_"},
+        {"con", "con_"},
+        {"\t COM9\r\n", "COM9_"},
+        {"CON.txt", "CON.txt"},
+        {"COM10", "COM10"},
+        {"...", "filename"},
+        {"", "filename"},
+        {" \t\n\v\f\r", "filename"},
+        {"a~b!c", "a_b_c"},
+        {"/\\*?<>:\"!~", "__________"},
+        {"house.lum_brk", "house.lum_brk"},
+        {"..hidden name", "hidden name"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Vyko::SanitizeFileName(c.name), c.sanitized) << '"' << c.name << '"';
+    }
+}
