@@ -12,6 +12,9 @@
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
 
+#include <flourish/Effects.h>
+#include <portal/WindowFactory.h>
+
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/PerformanceProfiler.h>
@@ -47,6 +50,12 @@ const std::vector<Environment::Row> systemRows = {
 #endif
 #if HEWMARK_HAS_ALMANAC
     &Environment::Service<Config::SAlmanac, &Config::ManufactureConfig>,
+#endif
+#if HEWMARK_HAS_PORTAL
+    &Environment::Service<Window::SWindowFactory, &Window::ManufactureWindowFactory>,
+#endif
+#if HEWMARK_HAS_FLOURISH
+    &Environment::Service<Sfx::SEffects, &Sfx::ManufactureEffects>,
 #endif
 #if HEWMARK_HAS_BEDROCK
     &TickFrameUtility,
