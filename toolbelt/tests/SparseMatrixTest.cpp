@@ -62,48 +62,42 @@ void ExpectDrawsFollow(Vyko::SparseMatrix& matrix, const Weights& weights)
 }
 } // namespace
 
-TEST(SparseMatrix, PerimeterListsTheEmptyNeighboursInKeyOrder)
+TEST(SparseMatrix, PerimeterHoldsTheEmptyNeighboursInKeyOrderWeightedByContact)
 {
     struct Case
     {
         const char* what;
         Cells set;
-        Cells perimeter;
+        std::vector<std::pair<Cell, int>> perimeter; // in the expected order, with weights
     };
     // The key y * 2^32 + x is unsigned: negative y and x come after the non-negative ones.
     const Case cases[] = {
-        {"one cell", {{0, 0}}, {{1, 0}, {0, 1}, {0, -1}, {-1, 0}}},
-        {"two cells in a column", {{0, 0}, {0, 1}}, {{1, 0}, {-1, 1}, {1, 1}, {0, 2}, {0, -1}, {-1, 0}}},
-        {"positive cells", {{5, 5}, {6, 5}}, {{5, 4}, {6, 4}, {4, 5}, {7, 5}, {5, 6}, {6, 6}}},
-    };
-    for (const auto& c : cases)
-    {
-        Vyko::SparseMatrix matrix;
-        SetAll(matrix, c.set);
-        EXPECT_EQ(matrix.GetPerimeter(), c.perimeter) << c.what;
-    }
-}
-
-TEST(SparseMatrix, AdjacentDrawsFollowTheContactWeights)
-{
-    struct Case
-    {
-        const char* what;
-        Cells set;
-        Weights weights;
-    };
-    const Case cases[] = {
         {"one cell, total weight 4", {{0, 0}}, {{{1, 0}, 1}, {{0, 1}, 1}, {{0, -1}, 1}, {{-1, 0}, 1}}},
+        {"two cells in a column",
+         {{0, 0}, {0, 1}},
+         {{{1, 0}, 1}, {{-1, 1}, 1}, {{1, 1}, 1}, {{0, 2}, 1}, {{0, -1}, 1}, {{-1, 0}, 1}}},
+        {"positive cells",
+         {{5, 5}, {6, 5}},
+         {{{5, 4}, 1}, {{6, 4}, 1}, {{4, 5}, 1}, {{7, 5}, 1}, {{5, 6}, 1}, {{6, 6}, 1}}},
         {"a gap touched from both sides",
          {{0, 0}, {2, 0}},
-         {{{1, 0}, 2}, {{-1, 0}, 1}, {{3, 0}, 1}, {{0, 1}, 1}, {{0, -1}, 1}, {{2, 1}, 1}, {{2, -1}, 1}}},
+         {{{1, 0}, 2}, {{3, 0}, 1}, {{0, 1}, 1}, {{2, 1}, 1}, {{0, -1}, 1}, {{2, -1}, 1}, {{-1, 0}, 1}}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         Vyko::SparseMatrix matrix;
         SetAll(matrix, c.set);
-        ExpectDrawsFollow(matrix, c.weights);
+        Cells order;
+        Weights weights;
+        for (const auto& [cell, weight] : c.perimeter)
+        {
+            order.push_back(cell);
+            weights[cell] = weight;
+        }
+
+        EXPECT_EQ(matrix.GetPerimeter(), order);
+        ExpectDrawsFollow(matrix, weights);
     }
 }
 
