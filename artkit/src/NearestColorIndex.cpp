@@ -1,20 +1,12 @@
 #include "NearestColorIndex.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <limits>
 
 namespace Tools
 {
 namespace
 {
-int ManhattanDistance(const Common::Rgb& a, const Common::Rgb& b)
-{
-    return std::abs(a.m_r - b.m_r) + std::abs(a.m_g - b.m_g) + std::abs(a.m_b - b.m_b);
-}
-
-// Squared distances order colours exactly as their single-precision square roots do: below
-// 3 × 255², neighbouring integers never share a rounded root.
 int SquaredDistance(const Common::Rgb& a, const Common::Rgb& b)
 {
     const int red = a.m_r - b.m_r;
@@ -23,105 +15,79 @@ int SquaredDistance(const Common::Rgb& a, const Common::Rgb& b)
     return red * red + green * green + blue * blue;
 }
 
-struct Pick
+// The nearest and farthest a channel value lies from the values low … high.
+struct Reach
 {
-    const Common::Rgb* color = nullptr;
-    int sum = std::numeric_limits<int>::max();
+    int nearest;
+    int farthest;
 };
 
-Pick PickInNode(const std::vector<Common::Rgb>& colors, const Common::Rgb& query)
+Reach ChannelReach(int value, int low, int high)
 {
-    Pick pick;
-    for (const auto& candidate : colors)
-    {
-        const int sum = ManhattanDistance(candidate, query);
-        if (sum < pick.sum)
-        {
-            pick = {&candidate, sum};
-            if (sum == 0)
-            {
-                break;
-            }
-        }
-    }
-    return pick;
+    const int nearest = value < low ? low - value : (value > high ? value - high : 0);
+    const int farthest = std::max(value - low, high - value);
+    return {nearest * nearest, farthest * farthest};
 }
 } // namespace
 
-NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
+NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors) : m_colors(colors)
 {
-    for (const auto& color : colors)
-    {
-        m_red[color.m_r].push_back(color);
-        m_green[color.m_g].push_back(color);
-        m_blue[color.m_b].push_back(color);
-    }
-}
+    std::stable_sort(m_colors.begin(), m_colors.end(), [](const Common::Rgb& a, const Common::Rgb& b) { return a.m_r < b.m_r; });
 
-float NearestColorIndex::CandidateRadius(const Common::Rgb& color) const
-{
-    float radius = std::numeric_limits<float>::max();
-    const auto candidateOf = [&color](const ChannelMap& map, std::uint8_t value) {
-        const auto upper = map.lower_bound(value);
-        Pick pick;
-        if (upper != map.end())
+    constexpr int cellSize = 1 << cellShift;
+    std::vector<int> nearest(m_colors.size());
+    for (int cell = 0; cell < cellCount; ++cell)
+    {
+        m_cellStart[cell] = static_cast<std::uint32_t>(m_candidates.size());
+        const int lowRed = (cell / (cellsPerChannel * cellsPerChannel)) * cellSize;
+        const int lowGreen = (cell / cellsPerChannel % cellsPerChannel) * cellSize;
+        const int lowBlue = (cell % cellsPerChannel) * cellSize;
+        // No point of the cell is farther from its nearest colour than this bound, so a colour
+        // whose nearest approach to the cell exceeds it can never be the nearest.
+        int bound = std::numeric_limits<int>::max();
+        for (std::size_t index = 0; index < m_colors.size(); ++index)
         {
-            pick = PickInNode(upper->second, color);
+            const Common::Rgb& color = m_colors[index];
+            const Reach red = ChannelReach(color.m_r, lowRed, lowRed + cellSize - 1);
+            const Reach green = ChannelReach(color.m_g, lowGreen, lowGreen + cellSize - 1);
+            const Reach blue = ChannelReach(color.m_b, lowBlue, lowBlue + cellSize - 1);
+            nearest[index] = red.nearest + green.nearest + blue.nearest;
+            bound = std::min(bound, red.farthest + green.farthest + blue.farthest);
         }
-        if (upper != map.begin())
+        for (std::size_t index = 0; index < m_colors.size(); ++index)
         {
-            const Pick lower = PickInNode(std::prev(upper)->second, color);
-            if (lower.sum < pick.sum)
+            if (nearest[index] <= bound)
             {
-                pick = lower;
+                m_candidates.push_back(m_colors[index]);
             }
         }
-        return pick.color;
-    };
-    for (const auto* candidate : {candidateOf(m_red, color.m_r), candidateOf(m_green, color.m_g), candidateOf(m_blue, color.m_b)})
-    {
-        if (candidate)
-        {
-            radius = std::min(radius, std::sqrt(static_cast<float>(SquaredDistance(*candidate, color))));
-        }
     }
-    return radius;
+    m_cellStart[cellCount] = static_cast<std::uint32_t>(m_candidates.size());
 }
 
-template <class Visit>
-void NearestColorIndex::VisitBand(const Common::Rgb& color, const Visit& visit) const
+int NearestColorIndex::CellOf(const Common::Rgb& color)
 {
-    if (m_red.empty())
-    {
-        return;
-    }
-    const int reach = static_cast<int>(std::floor(CandidateRadius(color)));
-    const int low = std::max(0, color.m_r - reach);
-    const int high = std::min(255, color.m_r + reach);
-    for (auto node = m_red.lower_bound(static_cast<std::uint8_t>(low)); node != m_red.end() && node->first <= high; ++node)
-    {
-        for (const auto& candidate : node->second)
-        {
-            visit(candidate, SquaredDistance(candidate, color));
-        }
-    }
+    return ((color.m_r >> cellShift) * cellsPerChannel + (color.m_g >> cellShift)) * cellsPerChannel + (color.m_b >> cellShift);
 }
 
 std::vector<Common::Rgb> NearestColorIndex::FindNearest(const Common::Rgb& color) const
 {
     std::vector<Common::Rgb> nearest;
     int best = std::numeric_limits<int>::max();
-    VisitBand(color, [&](const Common::Rgb& candidate, int distance) {
+    const int cell = CellOf(color);
+    for (std::uint32_t index = m_cellStart[cell]; index < m_cellStart[cell + 1]; ++index)
+    {
+        const int distance = SquaredDistance(m_candidates[index], color);
         if (distance < best)
         {
             best = distance;
-            nearest.assign(1, candidate);
+            nearest.assign(1, m_candidates[index]);
         }
         else if (distance == best)
         {
-            nearest.push_back(candidate);
+            nearest.push_back(m_candidates[index]);
         }
-    });
+    }
     return nearest;
 }
 
@@ -129,13 +95,16 @@ const Common::Rgb* NearestColorIndex::FindFirstNearest(const Common::Rgb& color)
 {
     const Common::Rgb* nearest = nullptr;
     int best = std::numeric_limits<int>::max();
-    VisitBand(color, [&](const Common::Rgb& candidate, int distance) {
+    const int cell = CellOf(color);
+    for (std::uint32_t index = m_cellStart[cell]; index < m_cellStart[cell + 1]; ++index)
+    {
+        const int distance = SquaredDistance(m_candidates[index], color);
         if (distance < best)
         {
             best = distance;
-            nearest = &candidate;
+            nearest = &m_candidates[index];
         }
-    });
+    }
     return nearest;
 }
 } // namespace Tools

@@ -10,13 +10,13 @@
 
 #include <ostream>
 
-namespace Tools
+namespace Vyko
 {
-inline std::ostream& operator<<(std::ostream& stream, const Color& color)
+inline std::ostream& operator<<(std::ostream& stream, const four_dimensional_coordinate<unsigned char>& color)
 {
     return stream << "(" << int{color.m_x} << "," << int{color.m_y} << "," << int{color.m_z} << "," << int{color.m_w} << ")";
 }
-} // namespace Tools
+} // namespace Vyko
 
 namespace Test
 {
@@ -46,5 +46,24 @@ inline boost::intrusive_ptr<Tools::IPixelArray> PatternImage(unsigned short widt
         }
     }
     return image;
+}
+} // namespace Test
+
+namespace Test
+{
+// Each pixel becomes a factor × factor block, for pictures meant to be looked at.
+inline boost::intrusive_ptr<Tools::IPixelArray> Magnified(const Tools::IPixelArray& image, unsigned short factor)
+{
+    const Tools::PixelSize size = image.GetSize();
+    auto large = Tools::PixelArray::Filled(
+        {static_cast<unsigned short>(size.m_x * factor), static_cast<unsigned short>(size.m_y * factor)}, {});
+    for (unsigned short y = 0; y < size.m_y; ++y)
+    {
+        for (unsigned short x = 0; x < size.m_x; ++x)
+        {
+            large->FillRectangle(x * factor, y * factor, factor, factor, image.GetPixel(x, y));
+        }
+    }
+    return large;
 }
 } // namespace Test
