@@ -3,6 +3,7 @@
 #include "PixelArray.h"
 
 #include <common/ApplicationErrorException.h>
+#include <toolbelt/TextHelpers.h>
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,17 @@ void PaletteImpl::Save(const Vyko::SharedPath& path) const
 Color PaletteImpl::FindNearestColor(const Color& color) const
 {
     return GetColor(FindNearest(color));
+}
+
+boost::intrusive_ptr<IPalette> MakePalette(const Vyko::SharedPath& path)
+{
+    boost::intrusive_ptr<IPalette> palette(new PaletteImpl());
+    // Any other extension gives an empty palette on purpose: only palette images can be read.
+    if (Vyko::CaseInsensitiveEqual(path.Path().extension().string(), ".png"))
+    {
+        ReadPaletteImage(*palette, path);
+    }
+    return palette;
 }
 
 void ReadPaletteImage(IPalette& palette, const Vyko::SharedPath& path)

@@ -142,6 +142,19 @@ TEST_F(Palettes, ReadingFailuresNameThePathAndLeaveThePaletteAlone)
     }
 }
 
+TEST_F(Palettes, MakePaletteReadsOnlyPaletteImages)
+{
+    PaletteImpl saved;
+    saved.SetRamp({0, Grey({1, 2})});
+    saved.Save(PathOf("upper.PNG"));
+    m_installation.WriteFile("notes.txt", "not a palette");
+
+    EXPECT_EQ(MakePalette(PathOf("upper.PNG"))->GetColors(), Grey({1, 2}));
+    EXPECT_EQ(MakePalette(PathOf("notes.txt"))->GetRampCount(), 0);
+    EXPECT_EQ(MakePalette(PathOf("absent.txt"))->GetRampCount(), 0);
+    EXPECT_THROW(MakePalette(PathOf("absent.png")), Common::ApplicationErrorException);
+}
+
 TEST_F(Palettes, NearestSearchWeighsAlphaAndLetsTheLaterColourWinTies)
 {
     PaletteImpl palette;
