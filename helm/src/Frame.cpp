@@ -2,11 +2,82 @@
 
 #include "Built.h"
 
+#include <bedrock/FrameUtility.h>
+#include <bedrock/TimeProvider.h>
+#include <helm/UserInput.h>
+#include <sculptor/Sculptor.h>
+#include <toolbelt/Singleton.h>
+#include <trellis/Cursor.h>
+#include <trellis/UiFactory.h>
+#include <trellis/WindowManager.h>
+
+#include <string>
+
 namespace Core
 {
-bool RunFrame(FrameState&)
+namespace
 {
-    // Nothing can ask to quit before the input services exist.
-    return false;
+constexpr std::uint64_t ReportPeriodMicroseconds = 1'000'000;
+constexpr float MicrosecondsToSeconds = 0.000001f;
+
+template <class Service>
+Service& Get()
+{
+    return *Vyko::Singleton<Service>::Instance();
+}
+
+std::uint64_t Now()
+{
+    return Get<Common::STimeProvider>().Now();
+}
+
+void ReportFrameRate(const FrameState& state)
+{
+    const float rate = static_cast<float>(state.frames) /
+                       (static_cast<float>(state.measuredMicroseconds) * MicrosecondsToSeconds);
+    const auto shown = static_cast<std::int32_t>(rate);
+    if (Built::Uses<Ui::SUiFactory>(Built::Trellis))
+    {
+        Get<Ui::SUiFactory>().GetDebugPanel()->SetMessage(L"Frame rate: " + std::to_wstring(shown) + L" fps", 0);
+    }
+}
+} // namespace
+
+bool RunFrame(FrameState& state)
+{
+    // Without the input services nothing could ever ask the loop to end.
+    if (!Built::Uses<SUserInput>(false) || !Get<SUserInput>().Update())
+    {
+        return false;
+    }
+    // The input tick above and the report below are not part of the measured frame.
+    const std::uint64_t start = Now();
+    ++state.frames;
+    if (Built::Uses<Ui::SWindowManager>(Built::Trellis))
+    {
+        Get<Ui::SWindowManager>().Update();
+    }
+    if (Built::Uses<Ui::SCursor>(Built::Trellis))
+    {
+        Get<Ui::SCursor>().Update();
+    }
+    Get<Common::SFrameUtility>().Tick();
+    if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
+    {
+        Get<Editor::SSculptor>().Update();
+    }
+    state.measuredMicroseconds += Now() - start;
+
+    if (state.measuredMicroseconds < ReportPeriodMicroseconds)
+    {
+        return true;
+    }
+    ReportFrameRate(state);
+    state = FrameState{};
+    if (Built::Uses<Ui::SWindowManager>(Built::Trellis))
+    {
+        Get<Ui::SWindowManager>().ReleaseClosed();
+    }
+    return true;
 }
 } // namespace Core

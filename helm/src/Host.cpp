@@ -90,7 +90,7 @@ class ActiveEditor
 public:
     ActiveEditor()
     {
-        if constexpr (Built::Sculptor)
+        if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
         {
             Vyko::Singleton<Editor::SSculptor>::Instance()->Activate();
             m_active = true;
@@ -173,7 +173,7 @@ void RunSystem()
 
     ActiveEditor editor;
     const auto frameFunction = [&frame] { return RunFrame(frame); };
-    if constexpr (Built::Trellis)
+    if (Built::Uses<Ui::SWindowManager>(Built::Trellis))
     {
         Vyko::Singleton<Ui::SWindowManager>::Instance()->SetFrameFunction(std::function<bool()>(frameFunction));
     }
@@ -182,7 +182,7 @@ void RunSystem()
     {
     }
 
-    if constexpr (Built::Bedrock)
+    if (Built::Uses<Common::Config::SConfigFile>(Built::Bedrock))
     {
         Vyko::Singleton<Common::Config::SConfigFile>::Instance()->Save();
     }

@@ -1,0 +1,88 @@
+#include "StagedInstallation.h"
+
+#include "ShaderFixtures.h"
+
+#include <common/ContentPaths.h>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace HelmTest
+{
+namespace fs = std::filesystem;
+
+StagedInstallation::StagedInstallation(const std::string& binFolder)
+{
+    const fs::path builtBin = Test::BuildFolder() / Common::Paths::BinFolder;
+    const fs::path bin = m_tree / binFolder;
+    fs::create_directories(bin);
+    // A real file, not a link: the program judges the folder it lies in.
+    m_program = bin / "helm";
+    fs::copy_file(builtBin / "helm", m_program);
+    for (const auto& entry : fs::directory_iterator(builtBin))
+    {
+        if (entry.path().extension() == ".so")
+        {
+            fs::copy_file(entry.path(), bin / entry.path().filename());
+        }
+    }
+    LinkShaderCompiler(m_tree);
+    InstallFixtureShaders(m_tree);
+    fs::create_directories(StartFolder());
+}
+
+pid_t StagedInstallation::Start() const
+{
+    const std::string program = m_program.string();
+    const std::string start = StartFolder().string();
+    const pid_t id = fork();
+    if (id == 0)
+    {
+        if (chdir(start.c_str()) == 0)
+        {
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    return id;
+}
+
+int StagedInstallation::Wait(pid_t program)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int status = 0;
+    while (waitpid(program, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            kill(program, SIGKILL);
+            waitpid(program, &status, 0);
+            ADD_FAILURE() << "the program did not end within a minute";
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status))
+    {
+        ADD_FAILURE() << "the program ended by signal " << WTERMSIG(status);
+        return 0;
+    }
+    return static_cast<signed char>(WEXITSTATUS(status));
+}
+
+std::string StagedInstallation::Log() const
+{
+    std::ifstream stream(StartFolder() / "kov_log.txt");
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return content.str();
+}
+} // namespace HelmTest
