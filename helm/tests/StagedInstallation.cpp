@@ -12,7 +12,7 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace HelmTest
@@ -78,11 +78,59 @@ int StagedInstallation::Wait(pid_t program)
     return static_cast<signed char>(WEXITSTATUS(status));
 }
 
-std::string StagedInstallation::Log() const
+int StagedInstallation::RunAndTerminate() const
+{
+    const pid_t program = Start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (waitpid(program, nullptr, WNOHANG | WNOWAIT) == 0 && !ShadersCompiled() &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Unreaped, the process keeps its id even if it has just ended.
+    kill(program, SIGTERM);
+    return Wait(program);
+}
+
+bool StagedInstallation::ShadersCompiled() const
+{
+    namespace Paths = Common::Paths;
+    for (const std::string* name : {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv,
+                                    &Paths::VertexShaderSpirv, &Paths::PalettedVertexShaderSpirv,
+                                    &Paths::PalettedFragmentShaderSpirv})
+    {
+        if (!fs::exists(m_tree / Paths::CompiledShadersFolder / *name))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> StagedInstallation::LogTexts(char level) const
 {
     std::ifstream stream(StartFolder() / "kov_log.txt");
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(stream, line);)
+    {
+        char lineLevel = 'M';
+        std::size_t time = 0;
+        for (const std::string_view prefix : {"ERROR: ", "WARNING: "})
+        {
+            if (line.starts_with(prefix))
+            {
+                lineLevel = prefix.front();
+                time = prefix.size();
+            }
+        }
+        // The time ("2026-03-07, 14:05:09:") is the first thing after the prefix that ends in a
+        // colon and a blank.
+        const auto text = line.find(": ", time);
+        if (lineLevel == level && text != std::string::npos)
+        {
+            texts.push_back(line.substr(text + 2));
+        }
+    }
+    return texts;
 }
 } // namespace HelmTest

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace HelmTest
 {
@@ -25,11 +26,17 @@ public:
     // after a minute, when the program is killed.
     static int Wait(pid_t program);
     int Run() const { return Wait(Start()); }
+    // Runs the program into its main loop (its five shaders compiled), asks it to end with SIGTERM
+    // there and waits. A program that ends before gets no signal.
+    int RunAndTerminate() const;
 
-    // Empty when there is no log.
-    std::string Log() const;
+    // The texts of the log's lines of one level ('E' error, 'W' warning, 'M' message), without
+    // prefix and time; none when there is no log.
+    std::vector<std::string> LogTexts(char level) const;
 
 private:
+    bool ShadersCompiled() const;
+
     Test::TempInstallation m_tree;
     std::filesystem::path m_program;
 };

@@ -1,0 +1,110 @@
+// The program as users start it: a copy of the build in a temporary installation tree.
+#include "ShaderFixtures.h"
+#include "StagedInstallation.h"
+
+#include <common/ContentPaths.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+namespace Paths = Common::Paths;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+TEST(HelmProgram, ProgramOutsideABinFolderStopsBeforeAnyService)
+{
+    HelmTest::StagedInstallation installation("binaries");
+
+    EXPECT_NE(installation.Run(), 0);
+
+    EXPECT_THAT(installation.LogTexts('E'), ElementsAre("Could not focus to 'bin' folder!"));
+    EXPECT_FALSE(fs::exists(installation.Tree() / Paths::ConfigFolder / Paths::ConfigFileName));
+}
+
+struct MissingFolder
+{
+    const std::string& folder;
+    const char* warned;
+};
+
+class HelmProgramWithoutFolder : public testing::TestWithParam<MissingFolder>
+{
+};
+
+TEST_P(HelmProgramWithoutFolder, MissingFolderIsRecreatedAfterOneWarning)
+{
+    HelmTest::StagedInstallation installation;
+    fs::remove_all(installation.Tree() / GetParam().folder);
+
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+
+    EXPECT_THAT(installation.LogTexts('W'),
+                ElementsAre(std::string("'") + GetParam().warned +
+                            "' folder does not exist. Folder will be recreated, but content might be missing. "
+                            "Validate installation."));
+    EXPECT_TRUE(fs::is_directory(installation.Tree() / GetParam().folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HelmProgramWithoutFolder,
+                         testing::Values(MissingFolder{Paths::FontsFolder, "content/fonts"},
+                                         MissingFolder{Paths::ModelsFolder, "content/models/autosave"}),
+                         [](const testing::TestParamInfo<MissingFolder>& info) {
+                             return info.index == 0 ? "Fonts" : "Models";
+                         });
+
+TEST(HelmProgram, MissingCompilerEndsTheRunWithTheCompilerPath)
+{
+    HelmTest::StagedInstallation installation;
+    fs::remove(installation.Tree() / Paths::BinFolder / Paths::ShaderCompilerFileName);
+
+    EXPECT_EQ(installation.Run(), -1);
+
+    const fs::path compiler = fs::canonical(installation.Tree().Root()) / Paths::BinFolder / Paths::ShaderCompilerFileName;
+    EXPECT_THAT(installation.LogTexts('E'),
+                ElementsAre("(KOV) Failed to find glslc compiler in " + compiler.string() + "."));
+}
+
+TEST(HelmProgram, EveryStartCompilesTheFiveShadersAfterRemovingTheOldOnes)
+{
+    HelmTest::StagedInstallation installation;
+    const auto compiler = "/" + Paths::BinFolder + "/" + Paths::ShaderCompilerFileName + " --target-env=vulkan ";
+
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+    const auto firstRun = installation.LogTexts('M');
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+    const auto secondRun = installation.LogTexts('M');
+
+    for (const std::string* output :
+         {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv, &Paths::VertexShaderSpirv,
+          &Paths::PalettedVertexShaderSpirv, &Paths::PalettedFragmentShaderSpirv})
+    {
+        EXPECT_TRUE(fs::exists(installation.Tree() / Paths::CompiledShadersFolder / *output)) << *output;
+        EXPECT_THAT(firstRun, Not(Contains(StartsWith("Removing old shader "))));
+        EXPECT_THAT(secondRun, Contains(AllOf(StartsWith("Removing old shader "), EndsWith("/" + *output))));
+        EXPECT_THAT(secondRun, Contains(AllOf(HasSubstr(compiler), EndsWith("/" + *output + "\""))));
+    }
+    EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
+}
+
+TEST(HelmProgram, ShaderThatCannotBeRemovedEndsTheRunAsAnOtherError)
+{
+    HelmTest::StagedInstallation installation;
+    installation.Tree().WriteFile(Paths::CompiledShadersFolder + "/" + Paths::VertexShaderSpirv + "/keep", "");
+
+    EXPECT_EQ(installation.Run(), -2);
+
+    EXPECT_THAT(installation.LogTexts('E'), ElementsAre(StartsWith("(Other) ")));
+}
+} // namespace
