@@ -1,0 +1,38 @@
+#pragma once
+// Finds the palette colours nearest to a colour without measuring them all. The colour cube is cut
+// into cells; each cell lists only the colours that can be nearest to some point inside it, so a
+// search measures a handful of colours. Read-only after construction, so any number of threads
+// may search at once.
+#include <common/Rgb.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Tools
+{
+class NearestColorIndex
+{
+public:
+    explicit NearestColorIndex(const std::vector<Common::Rgb>& colors);
+
+    // Every colour at the smallest distance, by ascending red, then in input order (duplicates
+    // included). Empty only for an empty index.
+    std::vector<Common::Rgb> FindNearest(const Common::Rgb& color) const;
+    // The first colour FindNearest would list, without building the list; null for an empty index.
+    const Common::Rgb* FindFirstNearest(const Common::Rgb& color) const;
+
+private:
+    static constexpr int cellShift = 5;
+    static constexpr int cellsPerChannel = 256 >> cellShift;
+    static constexpr int cellCount = cellsPerChannel * cellsPerChannel * cellsPerChannel;
+
+    static int CellOf(const Common::Rgb& color);
+
+    // The colours in search order: ascending red, input order within one red.
+    std::vector<Common::Rgb> m_colors;
+    // The candidates of cell i are m_candidates[m_cellStart[i] … m_cellStart[i + 1]), in search order.
+    std::vector<Common::Rgb> m_candidates;
+    std::array<std::uint32_t, cellCount + 1> m_cellStart{};
+};
+} // namespace Tools

@@ -1,0 +1,317 @@
+#include "PixelArray.h"
+
+#include "NearestColorIndex.h"
+#include "ParallelRows.h"
+
+#include <artkit/Palette.h>
+#include <bedrock/MessageLog.h>
+#include <bedrock/MessageTotem.h>
+#include <toolbelt/Singleton.h>
+
+#include <stb_image.h>
+
+// Debian's libstb builds the in-memory PNG encoder, but its header declares it only inside the
+// implementation section.
+extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int strideBytes, int width, int height,
+                                                int components, int* length);
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace Tools
+{
+namespace
+{
+constexpr Color transparentBlack{0, 0, 0, 0};
+
+std::shared_ptr<Color[]> NewBuffer(std::uint64_t pixelCount)
+{
+    return std::shared_ptr<Color[]>(new Color[pixelCount]);
+}
+
+void LogError(const std::string& text)
+{
+    if (Vyko::Singleton<Common::Log::SMessageLog>::HasInstance())
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(text);
+    }
+}
+
+float Fraction(float value)
+{
+    return value - std::floor(value);
+}
+} // namespace
+
+PixelArray::PixelArray(PixelSize size, std::shared_ptr<Color[]> pixels)
+    : m_width(size.m_x), m_height(size.m_y), m_pixels(std::move(pixels))
+{
+}
+
+boost::intrusive_ptr<IPixelArray> PixelArray::Filled(PixelSize size, const Color& color)
+{
+    const std::uint64_t count = std::uint64_t{size.m_x} * size.m_y;
+    boost::intrusive_ptr<IPixelArray> array(new PixelArray(size, NewBuffer(count)));
+    array->Fill(color);
+    return array;
+}
+
+boost::intrusive_ptr<IPixelArray> PixelArray::FromFile(const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* decoded = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    const bool fits = decoded && width <= std::numeric_limits<unsigned short>::max() &&
+                      height <= std::numeric_limits<unsigned short>::max();
+    if (!fits)
+    {
+        stbi_image_free(decoded);
+        return boost::intrusive_ptr<IPixelArray>(new PixelArray({}, nullptr));
+    }
+    const PixelSize size{static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
+    const std::uint64_t count = std::uint64_t{size.m_x} * size.m_y;
+    auto pixels = NewBuffer(count);
+    std::memcpy(pixels.get(), decoded, count * sizeof(Color));
+    stbi_image_free(decoded);
+    return boost::intrusive_ptr<IPixelArray>(new PixelArray(size, std::move(pixels)));
+}
+
+PixelSize PixelArray::GetSize() const
+{
+    return {m_width, m_height};
+}
+
+std::uint64_t PixelArray::PixelCount() const
+{
+    return std::uint64_t{m_width} * m_height;
+}
+
+Color* PixelArray::RowStart(unsigned short x, unsigned short y) const
+{
+    return m_pixels.get() + std::uint64_t{y} * m_width + x;
+}
+
+void PixelArray::Stamp()
+{
+    m_changeStamp = Vyko::Singleton<Common::SMessageTotem>::Instance()->FrameNumber.Read();
+}
+
+void PixelArray::SetPixel(unsigned short x, unsigned short y, const Color& color)
+{
+    *RowStart(x, y) = color;
+    Stamp();
+}
+
+Color PixelArray::GetPixel(unsigned short x, unsigned short y) const
+{
+    return *RowStart(x, y);
+}
+
+void PixelArray::SetRow(unsigned short x, unsigned short y, const std::vector<Color>& pixels)
+{
+    std::copy(pixels.begin(), pixels.end(), RowStart(x, y));
+    Stamp();
+}
+
+void PixelArray::SetColumn(unsigned short x, unsigned short y, const std::vector<Color>& pixels)
+{
+    const std::size_t count = std::min<std::size_t>(pixels.size(), y < m_height ? m_height - y : 0);
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        *RowStart(x, static_cast<unsigned short>(y + index)) = pixels[index];
+    }
+    Stamp();
+}
+
+void PixelArray::FillRectangle(unsigned short x, unsigned short y, unsigned short width, unsigned short height, Color color)
+{
+    if (width == 0 || height == 0)
+    {
+        return;
+    }
+    ForEachRow(y, height, width, [&](std::uint32_t row) {
+        Color* start = RowStart(x, static_cast<unsigned short>(row));
+        std::fill(start, start + width, color);
+    });
+    Stamp();
+}
+
+void PixelArray::SetRectangle(unsigned short x, unsigned short y, unsigned short width, const std::vector<Color>& pixels)
+{
+    const std::uint32_t rows = width == 0 ? 0 : static_cast<std::uint32_t>(pixels.size() / width);
+    ForEachRow(0, rows, width, [&](std::uint32_t row) {
+        const auto source = pixels.begin() + std::ptrdiff_t{row} * width;
+        std::copy(source, source + width, RowStart(x, static_cast<unsigned short>(y + row)));
+    });
+    Stamp();
+}
+
+void PixelArray::DrawPixelArray(std::int32_t x, std::int32_t y, const boost::intrusive_ptr<IPixelArray>& source)
+{
+    const PixelSize sourceSize = source->GetSize();
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + sourceSize.m_x, m_width);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + sourceSize.m_y, m_height);
+    if (left >= right || top >= bottom)
+    {
+        return;
+    }
+    const auto width = static_cast<unsigned short>(right - left);
+    const auto sourceColumn = static_cast<unsigned short>(left - x);
+    ForEachRow(static_cast<std::uint32_t>(top), static_cast<std::uint32_t>(bottom - top), width, [&](std::uint32_t row) {
+        const PixelRowSpan span = source->GetRowSpan(sourceColumn, static_cast<unsigned short>(row - y), width);
+        std::memmove(RowStart(static_cast<unsigned short>(left), static_cast<unsigned short>(row)), span.m_pixels,
+                     std::size_t{span.m_count} * sizeof(Color));
+    });
+    Stamp();
+}
+
+Vyko::four_dimensional_coordinate<float> PixelArray::SampleBilinear(Vyko::two_dimensional_coordinate<float> uv) const
+{
+    if (m_width == 0 || m_height == 0)
+    {
+        return {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+    const float px = Fraction(uv.m_x) * m_width - 1.0f;
+    const float py = Fraction(uv.m_y) * m_height - 1.0f;
+    const float ix = std::floor(px);
+    const float iy = std::floor(py);
+    const float tx = px - ix;
+    const float ty = py - iy;
+    // The first column and row have no left or upper neighbour; they blend with themselves.
+    const auto column = [this](float index) {
+        return static_cast<unsigned short>(std::clamp(index, 0.0f, static_cast<float>(m_width - 1)));
+    };
+    const auto row = [this](float index) {
+        return static_cast<unsigned short>(std::clamp(index, 0.0f, static_cast<float>(m_height - 1)));
+    };
+    const Color p00 = GetPixel(column(ix), row(iy));
+    const Color p10 = GetPixel(column(ix + 1), row(iy));
+    const Color p01 = GetPixel(column(ix), row(iy + 1));
+    const Color p11 = GetPixel(column(ix + 1), row(iy + 1));
+    const auto blend = [tx, ty](unsigned char a00, unsigned char a10, unsigned char a01, unsigned char a11) {
+        const float top = a00 / 255.0f + (a10 / 255.0f - a00 / 255.0f) * tx;
+        const float bottom = a01 / 255.0f + (a11 / 255.0f - a01 / 255.0f) * tx;
+        return top + (bottom - top) * ty;
+    };
+    return {blend(p00.m_x, p10.m_x, p01.m_x, p11.m_x), blend(p00.m_y, p10.m_y, p01.m_y, p11.m_y),
+            blend(p00.m_z, p10.m_z, p01.m_z, p11.m_z), 1.0f};
+}
+
+PixelRowSpan PixelArray::GetRowSpan(unsigned short x, unsigned short y, unsigned short maxCount) const
+{
+    if (x >= m_width || y >= m_height)
+    {
+        return {};
+    }
+    return {RowStart(x, y), std::min<unsigned short>(maxCount, static_cast<unsigned short>(m_width - x))};
+}
+
+void PixelArray::Fill(const Color& color)
+{
+    if (color == transparentBlack)
+    {
+        std::fill_n(m_pixels.get(), PixelCount(), transparentBlack);
+        return;
+    }
+    if (PixelCount() > 0)
+    {
+        std::fill(m_pixels.get(), m_pixels.get() + m_width, color);
+        for (unsigned short row = 1; row < m_height; ++row)
+        {
+            std::memcpy(RowStart(0, row), m_pixels.get(), std::size_t{m_width} * sizeof(Color));
+        }
+    }
+    Stamp();
+}
+
+const Color* PixelArray::Data() const
+{
+    return m_pixels.get();
+}
+
+Color* PixelArray::Data()
+{
+    return m_pixels.get();
+}
+
+std::uint64_t PixelArray::GetByteSize() const
+{
+    return PixelCount() * sizeof(Color);
+}
+
+void PixelArray::SaveAsPng(const std::string& path) const
+{
+    int length = 0;
+    unsigned char* encoded = nullptr;
+    if (PixelCount() > 0)
+    {
+        encoded = stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(m_pixels.get()), m_width * 4, m_width,
+                                        m_height, 4, &length);
+    }
+    bool written = false;
+    if (encoded)
+    {
+        if (std::FILE* file = std::fopen(path.c_str(), "wb"))
+        {
+            written = std::fwrite(encoded, 1, static_cast<std::size_t>(length), file) == static_cast<std::size_t>(length);
+            written = std::fclose(file) == 0 && written;
+        }
+        std::free(encoded);
+    }
+    if (!written)
+    {
+        LogError("Failed to write PNG file: " + path);
+    }
+}
+
+std::uint64_t PixelArray::GetChangeStamp() const
+{
+    return m_changeStamp;
+}
+
+void PixelArray::ConformToPalette(const IPalette& palette)
+{
+    std::vector<Common::Rgb> colors;
+    for (const Color& color : palette.GetColors())
+    {
+        colors.push_back({color.m_x, color.m_y, color.m_z});
+    }
+    if (colors.empty())
+    {
+        return;
+    }
+    const NearestColorIndex index(colors);
+    // A search costs about as much as copying a few dozen pixels.
+    constexpr std::uint64_t searchCost = 32;
+    ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {
+        Color* pixel = RowStart(0, static_cast<unsigned short>(row));
+        for (Color* end = pixel + m_width; pixel != end; ++pixel)
+        {
+            const Common::Rgb* nearest = index.FindFirstNearest({pixel->m_x, pixel->m_y, pixel->m_z});
+            pixel->m_x = nearest->m_r;
+            pixel->m_y = nearest->m_g;
+            pixel->m_z = nearest->m_b;
+        }
+    });
+}
+
+bool PixelArray::Equals(const IPixelArray& other) const
+{
+    if (&other == this)
+    {
+        return true;
+    }
+    if (!(other.GetSize() == GetSize()))
+    {
+        return false;
+    }
+    return GetByteSize() == 0 || std::memcmp(m_pixels.get(), other.Data(), GetByteSize()) == 0;
+}
+} // namespace Tools

@@ -1,0 +1,78 @@
+#include "ArtkitTesting.h"
+#include "OldtimerPalette.h"
+#include "PaletteImpl.h"
+
+#include <common/ContentPaths.h>
+#include <testsupport/TempInstallation.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Tools
+{
+namespace
+{
+using DefaultPalette = ::Test::WithTotem;
+
+std::uint32_t Word(const Color& color)
+{
+    return color.m_x | color.m_y << 8 | color.m_z << 16 | std::uint32_t{color.m_w} << 24;
+}
+
+boost::intrusive_ptr<IPalette> ShippedPalette()
+{
+    boost::intrusive_ptr<IPalette> palette(new PaletteImpl());
+    ReadPaletteImage(*palette, Vyko::SharedPath::NewWrapped(::Test::SourceFolder() / Common::Paths::PalettesFolder /
+                                                            "oldtimer_palette.png"));
+    return palette;
+}
+
+TEST_F(DefaultPalette, ShippedImageHoldsTheRampsOfItsTable)
+{
+    const auto palette = ShippedPalette();
+    const auto ramps = Oldtimer::Ramps();
+    ASSERT_EQ(palette->GetRampCount(), ramps.size()) << "regenerate with: cmake --build build --target default_palette";
+    EXPECT_EQ(palette->GetTerminatorColor(), Oldtimer::terminatorColor);
+    for (unsigned char ramp = 0; ramp < palette->GetRampCount(); ++ramp)
+    {
+        EXPECT_EQ(palette->GetRamp(ramp), ramps[ramp].m_colors) << "ramp " << int{ramp};
+    }
+}
+
+TEST_F(DefaultPalette, RampsFillRowsOfHueButtonsWithDistinctRisingShades)
+{
+    const auto palette = ShippedPalette();
+    const unsigned count = palette->GetRampCount();
+    EXPECT_TRUE(count == 12 || count == 18 || count == 24) << count;
+    std::set<std::uint32_t> seen{Word(palette->GetTerminatorColor())};
+    for (unsigned char ramp = 0; ramp < count; ++ramp)
+    {
+        const auto& colors = palette->GetRamp(ramp);
+        EXPECT_GE(colors.size(), 6u) << "ramp " << int{ramp};
+        EXPECT_LE(colors.size(), 12u) << "ramp " << int{ramp};
+        for (std::size_t index = 0; index < colors.size(); ++index)
+        {
+            EXPECT_EQ(colors[index].m_w, 255);
+            EXPECT_TRUE(seen.insert(Word(colors[index])).second) << "ramp " << int{ramp} << " repeats " << colors[index];
+            if (index > 0)
+            {
+                const int before = colors[index - 1].m_x + colors[index - 1].m_y + colors[index - 1].m_z;
+                const int now = colors[index].m_x + colors[index].m_y + colors[index].m_z;
+                EXPECT_LT(before, now) << "ramp " << int{ramp} << " shade " << index;
+            }
+        }
+    }
+}
+
+// Writes the palette as large swatches, one ramp per row, into the build tree for a person to see.
+TEST_F(DefaultPalette, PreviewIsWrittenForLooking)
+{
+    const auto palette = ShippedPalette();
+    const auto image = PixelArray::FromFile((::Test::SourceFolder() / Common::Paths::PalettesFolder / "oldtimer_palette.png").string());
+    const auto path = ::Test::BuildFolder() / "artkit" / "default_palette_preview.png";
+    ::Test::Magnified(*image, 24)->SaveAsPng(path.string());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+} // namespace
+} // namespace Tools
