@@ -14,6 +14,7 @@
 
 #include <flourish/Effects.h>
 #include <portal/WindowFactory.h>
+#include <primitives/PrimitivesFactory.h>
 
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
@@ -38,7 +39,12 @@ namespace
 // A library that is not part of this build yet has its rows left out.
 const std::vector<Environment::Row> systemRows = {
 #if HEWMARK_HAS_BEDROCK
+    &Environment::Service<Common::SFrameUtility, &Common::ManufactureFrameUtility>,
     &Environment::Service<Common::Config::SConfigFile, &Common::ManufactureConfigFile>,
+    &Environment::Service<Common::Unique::SRuntimeUniqueId, &Common::Unique::Manufacture>,
+    &Environment::Service<Common::STimeProvider, &Common::ManufactureTimeProvider>,
+    &Environment::Service<Common::SSeedProvider, &Common::ManufactureSeedProvider>,
+    &Environment::Service<Common::SPerformanceProfiler, &Common::ManufacturePerformanceProfiler>,
 #endif
 #if HEWMARK_HAS_LAYERBOOK
     &Environment::Service<Voxels::SVoxelFile, &Voxels::ManufactureVoxelFile>,
@@ -51,6 +57,12 @@ const std::vector<Environment::Row> systemRows = {
 #endif
 #if HEWMARK_HAS_FLOURISH
     &Environment::Service<Sfx::SEffects, &Sfx::ManufactureEffects>,
+#endif
+#if HEWMARK_HAS_BEDROCK
+    &TickFrameUtility,
+#endif
+#if HEWMARK_HAS_PRIMITIVES
+    &Environment::Service<Primitives::SPrimitivesFactory, &Primitives::ManufacturePrimitivesFactory>,
 #endif
 #if HEWMARK_HAS_TRELLIS
     &Environment::Service<Ui::SUiFactory, &Ui::ManufactureUiWidgetFactory>,

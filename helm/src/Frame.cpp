@@ -5,6 +5,7 @@
 #include <bedrock/FrameUtility.h>
 #include <bedrock/TimeProvider.h>
 #include <helm/UserInput.h>
+#include <prism/Prism.h>
 #include <sculptor/Sculptor.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/Cursor.h>
@@ -65,6 +66,10 @@ bool RunFrame(FrameState& state)
     if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
     {
         Get<Editor::SSculptor>().Update();
+    }
+    if (Built::Uses<Vulkan::SPrism>(Built::Prism))
+    {
+        Get<Vulkan::SPrism>().RunOnscreenFrame();
     }
     state.measuredMicroseconds += Now() - start;
 

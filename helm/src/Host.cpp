@@ -9,6 +9,7 @@
 #include <bedrock/ConfigFile.h>
 #include <bedrock/MessageLog.h>
 #include <common/ApplicationErrorException.h>
+#include <prism/Prism.h>
 #include <sculptor/Sculptor.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
@@ -176,6 +177,11 @@ void RunSystem()
     if (Built::Uses<Ui::SWindowManager>(Built::Trellis))
     {
         Vyko::Singleton<Ui::SWindowManager>::Instance()->SetFrameFunction(std::function<bool()>(frameFunction));
+    }
+    if (Built::Uses<Vulkan::SPrism>(Built::Prism))
+    {
+        Vyko::Singleton<Vulkan::SPrism>::Instance()->GetStudio()->GetCamera(0)->SetProjectionMode(
+            Vulkan::ProjectionMode::Orthographic);
     }
 
     while (frameFunction())
