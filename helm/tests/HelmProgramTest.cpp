@@ -39,6 +39,11 @@ struct MissingFolder
     const char* warned;
 };
 
+void PrintTo(const MissingFolder& missing, std::ostream* stream)
+{
+    *stream << missing.folder;
+}
+
 class HelmProgramWithoutFolder : public testing::TestWithParam<MissingFolder>
 {
 };
