@@ -7,12 +7,16 @@
 
 namespace Vyko
 {
+namespace
+{
+// One generator over the operating system's random source for the whole library, opened when the
+// library loads so that a missing source shows at once; the lock lets any thread ask for a name.
+boost::uuids::random_generator generator;
+std::mutex lock;
+} // namespace
+
 std::string CreateGuid()
 {
-    // One generator over the operating system's random source for the whole library; the lock
-    // lets any thread ask for a name.
-    static boost::uuids::random_generator generator;
-    static std::mutex lock;
     boost::uuids::uuid guid;
     {
         std::lock_guard<std::mutex> guard(lock);

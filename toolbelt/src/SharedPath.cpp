@@ -2,6 +2,10 @@
 
 #include <toolbelt/Guid.h>
 
+#include "Utf8.h"
+
+#include <utility>
+
 namespace Vyko
 {
 struct SharedPath::Impl
@@ -32,14 +36,24 @@ SharedPath::~SharedPath()
     FinalizePath();
 }
 
+namespace
+{
+// Callers rely on a path handed over being left empty, which a plain move does not promise.
+std::filesystem::path TakeOver(std::filesystem::path& path)
+{
+    return std::exchange(path, std::filesystem::path());
+}
+} // namespace
+
 SharedPath SharedPath::NewWrapped(std::filesystem::path&& path)
 {
-    return SharedPath(new Impl{true, std::move(path)});
+    return SharedPath(new Impl{true, TakeOver(path)});
 }
 
 SharedPath SharedPath::NewWrapped(std::filesystem::path&& path, const std::string& extension)
 {
-    std::filesystem::path taken = std::move(path);
+    std::filesystem::path taken = TakeOver(path);
+    // The standard extension rule: ".profile" has none, "name." has ".".
     if (taken.extension().empty())
     {
         taken = std::filesystem::path(taken.string() + extension);
@@ -79,7 +93,7 @@ void SharedPath::Reset()
 void SharedPath::Reset(std::filesystem::path&& path, bool wrapped)
 {
     FinalizePath();
-    m_impl = std::make_shared<Impl>(Impl{wrapped, std::move(path)});
+    m_impl = std::make_shared<Impl>(Impl{wrapped, TakeOver(path)});
 }
 
 void SharedPath::SetWrapped() const
@@ -112,6 +126,7 @@ bool SharedPath::IsDirectory() const
     return Exists() && std::filesystem::is_directory(m_impl->path);
 }
 
+// The platform's rule: only "/" separates, and a path ending in "/" has an empty file name.
 std::string SharedPath::FileName() const
 {
     return Exists() ? m_impl->path.filename().string() : std::string();
@@ -129,7 +144,7 @@ std::string SharedPath::String() const
 
 std::wstring SharedPath::WString() const
 {
-    return m_impl->path.wstring();
+    return Detail::DecodeUtf8(m_impl->path.native());
 }
 
 SharedPath::operator std::filesystem::path() const
