@@ -13,6 +13,8 @@
 #include <trellis/WindowManager.h>
 
 #include <flourish/Effects.h>
+#include <helm/UserInput.h>
+#include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
 
@@ -54,6 +56,7 @@ const std::vector<Environment::Row> systemRows = {
 #endif
 #if HEWMARK_HAS_PORTAL
     &Environment::Service<Window::SWindowFactory, &Window::ManufactureWindowFactory>,
+    &Environment::Service<Window::SInputCollector, &Window::ManufactureInputCollector>,
 #endif
 #if HEWMARK_HAS_FLOURISH
     &Environment::Service<Sfx::SEffects, &Sfx::ManufactureEffects>,
@@ -68,6 +71,9 @@ const std::vector<Environment::Row> systemRows = {
     &Environment::Service<Ui::SUiFactory, &Ui::ManufactureUiWidgetFactory>,
     &Environment::Service<Ui::SCursor, &Ui::ManufactureCursor>,
     &Environment::Service<Ui::SWindowManager, &Ui::ManufactureWindowManager>,
+#endif
+#if HEWMARK_HAS_PORTAL
+    &Environment::Service<Core::SUserInput, &Core::ManufactureUserInput>,
 #endif
 #if HEWMARK_HAS_PANES
     &Environment::Service<UiWindows::SUiWindowFactory, &UiWindows::ManufactureUiWindowFactory>,

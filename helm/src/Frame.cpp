@@ -5,6 +5,7 @@
 #include <bedrock/FrameUtility.h>
 #include <bedrock/TimeProvider.h>
 #include <helm/UserInput.h>
+#include <portal/InputCollector.h>
 #include <prism/Prism.h>
 #include <sculptor/Sculptor.h>
 #include <toolbelt/Singleton.h>
@@ -47,7 +48,7 @@ void ReportFrameRate(const FrameState& state)
 bool RunFrame(FrameState& state)
 {
     // Without the input services nothing could ever ask the loop to end.
-    if (!Built::Uses<SUserInput>(false) || !Get<SUserInput>().Update())
+    if (!Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
     {
         return false;
     }
@@ -63,6 +64,7 @@ bool RunFrame(FrameState& state)
         Get<Ui::SCursor>().Update();
     }
     Get<Common::SFrameUtility>().Tick();
+    Get<Window::SInputCollector>().QueryInputEvents();
     if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
     {
         Get<Editor::SSculptor>().Update();

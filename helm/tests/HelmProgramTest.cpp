@@ -13,14 +13,10 @@ namespace
 {
 namespace fs = std::filesystem;
 namespace Paths = Common::Paths;
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
-using testing::SizeIs;
 using testing::StartsWith;
 
 TEST(HelmProgram, ProgramOutsideABinFolderStopsBeforeAnyService)
@@ -76,31 +72,81 @@ TEST(HelmProgram, MissingCompilerEndsTheRunWithTheCompilerPath)
 
     EXPECT_EQ(installation.Run(), -1);
 
-    const fs::path compiler = fs::canonical(installation.Tree().Root()) / Paths::BinFolder / Paths::ShaderCompilerFileName;
+    const fs::path compiler =
+        fs::canonical(installation.Tree().Root()) / Paths::BinFolder / Paths::ShaderCompilerFileName;
     EXPECT_THAT(installation.LogTexts('E'),
                 ElementsAre("(KOV) Failed to find glslc compiler in " + compiler.string() + "."));
+}
+
+TEST(HelmProgram, TerminationSignalEndsTheRunCleanlyWithLogAndConfiguration)
+{
+    HelmTest::StagedInstallation installation;
+
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+
+    EXPECT_THAT(installation.LogTexts('M'), Contains(StartsWith("KOV Log: ")));
+    EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
+    EXPECT_THAT(installation.Tree().ReadFile(Paths::ConfigFolder + "/" + Paths::ConfigFileName),
+                HasSubstr("Window/Input/PollRate = 60\n"));
+}
+
+const std::string* const compiledShaders[] = {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv,
+                                              &Paths::VertexShaderSpirv, &Paths::PalettedVertexShaderSpirv,
+                                              &Paths::PalettedFragmentShaderSpirv};
+
+// The log's lines that hold the marker, each cut down to its last path element.
+std::vector<std::string> OutputsOf(const std::vector<std::string>& lines, const std::string& marker)
+{
+    std::vector<std::string> outputs;
+    for (const auto& line : lines)
+    {
+        if (line.find(marker) != std::string::npos)
+        {
+            std::string path = line.substr(line.rfind('/') + 1);
+            std::erase(path, '"');
+            outputs.push_back(path);
+        }
+    }
+    return outputs;
 }
 
 TEST(HelmProgram, EveryStartCompilesTheFiveShadersAfterRemovingTheOldOnes)
 {
     HelmTest::StagedInstallation installation;
-    const auto compiler = "/" + Paths::BinFolder + "/" + Paths::ShaderCompilerFileName + " --target-env=vulkan ";
+    std::vector<std::string> inTableOrder;
+    for (const std::string* output : compiledShaders)
+    {
+        inTableOrder.push_back(*output);
+    }
+    const auto compiler = fs::canonical(installation.Tree().Root()) / Paths::BinFolder / Paths::ShaderCompilerFileName;
+    const auto commandLine = compiler.string() + " --target-env=vulkan ";
 
     EXPECT_EQ(installation.RunAndTerminate(), 0);
     const auto firstRun = installation.LogTexts('M');
     EXPECT_EQ(installation.RunAndTerminate(), 0);
     const auto secondRun = installation.LogTexts('M');
 
-    for (const std::string* output :
-         {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv, &Paths::VertexShaderSpirv,
-          &Paths::PalettedVertexShaderSpirv, &Paths::PalettedFragmentShaderSpirv})
+    EXPECT_EQ(OutputsOf(firstRun, commandLine), inTableOrder);
+    EXPECT_THAT(OutputsOf(firstRun, "Removing old shader "), IsEmpty());
+    EXPECT_EQ(OutputsOf(secondRun, "Removing old shader "), inTableOrder);
+    EXPECT_EQ(OutputsOf(secondRun, commandLine), inTableOrder);
+    for (const std::string* output : compiledShaders)
     {
         EXPECT_TRUE(fs::exists(installation.Tree() / Paths::CompiledShadersFolder / *output)) << *output;
-        EXPECT_THAT(firstRun, Not(Contains(StartsWith("Removing old shader "))));
-        EXPECT_THAT(secondRun, Contains(AllOf(StartsWith("Removing old shader "), EndsWith("/" + *output))));
-        EXPECT_THAT(secondRun, Contains(AllOf(HasSubstr(compiler), EndsWith("/" + *output + "\""))));
     }
     EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
+}
+
+TEST(HelmProgram, BrokenShaderIsNamedInAnErrorAndTheRunGoesOn)
+{
+    HelmTest::StagedInstallation installation;
+    HelmTest::InstallFixtureShaders(installation.Tree(), Paths::PalettedVertexShaderSource);
+
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+
+    EXPECT_THAT(installation.LogTexts('E'), ElementsAre(HasSubstr("/" + Paths::PalettedVertexShaderSource)));
+    EXPECT_FALSE(fs::exists(installation.Tree() / Paths::CompiledShadersFolder / Paths::PalettedVertexShaderSpirv));
+    EXPECT_TRUE(fs::exists(installation.Tree() / Paths::CompiledShadersFolder / Paths::VertexShaderSpirv));
 }
 
 TEST(HelmProgram, ShaderThatCannotBeRemovedEndsTheRunAsAnOtherError)

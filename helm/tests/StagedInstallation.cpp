@@ -82,8 +82,11 @@ int StagedInstallation::RunAndTerminate() const
 {
     const pid_t program = Start();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (waitpid(program, nullptr, WNOHANG | WNOWAIT) == 0 && !ShadersCompiled() &&
-           std::chrono::steady_clock::now() < deadline)
+    const auto running = [program] {
+        siginfo_t ended{};
+        return waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+    };
+    while (running() && !CatchesTermination(program) && std::chrono::steady_clock::now() < deadline)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -92,19 +95,18 @@ int StagedInstallation::RunAndTerminate() const
     return Wait(program);
 }
 
-bool StagedInstallation::ShadersCompiled() const
+bool StagedInstallation::CatchesTermination(pid_t program)
 {
-    namespace Paths = Common::Paths;
-    for (const std::string* name : {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv,
-                                    &Paths::VertexShaderSpirv, &Paths::PalettedVertexShaderSpirv,
-                                    &Paths::PalettedFragmentShaderSpirv})
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    for (std::string line; std::getline(status, line);)
     {
-        if (!fs::exists(m_tree / Paths::CompiledShadersFolder / *name))
+        if (line.starts_with("SigCgt:"))
         {
-            return false;
+            const auto caught = std::stoull(line.substr(7), nullptr, 16);
+            return (caught >> (SIGTERM - 1)) & 1u;
         }
     }
-    return true;
+    return false;
 }
 
 std::vector<std::string> StagedInstallation::LogTexts(char level) const

@@ -26,8 +26,8 @@ public:
     // after a minute, when the program is killed.
     static int Wait(pid_t program);
     int Run() const { return Wait(Start()); }
-    // Runs the program into its main loop (its five shaders compiled), asks it to end with SIGTERM
-    // there and waits. A program that ends before gets no signal.
+    // Runs the program until it handles SIGTERM (the window layer has started), asks it to end with
+    // SIGTERM and waits. A program that ends before gets no signal.
     int RunAndTerminate() const;
 
     // The texts of the log's lines of one level ('E' error, 'W' warning, 'M' message), without
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> LogTexts(char level) const;
 
 private:
-    bool ShadersCompiled() const;
+    static bool CatchesTermination(pid_t program);
 
     Test::TempInstallation m_tree;
     std::filesystem::path m_program;
