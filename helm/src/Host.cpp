@@ -1,7 +1,6 @@
 #include "Host.h"
 
 #include "Built.h"
-#include "Environment.h"
 #include "Frame.h"
 #include "InstallationFolders.h"
 #include "ShaderCompilation.h"
@@ -145,7 +144,7 @@ int WrappedMain(const std::vector<std::string>&)
         return ExitCode::StartupFailure;
     }
 
-    const int exitCode = RunGuarded(&RunSystem);
+    const int exitCode = RunGuarded([] { RunSystem(); });
     log.reset();
     return exitCode;
 }
@@ -165,11 +164,12 @@ int RunGuarded(const std::function<void()>& body)
     }
 }
 
-void RunSystem()
+void RunSystem(const EnvironmentMaker& makeEnvironment)
 {
-    const auto environment = std::make_unique<Environment>();
-    CompileShaders();
+    // The window manager keeps a copy of the frame function, so its state outlives the services.
     FrameState frame;
+    const std::unique_ptr<Environment> environment = makeEnvironment();
+    CompileShaders();
     EnsureLateFolders();
 
     ActiveEditor editor;

@@ -2,7 +2,10 @@
 // The program body: brings the system up in its fixed order, runs the main loop, takes it down in
 // reverse, and turns an error that reaches the top into one log line and an exit code.
 // Main thread only.
+#include "Environment.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ int WrappedMain(const std::vector<std::string>& arguments);
 // on its stack is already unwound when the line is logged.
 int RunGuarded(const std::function<void()>& body);
 
-// Everything from the environment's construction to its destruction.
-void RunSystem();
+using EnvironmentMaker = std::function<std::unique_ptr<Environment>()>;
+
+// Everything from the environment's construction to its destruction: shaders, editor, main loop,
+// shut-down. The system's own environment unless another is given.
+void RunSystem(const EnvironmentMaker& makeEnvironment = [] { return std::make_unique<Environment>(); });
 } // namespace Core

@@ -1,7 +1,21 @@
 #include "Environment.h"
 
+#include <bedrock/ConfigFile.h>
+#include <bedrock/FrameUtility.h>
+#include <bedrock/MessageTotem.h>
+#include <bedrock/PerformanceProfiler.h>
+#include <bedrock/RuntimeUniqueId.h>
+#include <bedrock/SeedProvider.h>
+#include <bedrock/TimeProvider.h>
 #include <common/ApplicationErrorException.h>
+#include <flourish/Effects.h>
+#include <helm/UserInput.h>
+#include <portal/InputCollector.h>
+#include <portal/WindowFactory.h>
+#include <primitives/PrimitivesFactory.h>
+#include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
+#include <testsupport/TempInstallation.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,5 +122,63 @@ TEST_F(Environment, InterfaceRegisteredBeforehandStopsConstructionAtItsRow)
     EXPECT_THAT(journal, ElementsAre("make 1", "make 2", "release 2 sees before: yes, self: yes, after: no",
                                      "release 1 sees before: no, self: no, after: yes"));
     EXPECT_EQ(Vyko::Singleton<IService<2>>::Instance(), registeredElsewhere.get());
+}
+} // namespace
+
+namespace
+{
+struct SystemService
+{
+    const char* name;
+    bool built;
+    bool (*registered)();
+};
+
+template <class Interface>
+bool Registered()
+{
+    return Vyko::Singleton<Interface>::HasInstance();
+}
+
+// Every service of this build, registered by the environment or, for the totem, by the frame utility.
+const SystemService systemServices[] = {
+    {"frame utility", HEWMARK_HAS_BEDROCK, &Registered<Common::SFrameUtility>},
+    {"message totem", HEWMARK_HAS_BEDROCK, &Registered<Common::SMessageTotem>},
+    {"configuration", HEWMARK_HAS_BEDROCK, &Registered<Common::Config::SConfigFile>},
+    {"unique ids", HEWMARK_HAS_BEDROCK, &Registered<Common::Unique::SRuntimeUniqueId>},
+    {"time provider", HEWMARK_HAS_BEDROCK, &Registered<Common::STimeProvider>},
+    {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
+    {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
+    {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
+    {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
+    {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
+    {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
+    {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
+};
+
+TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
+{
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+    ::Test::TempInstallation installation;
+    installation.Enter();
+
+    {
+        Core::Environment environment;
+        for (const SystemService& service : systemServices)
+        {
+            EXPECT_EQ(service.registered(), service.built) << service.name;
+        }
+        if (HEWMARK_HAS_BEDROCK)
+        {
+            // The one tick of the construction has published the first frame.
+            EXPECT_EQ(Vyko::Singleton<Common::SMessageTotem>::Instance()->FrameNumber.Read(), 1u);
+        }
+    }
+
+    for (const SystemService& service : systemServices)
+    {
+        EXPECT_FALSE(service.registered()) << service.name;
+    }
+    EXPECT_THAT(log->Errors(), testing::IsEmpty());
 }
 } // namespace

@@ -1,8 +1,12 @@
 #include "Host.h"
+#include "JournalServices.h"
+#include "ShaderFixtures.h"
 
 #include <common/ApplicationErrorException.h>
 #include <testsupport/FakeMessageLog.h>
+#include <common/ContentPaths.h>
 #include <testsupport/Registered.h>
+#include <testsupport/TempInstallation.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,5 +76,111 @@ TEST(GuardedRunEnd, NormalEndIsExitCodeZeroWithoutAnyLine)
 
     EXPECT_EQ(Core::RunGuarded([] {}), 0);
     EXPECT_THAT(log->Lines(), IsEmpty());
+}
+} // namespace
+
+namespace
+{
+using HelmTest::Journal;
+
+template <class Interface, class Implementation>
+Interface* Make()
+{
+    return new Implementation();
+}
+
+template <class Interface, class Implementation>
+constexpr Core::Environment::Row fake = &Core::Environment::Service<Interface, &Make<Interface, Implementation>>;
+
+// The services of the frame, in the system's order of creation.
+const Core::Environment::Row fakeRows[] = {
+    fake<Common::SFrameUtility, HelmTest::JournalFrameUtility>,
+    fake<Common::Config::SConfigFile, HelmTest::JournalConfigFile>,
+    fake<Common::STimeProvider, ::Test::FakeTimeProvider>,
+    fake<Window::SInputCollector, HelmTest::JournalInputCollector>,
+    fake<Vulkan::SPrism, HelmTest::JournalPrism>,
+    fake<Ui::SUiFactory, HelmTest::JournalUiFactory>,
+    fake<Ui::SCursor, HelmTest::JournalCursor>,
+    fake<Ui::SWindowManager, HelmTest::JournalWindowManager>,
+    fake<Core::SUserInput, HelmTest::JournalUserInput>,
+    fake<Editor::SSculptor, HelmTest::JournalSculptor>,
+};
+
+// The renderer notes how its current camera projected before it goes.
+std::vector<std::string> ReleasedInReverse(const std::string& cameraProjection = "orthographic")
+{
+    return {"release editor",     "release user input",      "release window manager",
+            "release cursor",     "release ui factory",      "camera 0 " + cameraProjection,
+            "release renderer",   "release input collector", "release configuration",
+            "release frame utility"};
+}
+
+// The host's run over fakes of every service, in a temporary installation with a compiler and
+// fixture shaders.
+class HostRun : public testing::Test
+{
+protected:
+    HostRun()
+    {
+        HelmTest::LinkShaderCompiler(installation);
+        HelmTest::InstallFixtureShaders(installation);
+        installation.Enter();
+        Journal().clear();
+    }
+
+    static int Run()
+    {
+        return Core::RunGuarded([] { Core::RunSystem([] { return std::make_unique<Core::Environment>(fakeRows); }); });
+    }
+
+    static std::vector<std::string> Concatenated(std::initializer_list<std::vector<std::string>> parts)
+    {
+        std::vector<std::string> whole;
+        for (const auto& part : parts)
+        {
+            whole.insert(whole.end(), part.begin(), part.end());
+        }
+        return whole;
+    }
+
+    ::Test::Registered<Common::Log::SMessageLog, HelmTest::JournalMessageLog> log;
+    ::Test::TempInstallation installation;
+};
+
+TEST_F(HostRun, QuitSavesTheConfigurationThenDeactivatesTheEditorThenReleasesEveryServiceInReverse)
+{
+    HelmTest::JournalUserInput::pollsBeforeQuit = 2;
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over"},
+                                       HelmTest::OneFrame(),
+                                       HelmTest::OneFrame(),
+                                       {"user input", "save configuration", "deactivate editor"},
+                                       ReleasedInReverse()}));
+    EXPECT_TRUE(installation.Exists(Common::Paths::CompiledShadersFolder + "/" + Common::Paths::VertexShaderSpirv));
+}
+
+TEST_F(HostRun, ErrorInAFrameDeactivatesTheEditorAndReleasesEveryServiceBeforeItIsLogged)
+{
+    HelmTest::JournalWindowManager::failingUpdate = 2;
+
+    EXPECT_EQ(Run(), -1);
+
+    EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over"},
+                                       HelmTest::OneFrame(),
+                                       {"user input", "window manager", "deactivate editor"},
+                                       ReleasedInReverse(),
+                                       {"error: (KOV) window manager failed"}}));
+}
+
+TEST_F(HostRun, EditorThatFailsToActivateIsNotDeactivated)
+{
+    HelmTest::JournalSculptor::failingActivation = true;
+
+    EXPECT_EQ(Run(), -1);
+
+    EXPECT_EQ(Journal(),
+              Concatenated({{"activate editor"}, ReleasedInReverse("perspective"), {"error: (KOV) editor failed"}}));
 }
 } // namespace
