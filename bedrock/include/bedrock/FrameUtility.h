@@ -4,9 +4,9 @@
 // (which also gets the totem registered with it) and ticked once per frame. Main thread only.
 //
 // What a callback may do during Tick: a reactor callback may create reactors (they are first
-// called at the next Tick) and release any reactor, its own included (a released reactor is not
-// called again); a task may schedule tasks (they run at a later Tick at the earliest) and cancel
-// queued ones.
+// called at the next Tick), release any reactor, its own included (a released reactor is not
+// called again), and replace or clear its own callback (the new one is used from the next call
+// on); a task may schedule tasks (they run at a later Tick at the earliest) and cancel queued ones.
 #include <common/Export.h>
 #include <toolbelt/Intrudable.h>
 
@@ -34,7 +34,8 @@ public:
     virtual ~SFrameUtility() = default;
 
     virtual boost::intrusive_ptr<IFrameReactor> CreateReactor(std::uint64_t periodMicroseconds) = 0;
-    // Runs task(argument) at the first Tick once delay has passed; returns the handle for Cancel.
+    // Runs task(argument) at the first Tick once delay has passed. The handle for Cancel is unique
+    // to this call and never 0, so callers may keep 0 for "no task".
     virtual std::uint64_t Schedule(FrameTaskFunction task, std::uint64_t argument, std::uint64_t delayMicroseconds) = 0;
     virtual void Cancel(std::uint64_t handle) = 0;
     virtual void Tick() = 0;

@@ -11,8 +11,10 @@
 #include <boost/optional.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vyko
