@@ -1,3 +1,4 @@
+#include "InputCollectorImpl.h"
 #include "WindowFactoryImpl.h"
 
 #include <common/FactoryChecks.h>
@@ -21,5 +22,14 @@ SWindowFactory* ManufactureWindowFactory()
         throw Common::ApplicationErrorException(std::string("Failed to initialize SDL: ") + SDL_GetError() + ".");
     }
     return factory.release();
+}
+
+SInputCollector* ManufactureInputCollector()
+{
+    static int calls = 0;
+    Common::RefuseSecondCall(calls, "Multiple instances of SInputCollector");
+    // The window factory is what starts SDL's video, and with it the event queue.
+    Common::RequireService<SWindowFactory>("SDL not initialized!");
+    return new InputCollectorImpl();
 }
 } // namespace Window

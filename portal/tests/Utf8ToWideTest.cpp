@@ -1,6 +1,6 @@
 #include <portal/Utf8ToWide.h>
 
-#include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Utf8ToWide, EmptyTextRaisesTheDecodingError)
 {
-    try
-    {
-        Window::Utf8ToWide("");
-        FAIL() << "no exception";
-    }
-    catch (const Common::ApplicationErrorException& error)
-    {
-        EXPECT_STREQ(error.what(), "Failed to decode UTF-8 string: ");
-    }
+    ::Test::ExpectApplicationError([] { Window::Utf8ToWide(""); }, "Failed to decode UTF-8 string: ");
 }
 } // namespace

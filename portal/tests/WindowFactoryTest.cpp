@@ -2,6 +2,7 @@
 #include <portal/WindowFactory.h>
 
 #include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
@@ -34,7 +35,7 @@ std::string MessageOf(const std::function<void()>& action)
 TEST(WindowFactory, RefusesASecondInstance)
 {
     auto first = ::Test::Registered<Window::SWindowFactory>::Adopt(Window::ManufactureWindowFactory());
-    EXPECT_EQ(MessageOf([] { delete Window::ManufactureWindowFactory(); }), "Multiple instances of SWindowFactory");
+    ::Test::ExpectApplicationError([] { delete Window::ManufactureWindowFactory(); }, "Multiple instances of SWindowFactory");
 }
 
 TEST(WindowFactory, ReportsAVideoDriverThatCannotStart)
@@ -44,7 +45,7 @@ TEST(WindowFactory, ReportsAVideoDriverThatCannotStart)
     EXPECT_THAT(message, StartsWith("Failed to initialize SDL: "));
     EXPECT_THAT(message, HasSubstr("no-such-driver"));
     EXPECT_EQ(message.back(), '.');
-    EXPECT_EQ(MessageOf([] { delete Window::ManufactureWindowFactory(); }), "Multiple instances of SWindowFactory");
+    ::Test::ExpectApplicationError([] { delete Window::ManufactureWindowFactory(); }, "Multiple instances of SWindowFactory");
 }
 
 TEST(WindowFactory, ReportsAWindowSdlCannotMake)

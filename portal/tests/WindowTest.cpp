@@ -3,7 +3,7 @@
 
 #include <portal/WindowFactory.h>
 
-#include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
@@ -104,15 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowSizeTest,
 TEST_F(WindowTest, UnreadableResolutionMakesNoWindow)
 {
     m_config->Set("Window/Resolution", "{abc}");
-    try
-    {
-        Make();
-        FAIL() << "no exception";
-    }
-    catch (const Common::ApplicationErrorException& error)
-    {
-        EXPECT_STREQ(error.what(), "Failed to read configuration key: Window/Resolution.");
-    }
+    ::Test::ExpectApplicationError([this] { Make(); }, "Failed to read configuration key: Window/Resolution.");
     EXPECT_EQ(SdlWindow(), nullptr);
     EXPECT_TRUE(m_log->Messages().empty());
 }
