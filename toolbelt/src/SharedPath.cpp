@@ -2,7 +2,7 @@
 
 #include <toolbelt/Guid.h>
 
-#include "Utf8.h"
+#include <toolbelt/Utf8.h>
 
 #include <utility>
 
@@ -144,7 +144,7 @@ std::string SharedPath::String() const
 
 std::wstring SharedPath::WString() const
 {
-    return Detail::DecodeUtf8(m_impl->path.native());
+    return DecodeUtf8(m_impl->path.native());
 }
 
 SharedPath::operator std::filesystem::path() const

@@ -1,67 +1,79 @@
-#include "Utf8.h"
+#include <toolbelt/Utf8.h>
 
-#include <cstdint>
-
-namespace Vyko::Detail
+namespace Vyko
 {
 namespace
 {
-constexpr char32_t Replacement = 0xFFFD;
-
-struct Lead
-{
-    std::size_t length;   // bytes in the whole sequence
-    char32_t bits;        // payload of the lead byte
-    char32_t smallest;    // below this the sequence is overlong
-};
-
-// Lengths 2 to 4; a zero length marks a byte that cannot start a sequence.
-Lead LeadOf(std::uint8_t byte)
-{
-    if ((byte & 0xE0) == 0xC0)
-    {
-        return {2, char32_t(byte & 0x1F), 0x80};
-    }
-    if ((byte & 0xF0) == 0xE0)
-    {
-        return {3, char32_t(byte & 0x0F), 0x800};
-    }
-    if ((byte & 0xF8) == 0xF0)
-    {
-        return {4, char32_t(byte & 0x07), 0x10000};
-    }
-    return {0, 0, 0};
+constexpr wchar_t replacementCharacter = 0xFFFD;
 }
-} // namespace
 
+// Each maximal part of a sequence that could still have become valid is one malformed sequence:
+// it gives one U+FFFD, and the byte that broke it starts over. Overlong forms, surrogates and
+// code points above U+10FFFF are ruled out by narrowing the range of the second byte.
 std::wstring DecodeUtf8(std::string_view text)
 {
     std::wstring wide;
     wide.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size())
+    char32_t codePoint = 0;
+    int needed = 0;
+    unsigned char lower = 0x80;
+    unsigned char upper = 0xBF;
+    for (std::size_t index = 0; index < text.size();)
     {
-        const auto byte = static_cast<std::uint8_t>(text[i]);
-        if (byte < 0x80)
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (needed == 0)
         {
-            wide += static_cast<wchar_t>(byte);
-            ++i;
+            ++index;
+            if (byte <= 0x7F)
+            {
+                wide.push_back(static_cast<wchar_t>(byte));
+            }
+            else if (byte >= 0xC2 && byte <= 0xDF)
+            {
+                needed = 1;
+                codePoint = byte & 0x1F;
+            }
+            else if (byte >= 0xE0 && byte <= 0xEF)
+            {
+                lower = byte == 0xE0 ? 0xA0 : 0x80;
+                upper = byte == 0xED ? 0x9F : 0xBF;
+                needed = 2;
+                codePoint = byte & 0x0F;
+            }
+            else if (byte >= 0xF0 && byte <= 0xF4)
+            {
+                lower = byte == 0xF0 ? 0x90 : 0x80;
+                upper = byte == 0xF4 ? 0x8F : 0xBF;
+                needed = 3;
+                codePoint = byte & 0x07;
+            }
+            else
+            {
+                wide.push_back(replacementCharacter);
+            }
             continue;
         }
-        const Lead lead = LeadOf(byte);
-        char32_t code = lead.bits;
-        std::size_t taken = 1;
-        while (lead.length != 0 && taken < lead.length && i + taken < text.size() &&
-               (static_cast<std::uint8_t>(text[i + taken]) & 0xC0) == 0x80)
+        if (byte < lower || byte > upper)
         {
-            code = (code << 6) | (static_cast<std::uint8_t>(text[i + taken]) & 0x3F);
-            ++taken;
+            wide.push_back(replacementCharacter);
+            needed = 0;
+            lower = 0x80;
+            upper = 0xBF;
+            continue;
         }
-        const bool wellFormed = lead.length != 0 && taken == lead.length && code >= lead.smallest && code <= 0x10FFFF &&
-                                !(code >= 0xD800 && code <= 0xDFFF);
-        wide += static_cast<wchar_t>(wellFormed ? code : Replacement);
-        i += wellFormed ? taken : 1;
+        ++index;
+        lower = 0x80;
+        upper = 0xBF;
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+        if (--needed == 0)
+        {
+            wide.push_back(static_cast<wchar_t>(codePoint));
+        }
+    }
+    if (needed != 0)
+    {
+        wide.push_back(replacementCharacter);
     }
     return wide;
 }
-} // namespace Vyko::Detail
+} // namespace Vyko

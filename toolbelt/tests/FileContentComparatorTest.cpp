@@ -1,6 +1,7 @@
 #include <toolbelt/FileContentComparator.h>
 
 #include <testsupport/TempInstallation.h>
+#include <testsupport/Unprivileged.h>
 
 #include <gtest/gtest.h>
 
@@ -114,17 +115,14 @@ TEST_F(FileContentComparatorFiles, AFolderCannotBeOpenedAsText)
 
 TEST_F(FileContentComparatorFiles, AnUnreadableFileIsReported)
 {
-    if (geteuid() == 0)
-    {
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    }
     const auto file = Comparator("file.txt", "x\n");
     const auto locked = Comparator("locked.txt", "x\n");
     std::filesystem::permissions(m_tree / "locked.txt", std::filesystem::perms::none);
 
-    EXPECT_FALSE(file.Compare(locked));
-    EXPECT_EQ(locked.GetResultString(), "File could not be opened");
-    EXPECT_EQ(file.GetResultString(), "Other could not be opened");
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] {
+        return !file.Compare(locked) && locked.GetResultString() == "File could not be opened" &&
+               file.GetResultString() == "Other could not be opened";
+    }));
 }
 
 TEST_F(FileContentComparatorFiles, ASuccessKeepsTheReportOfTheLastFailure)

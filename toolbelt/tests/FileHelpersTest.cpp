@@ -1,6 +1,7 @@
 #include <toolbelt/FileHelpers.h>
 
 #include <testsupport/TempInstallation.h>
+#include <testsupport/Unprivileged.h>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ Vyko::SharedPath PathOf(const std::filesystem::path& path)
     return Vyko::SharedPath::NewWrapped(std::filesystem::path(path));
 }
 
-void ExpectBothRaiseNaming(const Vyko::SharedPath& path)
+// Both readers raise a filesystem error that names the path.
+bool BothRaiseNaming(const Vyko::SharedPath& path)
 {
     for (const auto& read : {+[](const Vyko::SharedPath& p) { Vyko::ReadWholeFile(p); },
                              +[](const Vyko::SharedPath& p) { Vyko::ReadWholeFileToString(p); }})
@@ -32,14 +34,17 @@ void ExpectBothRaiseNaming(const Vyko::SharedPath& path)
         try
         {
             read(path);
-            ADD_FAILURE() << "no error for " << path.String();
+            return false;
         }
         catch (const std::filesystem::filesystem_error& error)
         {
-            EXPECT_EQ(error.path1(), path.Path());
-            EXPECT_NE(std::string(error.what()).find(path.String()), std::string::npos) << error.what();
+            if (error.path1() != path.Path() || std::string(error.what()).find(path.String()) == std::string::npos)
+            {
+                return false;
+            }
         }
     }
+    return true;
 }
 } // namespace
 
@@ -79,21 +84,17 @@ TEST(ReadWholeFile, DirectoryOrPipeRaisesErrorNamingThePath)
     for (const char* name : {"folder", "pipe"})
     {
         SCOPED_TRACE(name);
-        ExpectBothRaiseNaming(PathOf(tree / name));
+        EXPECT_TRUE(BothRaiseNaming(PathOf(tree / name)));
     }
 }
 
 TEST(ReadWholeFile, UnopenableFileRaisesErrorNamingThePath)
 {
-    if (geteuid() == 0)
-    {
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    }
     ::Test::TempInstallation tree(::Test::TempInstallation::Layout::Empty);
     tree.WriteFile("locked.txt", "secret");
     std::filesystem::permissions(tree / "locked.txt", std::filesystem::perms::none);
 
-    ExpectBothRaiseNaming(PathOf(tree / "locked.txt"));
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] { return BothRaiseNaming(PathOf(tree / "locked.txt")); }));
 }
 
 TEST(SanitizeFileName, MakesAnyTextAUsableName)

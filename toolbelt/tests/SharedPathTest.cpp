@@ -240,7 +240,7 @@ TEST(SharedPath, WideTextHoldsOneCodePointPerCharacter)
         {"models/house.txt", L"models/house.txt"},
         {"caf\xc3\xa9/\xf0\x9f\x98\x80.brk", L"caf\u00e9/\U0001F600.brk"},
         {"bad\xff" "byte", L"bad\uFFFDbyte"},
-        {"cut\xe2\x82", L"cut\uFFFD\uFFFD"},
+        {"cut\xe2\x82", L"cut\uFFFD"},
     };
     for (const auto& c : cases)
     {
