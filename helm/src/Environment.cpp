@@ -17,6 +17,7 @@
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <prism/Prism.h>
 
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
@@ -38,7 +39,8 @@ namespace
     Vyko::Singleton<Common::SFrameUtility>::Instance()->Tick();
 }
 
-// A library that is not part of this build yet has its rows left out.
+// A library that is not part of this build yet has its rows left out. The asset tools' service
+// (between the profiler and the voxel file) joins with the issue that makes it.
 const std::vector<Environment::Row> systemRows = {
 #if HEWMARK_HAS_BEDROCK
     &Environment::Service<Common::SFrameUtility, &Common::ManufactureFrameUtility>,
@@ -57,6 +59,9 @@ const std::vector<Environment::Row> systemRows = {
 #if HEWMARK_HAS_PORTAL
     &Environment::Service<Window::SWindowFactory, &Window::ManufactureWindowFactory>,
     &Environment::Service<Window::SInputCollector, &Window::ManufactureInputCollector>,
+#endif
+#if HEWMARK_HAS_PRISM
+    &Environment::Service<Vulkan::SPrism, &Vulkan::ManufacturePrism>,
 #endif
 #if HEWMARK_HAS_FLOURISH
     &Environment::Service<Sfx::SEffects, &Sfx::ManufactureEffects>,
