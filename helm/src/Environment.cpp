@@ -40,7 +40,7 @@ namespace
 }
 
 // A library that is not part of this build yet has its rows left out. The asset tools' service
-// (between the profiler and the voxel file) joins with the issue that makes it.
+// (between the profiler and the voxel file) joins once artkit offers it.
 const std::vector<Environment::Row> systemRows = {
 #if HEWMARK_HAS_BEDROCK
     &Environment::Service<Common::SFrameUtility, &Common::ManufactureFrameUtility>,
