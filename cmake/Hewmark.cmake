@@ -71,10 +71,13 @@ function(hewmark_tests module)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
   endif()
+  # The environment reaches the tests through env(1) as their launcher: a list handed to the
+  # ENVIRONMENT property does not survive the discovery's layers of list expansion.
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${environment})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${environment}" ${properties} TIMEOUT 120)
+    PROPERTIES ${properties} TIMEOUT 120)
 endfunction()
 
 # Benchmarks are built with everything else and run on demand from build/bench.

@@ -1,0 +1,25 @@
+#include "WindowFactoryImpl.h"
+
+#include <common/FactoryChecks.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+namespace Window
+{
+SWindowFactory* ManufactureWindowFactory()
+{
+    static int calls = 0;
+    Common::RefuseSecondCall(calls, "Multiple instances of SWindowFactory");
+    auto factory = std::make_unique<WindowFactoryImpl>();
+    // SDL also raises SDL_QUIT when the last window closes; the input collector already reports
+    // the window's own close event, and SDL_QUIT stays for SIGINT and SIGTERM alone.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        throw Common::ApplicationErrorException(std::string("Failed to initialize SDL: ") + SDL_GetError() + ".");
+    }
+    return factory.release();
+}
+} // namespace Window
