@@ -135,6 +135,24 @@ boost::intrusive_ptr<IPixelArray> ArtkitImpl::CreatePaletteImage(const Vyko::Sha
     return image;
 }
 
+boost::intrusive_ptr<IPixelArray> ArtkitImpl::CreateSparseMatrixImage(const Vyko::SparseMatrix& matrix,
+                                                                  const Vyko::SparseMatrix::Rect& rect, Color set, Color clear)
+{
+    const auto image = PixelArray::Filled({static_cast<unsigned short>(rect.m_max.m_x - rect.m_min.m_x + 1),
+                                           static_cast<unsigned short>(rect.m_max.m_y - rect.m_min.m_y + 1)},
+                                          clear);
+    for (std::int64_t y = rect.m_min.m_y; y <= rect.m_max.m_y; ++y)
+    {
+        for (std::int64_t x = rect.m_min.m_x; x <= rect.m_max.m_x; ++x)
+        {
+            const bool isSet = matrix.IsSet({static_cast<int>(x), static_cast<int>(y)});
+            image->SetPixel(static_cast<unsigned short>(x - rect.m_min.m_x), static_cast<unsigned short>(y - rect.m_min.m_y),
+                            isSet ? set : clear);
+        }
+    }
+    return image;
+}
+
 boost::intrusive_ptr<IPixelArray> ArtkitImpl::LoadPixelArray(const std::string& path)
 {
     return PixelArray::FromFile(path);

@@ -14,6 +14,8 @@ public:
     boost::intrusive_ptr<IPalette> GetPalette(const Vyko::SharedPath& path) override;
     boost::intrusive_ptr<IPalette> GetDefaultPalette() override;
     boost::intrusive_ptr<IPixelArray> CreatePaletteImage(const Vyko::SharedPath& path) override;
+    boost::intrusive_ptr<IPixelArray> CreateSparseMatrixImage(const Vyko::SparseMatrix& matrix, const Vyko::SparseMatrix::Rect& rect,
+                                                              Color set, Color clear) override;
     boost::intrusive_ptr<IPixelArray> LoadPixelArray(const std::string& path) override;
     boost::intrusive_ptr<IPixelArray> CreatePixelArray(const Vyko::two_dimensional_coordinate<int>& size, const Color& fill) override;
     boost::intrusive_ptr<ITextureAtlas> CreateTextureAtlas(PixelSize size) override;

@@ -234,6 +234,28 @@ TEST_F(ArtkitService, CreatedImagesAndAtlasesHaveTheirSizeAndFill)
     EXPECT_NE(atlas, m_tools->CreateTextureAtlas({16, 8}));
 }
 
+TEST_F(ArtkitService, SparseMatrixImageShowsTheCellsOfTheRectangle)
+{
+    Vyko::SparseMatrix matrix;
+    for (const Vyko::two_dimensional_coordinate<int> cell : {Vyko::two_dimensional_coordinate<int>{2, 3}, {4, 3}, {3, 4}, {9, 9}})
+    {
+        matrix.Set(cell);
+    }
+    constexpr Color set{255, 255, 255, 255};
+    constexpr Color clear{0, 0, 0, 255};
+    const auto row = m_tools->CreateSparseMatrixImage(matrix, {{2, 3}, {4, 3}}, set, clear);
+    ASSERT_EQ(row->GetSize(), (PixelSize{3, 1}));
+    EXPECT_EQ(row->GetPixel(0, 0), set);
+    EXPECT_EQ(row->GetPixel(1, 0), clear);
+    EXPECT_EQ(row->GetPixel(2, 0), set);
+
+    const auto square = m_tools->CreateSparseMatrixImage(matrix, {{3, 3}, {4, 4}}, set, clear);
+    ASSERT_EQ(square->GetSize(), (PixelSize{2, 2}));
+    EXPECT_EQ(square->GetPixel(1, 0), set) << "cell (4, 3)";
+    EXPECT_EQ(square->GetPixel(0, 1), set) << "cell (3, 4)";
+    EXPECT_EQ(square->GetPixel(0, 0), clear);
+}
+
 TEST_F(ArtkitService, ComparesImageFilesByTheirPixels)
 {
     const auto image = ::Test::PatternImage(6, 5);

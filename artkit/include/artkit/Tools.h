@@ -10,6 +10,7 @@
 #include <common/AlignedBox.h>
 #include <common/Export.h>
 #include <toolbelt/SharedPath.h>
+#include <toolbelt/SparseMatrix.h>
 
 #include <map>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The palette of GetPalette(path) as the renderer's 254 × 255 palette texture: ramp r on row
     // r + 1, everything else the terminator colour.
     virtual boost::intrusive_ptr<IPixelArray> CreatePaletteImage(const Vyko::SharedPath& path) = 0;
+    // One pixel per cell of rect (both corners included): set where the matrix has the cell, clear elsewhere.
+    virtual boost::intrusive_ptr<IPixelArray> CreateSparseMatrixImage(const Vyko::SparseMatrix& matrix,
+                                                                      const Vyko::SparseMatrix::Rect& rect, Color set,
+                                                                      Color clear) = 0;
     // A 0 × 0 array for a file that cannot be read or decoded.
     virtual boost::intrusive_ptr<IPixelArray> LoadPixelArray(const std::string& path) = 0;
     // Width and height are the low 16 bits of size.
