@@ -1,5 +1,6 @@
 #include "ArtkitImpl.h"
 #include "ArtkitTesting.h"
+#include "IconTable.h"
 #include "PaletteImpl.h"
 
 #include <artkit/Tools.h>
@@ -350,6 +351,111 @@ TEST_F(ArtkitContentLists, AnItemNamedLikeTheTitleReplacesIt)
     m_tools->WriteContentList(listFile, {"Title text", {{"Name", Vyko::SharedPath::NewWrapped("content/models/a.lum_brk")}}},
                               false, "Name");
     EXPECT_EQ(m_config->m_files.at(listFile.String()), (Common::Config::ValueMap{{"Name", "a.lum_brk"}}));
+}
+} // namespace
+} // namespace Tools
+
+namespace Tools
+{
+namespace
+{
+class IconAtlasService : public ArtkitService
+{
+protected:
+    std::vector<std::string> AtlasKeys(const ITextureAtlas& atlas)
+    {
+        std::vector<std::string> keys;
+        for (auto entry = atlas.GetEntries().first; entry != atlas.GetEntries().second; ++entry)
+        {
+            keys.push_back(entry->first);
+        }
+        return keys;
+    }
+};
+
+TEST_F(IconAtlasService, ShippedIconsFillTheDefaultAtlasWithoutWarnings)
+{
+    m_installation.CopyInstalledContent("ui_icons");
+    const auto atlas = m_tools->GetIconAtlas();
+
+    EXPECT_EQ(atlas->GetPixelArray()->GetSize(), (PixelSize{512, 512}));
+    std::vector<std::string> expectedKeys;
+    for (const auto& [id, info] : Icons())
+    {
+        expectedKeys.push_back(info.m_key);
+        EXPECT_EQ(m_config->Values().at(info.m_key), info.m_file);
+    }
+    std::sort(expectedKeys.begin(), expectedKeys.end());
+    EXPECT_EQ(AtlasKeys(*atlas), expectedKeys);
+    EXPECT_EQ(m_config->Values().at("Icon/AtlasSize"), "{512,512}");
+    EXPECT_TRUE(m_log->Warnings().empty()) << m_log->Warnings().front();
+
+    // The first icon with a file lies at the top left, drawn from its file.
+    const auto rect = atlas->Find("Icon/UpButtonUp");
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(*rect, (UvRect{1.0f / 1024, 1.0f / 1024, 32.0f / 512 - 1.0f / 1024, 16.0f / 512 - 1.0f / 1024}));
+    const auto icon = PixelArray::FromFile((m_installation / Common::Paths::UiIconsFolder / "up_button_up.png").string());
+    EXPECT_EQ(atlas->GetPixelArray()->GetPixel(10, 8), icon->GetPixel(10, 8));
+}
+
+TEST_F(IconAtlasService, MissingConfiguredIconWarnsOnceAndFallsBackToTheTableFile)
+{
+    m_installation.CopyInstalledContent("ui_icons");
+    m_config->Set("Icon/ExitUp", "my_exit.png");
+    const auto atlas = m_tools->GetIconAtlas();
+    EXPECT_EQ(m_log->Warnings(),
+              std::vector<std::string>{"Failed to load icon or cursor: content/ui_icons/my_exit.png. Trying default."});
+    EXPECT_TRUE(atlas->Find("Icon/ExitUp"));
+}
+
+TEST_F(IconAtlasService, IconsWithoutAnyFileShowTheOrangeDefaultIcon)
+{
+    m_installation.CopyInstalledContent("ui_icons");
+    std::filesystem::remove(m_installation / Common::Paths::UiIconsFolder / "exit_up.png");
+    m_config->Set("Icon/ExitUp", "my_exit.png");
+    const auto atlas = m_tools->GetIconAtlas();
+    EXPECT_EQ(m_log->Warnings().size(), 1u) << "the table's file is tried without a further message";
+    const auto rect = atlas->Find("Icon/ExitUp");
+    ASSERT_TRUE(rect);
+    const auto x = static_cast<unsigned short>(rect->m_uMin * 512);
+    const auto y = static_cast<unsigned short>(rect->m_vMin * 512);
+    EXPECT_EQ(atlas->GetPixelArray()->GetPixel(x + 5, y + 5), (Color{255, 110, 0, 255}));
+    EXPECT_EQ(atlas->GetPixelArray()->GetPixel(511, 511), (Color{0, 0, 100, 255}));
+}
+
+TEST_F(IconAtlasService, AtlasIsBuiltOnceAndKept)
+{
+    const auto atlas = m_tools->GetIconAtlas();
+    m_config->Set("Icon/AtlasSize", "not a size");
+    EXPECT_EQ(m_tools->GetIconAtlas(), atlas);
+}
+
+TEST_F(IconAtlasService, UnreadableAtlasSizeIsFatalAndKeepsNoAtlas)
+{
+    m_config->Set("Icon/AtlasSize", "{512}");
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        try
+        {
+            m_tools->GetIconAtlas();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const Common::ApplicationErrorException& error)
+        {
+            EXPECT_EQ(std::string(error.what()), "Failed to read configuration key: Icon/AtlasSize.");
+        }
+    }
+    m_config->Set("Icon/AtlasSize", "{256,128}");
+    EXPECT_EQ(m_tools->GetIconAtlas()->GetPixelArray()->GetSize(), (PixelSize{256, 128}));
+}
+
+TEST_F(IconAtlasService, IconsThatDoNotFitAreLeftOut)
+{
+    m_installation.CopyInstalledContent("ui_icons");
+    m_config->Set("Icon/AtlasSize", "{100,40}");
+    const auto atlas = m_tools->GetIconAtlas();
+    EXPECT_TRUE(atlas->Find("Icon/UpButtonUp"));
+    EXPECT_FALSE(atlas->Find("Icon/Missing"));
 }
 } // namespace
 } // namespace Tools
