@@ -1,0 +1,25 @@
+#pragma once
+#include <artkit/CoordinateSystemArrows.h>
+#include <prism/Instance.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <vector>
+
+namespace Tools
+{
+class CoordinateSystemArrows final : public ICoordinateSystemArrows
+{
+public:
+    // Names the three instances "/I" + n, n counting the objects made in this process from 1.
+    CoordinateSystemArrows();
+
+    void Show() override;
+    void Hide() override;
+    bool IsVisible() const override;
+
+private:
+    // x, y, z
+    std::vector<boost::intrusive_ptr<Vulkan::IInstance>> m_arrows;
+};
+} // namespace Tools

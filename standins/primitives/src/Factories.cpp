@@ -1,0 +1,9 @@
+#include "PrimitivesFactoryImpl.h"
+
+namespace Primitives
+{
+SPrimitivesFactory* ManufacturePrimitivesFactory()
+{
+    return new PrimitivesFactoryImpl();
+}
+} // namespace Primitives

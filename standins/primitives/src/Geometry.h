@@ -1,0 +1,42 @@
+#pragma once
+// The triangles of a mesh and the steps that move them. Vertices carry their own normal and
+// colour, so parts of different colours can be merged into one geometry.
+#include <common/Coordinates.h>
+#include <common/Rgb.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Primitives
+{
+using Vector = Vyko::three_dimensional_coordinate<float>;
+
+struct Geometry
+{
+    std::vector<Vector> m_positions;
+    std::vector<Vector> m_normals;
+    std::vector<Common::Rgb> m_colors;
+    std::vector<std::array<std::uint32_t, 3>> m_triangles;
+
+    std::uint32_t AddVertex(const Vector& position, const Vector& normal);
+    void AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);
+    void Append(const Geometry& other);
+    void Paint(const Common::Rgb& color);
+};
+
+struct Step
+{
+    enum class Kind
+    {
+        Translate,
+        Scale,
+        Rotate, // about x, then y, then z
+    };
+
+    Kind m_kind;
+    Vector m_value;
+};
+
+void Apply(const Step& step, Geometry& geometry);
+} // namespace Primitives

@@ -1,0 +1,115 @@
+#include "PrimitivesFactoryImpl.h"
+
+#include "MeshImpl.h"
+#include "Shapes.h"
+
+#include <bedrock/MessageLog.h>
+#include <flourish/SrgbTransfer.h>
+#include <prism/Prism.h>
+#include <toolbelt/Singleton.h>
+
+#include <limits>
+#include <string>
+
+namespace Primitives
+{
+namespace
+{
+std::vector<Vulkan::Vertex> ToVertices(const Geometry& geometry)
+{
+    std::vector<Vulkan::Vertex> vertices(geometry.m_positions.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+    {
+        const auto& position = geometry.m_positions[index];
+        const auto& normal = geometry.m_normals[index];
+        auto& vertex = vertices[index];
+        vertex.position = {position.m_x, position.m_y, position.m_z, 1.0f};
+        vertex.color = Sfx::SrgbToLinear(geometry.m_colors[index]);
+        vertex.normal = {normal.m_x, normal.m_y, normal.m_z, 1.0f};
+    }
+    return vertices;
+}
+
+std::vector<Vulkan::IndexTriangle> ToTriangles(const Geometry& geometry)
+{
+    std::vector<Vulkan::IndexTriangle> triangles;
+    triangles.reserve(geometry.m_triangles.size());
+    for (const auto& triangle : geometry.m_triangles)
+    {
+        triangles.push_back({static_cast<std::uint16_t>(triangle[0]), static_cast<std::uint16_t>(triangle[1]),
+                             static_cast<std::uint16_t>(triangle[2])});
+    }
+    return triangles;
+}
+
+void QueueForTree(const boost::intrusive_ptr<IMesh>& mesh, const Step& step)
+{
+    if (auto* own = Own(mesh))
+    {
+        own->QueueForTree(step);
+    }
+}
+} // namespace
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCylinder(int variant, int segments)
+{
+    return new MeshImpl(MakeCylinder(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateDisc(int variant, int segments)
+{
+    return new MeshImpl(MakeDisc(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCone(int variant, int segments, float length)
+{
+    return new MeshImpl(MakeCone(variant, segments, length));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateEmpty()
+{
+    return new MeshImpl();
+}
+
+void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)
+{
+    Geometry geometry;
+    if (const auto* own = Own(mesh))
+    {
+        own->CollectInto(geometry);
+    }
+    // Renderables index their vertices with 16 bits; a larger mesh would come out scrambled.
+    if (geometry.m_positions.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(
+            "Mesh '" + std::string(name) + "' has " + std::to_string(geometry.m_positions.size()) +
+            " vertices, more than a renderable can index; it is not published.");
+        return;
+    }
+    auto* renderable = Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(std::string(name),
+                                                                                         Vulkan::RenderedContentKind::Triangles);
+    auto* builder = renderable->GetMeshBuilder(true);
+    builder->SetVertices(ToVertices(geometry));
+    builder->SetTriangles(ToTriangles(geometry));
+}
+
+void PrimitivesFactoryImpl::TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset,
+                                         const boost::intrusive_ptr<IMesh>& mesh)
+{
+    QueueForTree(mesh, {Step::Kind::Translate, offset});
+}
+
+void PrimitivesFactoryImpl::RotateAll(const Vyko::three_dimensional_coordinate<float>& angles,
+                                      const boost::intrusive_ptr<IMesh>& mesh)
+{
+    QueueForTree(mesh, {Step::Kind::Rotate, angles});
+}
+
+void PrimitivesFactoryImpl::ApplyAll(const boost::intrusive_ptr<IMesh>& mesh)
+{
+    if (auto* own = Own(mesh))
+    {
+        own->ApplyToTree();
+    }
+}
+} // namespace Primitives

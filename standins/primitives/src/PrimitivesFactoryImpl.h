@@ -1,0 +1,18 @@
+#pragma once
+#include <primitives/PrimitivesFactory.h>
+
+namespace Primitives
+{
+class PrimitivesFactoryImpl final : public SPrimitivesFactory
+{
+public:
+    boost::intrusive_ptr<IMesh> CreateCylinder(int variant, int segments) override;
+    boost::intrusive_ptr<IMesh> CreateDisc(int variant, int segments) override;
+    boost::intrusive_ptr<IMesh> CreateCone(int variant, int segments, float length) override;
+    boost::intrusive_ptr<IMesh> CreateEmpty() override;
+    void PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) override;
+    void TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset, const boost::intrusive_ptr<IMesh>& mesh) override;
+    void RotateAll(const Vyko::three_dimensional_coordinate<float>& angles, const boost::intrusive_ptr<IMesh>& mesh) override;
+    void ApplyAll(const boost::intrusive_ptr<IMesh>& mesh) override;
+};
+} // namespace Primitives

@@ -1,0 +1,262 @@
+// What the renderer receives from published meshes: the shape of each solid, the order in which
+// steps act, and how parts follow their composite.
+#include <primitives/PrimitivesFactory.h>
+
+#include <testsupport/FakeMessageLog.h>
+#include <testsupport/FakePrism.h>
+#include <testsupport/Registered.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace
+{
+using Vector = Vyko::three_dimensional_coordinate<float>;
+using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
+constexpr float Tolerance = 1e-5f;
+
+Vector Minus(const Vector& a, const Vector& b)
+{
+    return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
+}
+
+Vector Cross(const Vector& a, const Vector& b)
+{
+    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
+}
+
+float Dot(const Vector& a, const Vector& b)
+{
+    return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
+}
+
+Vector Position(const Vulkan::Vertex& vertex)
+{
+    return {vertex.position.m_x, vertex.position.m_y, vertex.position.m_z};
+}
+
+Vector Normal(const Vulkan::Vertex& vertex)
+{
+    return {vertex.normal.m_x, vertex.normal.m_y, vertex.normal.m_z};
+}
+
+class PrimitivesFactory : public ::testing::Test
+{
+protected:
+    // Publishes the mesh and returns what the renderer's mesh builder received.
+    const ::Test::FakeMesh& Published(const Mesh& mesh, const std::string& name = "Shape")
+    {
+        m_factory->PublishRenderable(mesh, name);
+        return m_prism->Renderable(name, Vulkan::RenderedContentKind::Triangles)->Mesh();
+    }
+
+    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> m_prism;
+    std::unique_ptr<Primitives::SPrimitivesFactory> m_factory{Primitives::ManufacturePrimitivesFactory()};
+};
+
+struct SolidCase
+{
+    const char* name;
+    std::function<Mesh(Primitives::SPrimitivesFactory&)> make;
+    float minimumX;
+    float maximumX;
+    // The radius of the surface at x.
+    std::function<float(float)> radius;
+};
+
+void PrintTo(const SolidCase& example, std::ostream* out)
+{
+    *out << example.name;
+}
+
+const SolidCase SolidCases[] = {
+    {"Cylinder", [](auto& factory) { return factory.CreateCylinder(3, 9); }, 0.0f, 1.0f, [](float) { return 1.0f; }},
+    {"Cone", [](auto& factory) { return factory.CreateCone(2, 9, 1.0f); }, -1.0f, 0.0f, [](float x) { return -x; }},
+    {"LongCone", [](auto& factory) { return factory.CreateCone(1, 5, 4.0f); }, -4.0f, 0.0f, [](float x) { return -x / 4.0f; }},
+    // A disc is flat, so its radius is only bounded; the rim is checked separately.
+    {"Disc", [](auto& factory) { return factory.CreateDisc(3, 9); }, 0.0f, 0.0f, nullptr},
+};
+
+class Solid : public PrimitivesFactory, public ::testing::WithParamInterface<SolidCase>
+{
+};
+
+TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
+{
+    const auto& solid = GetParam();
+    const auto& mesh = Published(solid.make(*m_factory));
+    ASSERT_FALSE(mesh.m_triangles.empty());
+
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        const auto position = Position(vertex);
+        EXPECT_GE(position.m_x, solid.minimumX - Tolerance);
+        EXPECT_LE(position.m_x, solid.maximumX + Tolerance);
+        const float radius = std::hypot(position.m_y, position.m_z);
+        if (solid.radius)
+        {
+            EXPECT_NEAR(radius, solid.radius(position.m_x), Tolerance);
+        }
+        else
+        {
+            EXPECT_LE(radius, 1.0f + Tolerance);
+        }
+        EXPECT_NEAR(Dot(Normal(vertex), Normal(vertex)), 1.0f, Tolerance);
+    }
+    for (const auto& triangle : mesh.m_triangles)
+    {
+        const auto& a = mesh.m_vertices.at(triangle.m_first);
+        const auto& b = mesh.m_vertices.at(triangle.m_second);
+        const auto& c = mesh.m_vertices.at(triangle.m_third);
+        const auto face = Cross(Minus(Position(b), Position(a)), Minus(Position(c), Position(a)));
+        ASSERT_GT(Dot(face, face), 0.0f) << "degenerate triangle";
+        for (const auto* vertex : {&a, &b, &c})
+        {
+            EXPECT_GT(Dot(face, Normal(*vertex)), 0.0f) << "a face turned against its normals";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySolid, Solid, ::testing::ValuesIn(SolidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrimitivesFactory, DiscReachesRadiusOneFacingBackwards)
+{
+    const auto& mesh = Published(m_factory->CreateDisc(3, 9));
+    float largest = 0.0f;
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        largest = std::max(largest, std::hypot(vertex.position.m_y, vertex.position.m_z));
+        EXPECT_NEAR(vertex.normal.m_x, -1.0f, Tolerance);
+    }
+    EXPECT_NEAR(largest, 1.0f, Tolerance);
+}
+
+TEST_F(PrimitivesFactory, StepsWaitForApplyTransformAndActInTheOrderGiven)
+{
+    auto mesh = m_factory->CreateDisc(1, 4);
+    mesh->Translate({1.0f, 0.0f, 0.0f});
+    mesh->Scale({2.0f, 3.0f, 3.0f});
+    EXPECT_FLOAT_EQ(Published(mesh, "Before").m_vertices.front().position.m_x, 0.0f);
+
+    mesh->ApplyTransform();
+    // Moved to x = 1 first, then scaled away from the origin.
+    for (const auto& vertex : Published(mesh, "After").m_vertices)
+    {
+        EXPECT_FLOAT_EQ(vertex.position.m_x, 2.0f);
+        EXPECT_LE(std::hypot(vertex.position.m_y, vertex.position.m_z), 3.0f + Tolerance);
+    }
+}
+
+TEST_F(PrimitivesFactory, SquashingADiscFlatKeepsItsNormals)
+{
+    auto mesh = m_factory->CreateDisc(3, 9);
+    mesh->Scale({0.0f, 0.33f, 0.33f});
+    mesh->ApplyTransform();
+    for (const auto& vertex : Published(mesh).m_vertices)
+    {
+        EXPECT_NEAR(vertex.normal.m_x, -1.0f, Tolerance);
+    }
+}
+
+TEST_F(PrimitivesFactory, WholeTreeStepsMoveNestedPartsButNotTheirPendingSteps)
+{
+    auto root = m_factory->CreateEmpty();
+    auto middle = m_factory->CreateEmpty();
+    auto leaf = m_factory->CreateDisc(1, 3);
+    leaf->Translate({100.0f, 0.0f, 0.0f}); // pending, never applied
+    middle->Append(leaf);
+    root->Append(middle);
+
+    m_factory->TranslateAll({-1.0f, 0.0f, 0.0f}, root);
+    m_factory->RotateAll({0.0f, 3.1415927f, 0.0f}, root);
+    EXPECT_FLOAT_EQ(Published(root, "Pending").m_vertices.front().position.m_x, 0.0f);
+
+    m_factory->ApplyAll(root);
+    // Moved to x = -1, then turned half about y: x = 1, and the disc now faces +x.
+    for (const auto& vertex : Published(root, "Applied").m_vertices)
+    {
+        EXPECT_NEAR(vertex.position.m_x, 1.0f, Tolerance);
+        EXPECT_NEAR(vertex.normal.m_x, 1.0f, Tolerance);
+    }
+}
+
+TEST_F(PrimitivesFactory, FlattenedPartsKeepTheirColoursAndFollowLaterSteps)
+{
+    const Common::Rgb red{255, 0, 0};
+    const Common::Rgb blue{0, 0, 128};
+    auto root = m_factory->CreateEmpty();
+    auto first = m_factory->CreateDisc(1, 3);
+    first->SetColor(red, -1);
+    auto second = m_factory->CreateCylinder(1, 3);
+    second->SetColor(blue, -1);
+    second->SetColor(red, 0); // only -1 colours
+    root->Append(first);
+    root->Append(second);
+    root->Flatten();
+    second->Translate({50.0f, 0.0f, 0.0f});
+    second->ApplyTransform(); // the root holds a copy of the part's geometry now
+
+    m_factory->TranslateAll({0.0f, 0.0f, 2.0f}, root);
+    m_factory->ApplyAll(root);
+    const auto& mesh = Published(root);
+
+    ASSERT_EQ(mesh.m_vertices.size(), 6u + 6u);
+    const float linearBlue = std::pow((128.0f / 255.0f + 0.055f) / 1.055f, 2.4f);
+    for (std::size_t index = 0; index < mesh.m_vertices.size(); ++index)
+    {
+        const auto& vertex = mesh.m_vertices[index];
+        EXPECT_LE(vertex.position.m_x, 1.0f);
+        EXPECT_NEAR(vertex.position.m_z, 2.0f, 1.0f + Tolerance);
+        const bool ofDisc = index < 6;
+        EXPECT_FLOAT_EQ(vertex.color.m_x, ofDisc ? 1.0f : 0.0f);
+        EXPECT_NEAR(vertex.color.m_z, ofDisc ? 0.0f : linearBlue, Tolerance);
+        EXPECT_FLOAT_EQ(vertex.color.m_w, 1.0f);
+    }
+}
+
+TEST_F(PrimitivesFactory, ColouringACompositeColoursItsParts)
+{
+    auto root = m_factory->CreateCone(1, 3, 1.0f);
+    root->Append(m_factory->CreateDisc(1, 3));
+    root->SetColor({0, 255, 0}, -1);
+    for (const auto& vertex : Published(root).m_vertices)
+    {
+        EXPECT_FLOAT_EQ(vertex.color.m_y, 1.0f);
+        EXPECT_FLOAT_EQ(vertex.color.m_x, 0.0f);
+    }
+}
+
+TEST_F(PrimitivesFactory, PublishingAgainReplacesTheRenderablesGeometry)
+{
+    Published(m_factory->CreateCylinder(3, 9), "Arrow");
+    auto* renderable = m_prism->Renderable("Arrow", Vulkan::RenderedContentKind::Triangles);
+    renderable->Draw();
+    const auto& mesh = Published(m_factory->CreateDisc(1, 4), "Arrow");
+
+    EXPECT_EQ(m_prism->RenderableCount(), 1u);
+    EXPECT_EQ(mesh.m_vertices.size(), 2u * 4u);
+    EXPECT_EQ(mesh.m_triangles.size(), 4u);
+    EXPECT_EQ(renderable->Ignoring().m_ignoredCalls, 0);
+}
+
+TEST_F(PrimitivesFactory, AMeshTooLargeToIndexIsRefusedWithAnError)
+{
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+    auto root = m_factory->CreateEmpty();
+    for (int part = 0; part < 33; ++part)
+    {
+        root->Append(m_factory->CreateCylinder(1, 1000)); // 2000 vertices each
+    }
+    m_factory->PublishRenderable(root, "Huge");
+
+    EXPECT_EQ(m_prism->Renderable("Huge", Vulkan::RenderedContentKind::Triangles), nullptr);
+    EXPECT_THAT(log->Errors(), ::testing::ElementsAre("Mesh 'Huge' has 66000 vertices, more than a renderable can "
+                                                      "index; it is not published."));
+}
+} // namespace
