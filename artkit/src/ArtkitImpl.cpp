@@ -1,9 +1,12 @@
 #include "ArtkitImpl.h"
 
+#include "CoordinateSystemArrows.h"
+
 #include "IconAtlas.h"
 #include "IconTable.h"
 #include "PaletteImpl.h"
 #include "PixelArray.h"
+#include "RenderableFactoryImpl.h"
 #include "TextureAtlas.h"
 
 #include <bedrock/ConfigFile.h>
@@ -180,6 +183,16 @@ boost::intrusive_ptr<ITextureAtlas> ArtkitImpl::GetIconAtlas()
 IconInfo ArtkitImpl::GetIconInfo(IconId id)
 {
     return FindIconInfo(id);
+}
+
+boost::intrusive_ptr<IRenderableFactory> ArtkitImpl::CreateRenderableFactory()
+{
+    return new RenderableFactoryImpl();
+}
+
+boost::intrusive_ptr<ICoordinateSystemArrows> ArtkitImpl::CreateCoordinateSystemArrows()
+{
+    return new CoordinateSystemArrows();
 }
 
 bool ArtkitImpl::CompareImageFiles(const std::string& first, const std::string& second)

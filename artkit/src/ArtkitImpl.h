@@ -21,6 +21,8 @@ public:
     boost::intrusive_ptr<ITextureAtlas> CreateTextureAtlas(PixelSize size) override;
     boost::intrusive_ptr<ITextureAtlas> GetIconAtlas() override;
     IconInfo GetIconInfo(IconId id) override;
+    boost::intrusive_ptr<IRenderableFactory> CreateRenderableFactory() override;
+    boost::intrusive_ptr<ICoordinateSystemArrows> CreateCoordinateSystemArrows() override;
     bool CompareImageFiles(const std::string& first, const std::string& second) override;
     ContentList ReadContentList(Vyko::SharedPath listFile, const Vyko::SharedPath& folder, const std::string& titleKey) override;
     void WriteContentList(const Vyko::SharedPath& listFile, const ContentList& list, bool unused,

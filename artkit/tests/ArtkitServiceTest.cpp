@@ -7,8 +7,11 @@
 #include <bedrock/ConfigFile.h>
 #include <common/ApplicationErrorException.h>
 #include <common/ContentPaths.h>
+#include <flourish/Effects.h>
+#include <primitives/PrimitivesFactory.h>
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
+#include <testsupport/FakePrism.h>
 #include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
@@ -294,6 +297,21 @@ TEST_F(ArtkitService, IconInfoComesFromTheTableOrIsTheMissingIcon)
     EXPECT_EQ(m_tools->GetIconInfo(static_cast<IconId>(130)), missing);
     EXPECT_EQ(m_tools->GetIconInfo(static_cast<IconId>(-1)), missing);
     EXPECT_EQ(m_tools->GetIconInfo(IconId::Missing), missing);
+}
+
+TEST_F(ArtkitService, RenderableFactoriesAndArrowsAreNewAtEveryCall)
+{
+    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> prism;
+    const auto effects = ::Test::Registered<Sfx::SEffects>::Adopt(Sfx::ManufactureEffects());
+    const auto primitives = ::Test::Registered<Primitives::SPrimitivesFactory>::Adopt(Primitives::ManufacturePrimitivesFactory());
+
+    const auto factory = m_tools->CreateRenderableFactory();
+    EXPECT_NE(factory, m_tools->CreateRenderableFactory());
+    EXPECT_NE(factory->GetBox({1, 1, 1}, {255, 0, 0}, "Box"), nullptr);
+
+    const auto arrows = m_tools->CreateCoordinateSystemArrows();
+    EXPECT_NE(arrows, m_tools->CreateCoordinateSystemArrows());
+    EXPECT_TRUE(arrows->IsVisible());
 }
 
 TEST_F(ArtkitContentLists, MissingListGivesNothing)

@@ -3,9 +3,11 @@
 // icon atlas, icon descriptions, bounding boxes, image comparison and content lists. Made once by
 // the host (ManufactureArtkit) and found through Vyko::Singleton<Tools::Content::STools>. Every
 // object it hands out is reference counted and outlives the service while held. Main thread only.
+#include <artkit/CoordinateSystemArrows.h>
 #include <artkit/IconInfo.h>
 #include <artkit/Palette.h>
 #include <artkit/PixelArray.h>
+#include <artkit/RenderableFactory.h>
 #include <artkit/TextureAtlas.h>
 #include <common/AlignedBox.h>
 #include <common/Export.h>
@@ -57,6 +59,11 @@ public:
     virtual boost::intrusive_ptr<ITextureAtlas> GetIconAtlas() = 0;
     // The missing-icon entry for an id the table lacks.
     virtual IconInfo GetIconInfo(IconId id) = 0;
+    // A new factory at every call; the renderer, the effects codec and the primitives factory
+    // must be registered when its shapes are asked for.
+    virtual boost::intrusive_ptr<IRenderableFactory> CreateRenderableFactory() = 0;
+    // A new, visible set of axis arrows at every call.
+    virtual boost::intrusive_ptr<ICoordinateSystemArrows> CreateCoordinateSystemArrows() = 0;
     // False also when either file cannot be read as an image.
     virtual bool CompareImageFiles(const std::string& first, const std::string& second) = 0;
     // Items whose file exists neither as written nor inside folder are skipped with a warning.
