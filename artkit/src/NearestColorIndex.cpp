@@ -1,5 +1,7 @@
 #include "NearestColorIndex.h"
 
+#include "ParallelRows.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -34,33 +36,51 @@ NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors) : m
 {
     std::stable_sort(m_colors.begin(), m_colors.end(), [](const Common::Rgb& a, const Common::Rgb& b) { return a.m_r < b.m_r; });
 
+    // Cells are independent, so slabs of one red range are listed in parallel and joined in order.
     constexpr int cellSize = 1 << cellShift;
-    std::vector<int> nearest(m_colors.size());
-    for (int cell = 0; cell < cellCount; ++cell)
-    {
-        m_cellStart[cell] = static_cast<std::uint32_t>(m_candidates.size());
-        const int lowRed = (cell / (cellsPerChannel * cellsPerChannel)) * cellSize;
-        const int lowGreen = (cell / cellsPerChannel % cellsPerChannel) * cellSize;
-        const int lowBlue = (cell % cellsPerChannel) * cellSize;
-        // No point of the cell is farther from its nearest colour than this bound, so a colour
-        // whose nearest approach to the cell exceeds it can never be the nearest.
-        int bound = std::numeric_limits<int>::max();
-        for (std::size_t index = 0; index < m_colors.size(); ++index)
+    constexpr int cellsPerSlab = cellsPerChannel * cellsPerChannel;
+    std::vector<std::vector<Common::Rgb>> slabs(cellsPerChannel);
+    std::vector<std::array<std::uint32_t, cellsPerSlab>> counts(cellsPerChannel);
+    ForEachRow(0, cellsPerChannel, std::uint64_t{cellsPerSlab} * m_colors.size(), [&](std::uint32_t slab) {
+        std::vector<int> nearest(m_colors.size());
+        for (int cellInSlab = 0; cellInSlab < cellsPerSlab; ++cellInSlab)
         {
-            const Common::Rgb& color = m_colors[index];
-            const Reach red = ChannelReach(color.m_r, lowRed, lowRed + cellSize - 1);
-            const Reach green = ChannelReach(color.m_g, lowGreen, lowGreen + cellSize - 1);
-            const Reach blue = ChannelReach(color.m_b, lowBlue, lowBlue + cellSize - 1);
-            nearest[index] = red.nearest + green.nearest + blue.nearest;
-            bound = std::min(bound, red.farthest + green.farthest + blue.farthest);
-        }
-        for (std::size_t index = 0; index < m_colors.size(); ++index)
-        {
-            if (nearest[index] <= bound)
+            const int lowRed = static_cast<int>(slab) * cellSize;
+            const int lowGreen = cellInSlab / cellsPerChannel * cellSize;
+            const int lowBlue = cellInSlab % cellsPerChannel * cellSize;
+            // No point of the cell is farther from its nearest colour than this bound, so a
+            // colour whose nearest approach to the cell exceeds it can never be the nearest.
+            int bound = std::numeric_limits<int>::max();
+            for (std::size_t index = 0; index < m_colors.size(); ++index)
             {
-                m_candidates.push_back(m_colors[index]);
+                const Common::Rgb& color = m_colors[index];
+                const Reach red = ChannelReach(color.m_r, lowRed, lowRed + cellSize - 1);
+                const Reach green = ChannelReach(color.m_g, lowGreen, lowGreen + cellSize - 1);
+                const Reach blue = ChannelReach(color.m_b, lowBlue, lowBlue + cellSize - 1);
+                nearest[index] = red.nearest + green.nearest + blue.nearest;
+                bound = std::min(bound, red.farthest + green.farthest + blue.farthest);
             }
+            const std::size_t before = slabs[slab].size();
+            for (std::size_t index = 0; index < m_colors.size(); ++index)
+            {
+                if (nearest[index] <= bound)
+                {
+                    slabs[slab].push_back(m_colors[index]);
+                }
+            }
+            counts[slab][static_cast<std::size_t>(cellInSlab)] = static_cast<std::uint32_t>(slabs[slab].size() - before);
         }
+    });
+    int cell = 0;
+    for (int slab = 0; slab < cellsPerChannel; ++slab)
+    {
+        for (const std::uint32_t count : counts[static_cast<std::size_t>(slab)])
+        {
+            m_cellStart[static_cast<std::size_t>(cell++)] = static_cast<std::uint32_t>(m_candidates.size());
+            m_candidates.resize(m_candidates.size() + count);
+        }
+        std::copy(slabs[static_cast<std::size_t>(slab)].begin(), slabs[static_cast<std::size_t>(slab)].end(),
+                  m_candidates.end() - static_cast<std::ptrdiff_t>(slabs[static_cast<std::size_t>(slab)].size()));
     }
     m_cellStart[cellCount] = static_cast<std::uint32_t>(m_candidates.size());
 }

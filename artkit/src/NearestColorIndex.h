@@ -23,7 +23,7 @@ public:
     const Common::Rgb* FindFirstNearest(const Common::Rgb& color) const;
 
 private:
-    static constexpr int cellShift = 5;
+    static constexpr int cellShift = 4;
     static constexpr int cellsPerChannel = 256 >> cellShift;
     static constexpr int cellCount = cellsPerChannel * cellsPerChannel * cellsPerChannel;
 
