@@ -1,12 +1,15 @@
 #include "ArtkitImpl.h"
 
 #include "CoordinateSystemArrows.h"
+#include "GlyphAtlas.h"
 
 #include "IconAtlas.h"
 #include "IconTable.h"
+#include "LSFreetypeAccessor.h"
 #include "PaletteImpl.h"
 #include "PixelArray.h"
 #include "RenderableFactoryImpl.h"
+#include "TestText.h"
 #include "TextureAtlas.h"
 
 #include <bedrock/ConfigFile.h>
@@ -83,11 +86,26 @@ std::string TextRelativeToModels(const Vyko::SharedPath& path)
 }
 } // namespace
 
-ArtkitImpl::ArtkitImpl() : m_defaultIcon(PixelArray::Filled({32, 32}, defaultIconColor))
+namespace
+{
+// A font access that cannot be registered is deleted here; one that can is owned by the handle.
+std::shared_ptr<Vyko::Singleton<LSFreetypeAccessor>> RegisterFontAccess()
+{
+    auto accessor = std::make_unique<LSFreetypeAccessor>();
+    auto handle = Vyko::Singleton<LSFreetypeAccessor>::Create(accessor.get());
+    accessor.release();
+    return handle;
+}
+} // namespace
+
+ArtkitImpl::ArtkitImpl() : m_fontAccess(RegisterFontAccess()), m_defaultIcon(PixelArray::Filled({32, 32}, defaultIconColor))
 {
 }
 
-ArtkitImpl::~ArtkitImpl() = default;
+ArtkitImpl::~ArtkitImpl()
+{
+    m_fontAccess.reset();
+}
 
 Common::AlignedBox<float> ArtkitImpl::CalculateBoundingBox(const std::vector<Vyko::three_dimensional_coordinate<float>>& points) const
 {
@@ -180,9 +198,23 @@ boost::intrusive_ptr<ITextureAtlas> ArtkitImpl::GetIconAtlas()
     return m_iconAtlas;
 }
 
+boost::intrusive_ptr<IGlyphAtlas> ArtkitImpl::GetGlyphAtlas()
+{
+    if (!m_glyphAtlas)
+    {
+        m_glyphAtlas = GlyphAtlas::MakeShared();
+    }
+    return m_glyphAtlas;
+}
+
 IconInfo ArtkitImpl::GetIconInfo(IconId id)
 {
     return FindIconInfo(id);
+}
+
+void ArtkitImpl::RenderTestText()
+{
+    Tools::RenderTestText();
 }
 
 boost::intrusive_ptr<IRenderableFactory> ArtkitImpl::CreateRenderableFactory()

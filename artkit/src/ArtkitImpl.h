@@ -1,9 +1,14 @@
 #pragma once
 // The asset tools service. Its shared members (default palette, icon atlas) are made on first use.
 #include <artkit/Tools.h>
+#include <toolbelt/Singleton.h>
+
+#include <memory>
 
 namespace Tools
 {
+class LSFreetypeAccessor;
+
 class ArtkitImpl final : public Content::STools
 {
 public:
@@ -20,7 +25,9 @@ public:
     boost::intrusive_ptr<IPixelArray> CreatePixelArray(const Vyko::two_dimensional_coordinate<int>& size, const Color& fill) override;
     boost::intrusive_ptr<ITextureAtlas> CreateTextureAtlas(PixelSize size) override;
     boost::intrusive_ptr<ITextureAtlas> GetIconAtlas() override;
+    boost::intrusive_ptr<IGlyphAtlas> GetGlyphAtlas() override;
     IconInfo GetIconInfo(IconId id) override;
+    void RenderTestText() override;
     boost::intrusive_ptr<IRenderableFactory> CreateRenderableFactory() override;
     boost::intrusive_ptr<ICoordinateSystemArrows> CreateCoordinateSystemArrows() override;
     bool CompareImageFiles(const std::string& first, const std::string& second) override;
@@ -30,7 +37,11 @@ public:
 
 private:
     boost::intrusive_ptr<IPalette> m_defaultPalette;
+    // Keeps the one font access registered; released first, so that glyph atlases still held
+    // elsewhere find no font instead of closed faces.
+    std::shared_ptr<Vyko::Singleton<LSFreetypeAccessor>> m_fontAccess;
     boost::intrusive_ptr<ITextureAtlas> m_iconAtlas;
+    boost::intrusive_ptr<IGlyphAtlas> m_glyphAtlas;
     // Stands in for every icon whose file is missing.
     boost::intrusive_ptr<IPixelArray> m_defaultIcon;
 };

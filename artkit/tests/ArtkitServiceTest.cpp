@@ -1,6 +1,7 @@
 #include "ArtkitImpl.h"
 #include "ArtkitTesting.h"
 #include "IconTable.h"
+#include "LSFreetypeAccessor.h"
 #include "PaletteImpl.h"
 
 #include <artkit/Tools.h>
@@ -12,6 +13,7 @@
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakePrism.h>
+#include <testsupport/FakeRuntimeUniqueId.h>
 #include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,7 @@ class Service : public ::testing::Test
 protected:
     Service()
     {
+        m_installation.CopyInstalledContent("fonts");
         m_installation.Enter();
         m_tools = ManufactureArtkit();
     }
@@ -151,6 +154,41 @@ INSTANTIATE_TEST_SUITE_P(ArtkitService, ArtkitFactory,
 TEST_F(ArtkitService, SecondCallAfterASuccessIsRefused)
 {
     EXPECT_THROW(ManufactureArtkit(), Common::ApplicationErrorException);
+}
+
+TEST(ArtkitServiceFonts, MissingInterfaceFontLeavesNoServiceAndNoFontAccess)
+{
+    ::Test::TempInstallation installation;
+    installation.Enter();
+    ::Test::Registered<Common::Config::SConfigFile, ::Test::FakeConfigFile> config;
+    ::Test::Registered<Common::SMessageTotem> totem;
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+    EXPECT_THROW(ManufactureArtkit(), Common::ApplicationErrorException);
+    EXPECT_FALSE(Vyko::Singleton<LSFreetypeAccessor>::HasInstance());
+}
+
+TEST_F(ArtkitService, GlyphAtlasIsSharedAndLosesItsFontsWithTheService)
+{
+    ::Test::Registered<Common::Unique::SRuntimeUniqueId, ::Test::FakeRuntimeUniqueId> ids;
+    const auto atlas = m_tools->GetGlyphAtlas();
+    EXPECT_EQ(atlas, m_tools->GetGlyphAtlas());
+    EXPECT_EQ(atlas->GetPixelArray()->GetPixel(511, 511), (Color{55, 155, 255, 255}));
+    const FontSpec font{"Lato", 16, {255, 255, 255}};
+    const Glyph cached = atlas->GetGlyph(L'A', font);
+    EXPECT_TRUE(Vyko::Singleton<LSFreetypeAccessor>::HasInstance());
+
+    delete m_tools;
+    m_tools = nullptr;
+    EXPECT_FALSE(Vyko::Singleton<LSFreetypeAccessor>::HasInstance());
+    EXPECT_EQ(atlas->GetGlyph(L'A', font).m_uv, cached.m_uv) << "cached glyphs need no font";
+    EXPECT_THROW(atlas->GetGlyph(L'B', font), Vyko::MissingInstance);
+}
+
+TEST_F(ArtkitService, TestTextIsWrittenToTheTestResults)
+{
+    m_tools->RenderTestText();
+    const auto image = PixelArray::FromFile((m_installation / Common::Paths::TestResultFolder / "test_text.png").string());
+    EXPECT_EQ(image->GetSize(), (PixelSize{512, 512}));
 }
 
 TEST_F(ArtkitService, ExistingPalettePathsGiveNewPalettesAndOthersTheSharedDefault)

@@ -1,9 +1,12 @@
 #pragma once
 // The asset tools service: pixel arrays, palettes and palette images, texture atlases, the shared
-// icon atlas, icon descriptions, bounding boxes, image comparison and content lists. Made once by
-// the host (ManufactureArtkit) and found through Vyko::Singleton<Tools::Content::STools>. Every
-// object it hands out is reference counted and outlives the service while held. Main thread only.
+// icon and glyph atlases, icon descriptions, renderable factories and axis arrows, bounding boxes,
+// image comparison and content lists. Made once by the host (ManufactureArtkit) and found through
+// Vyko::Singleton<Tools::Content::STools>; it keeps the process's font access registered while it
+// lives. Every object it hands out is reference counted and outlives the service while held.
+// Main thread only.
 #include <artkit/CoordinateSystemArrows.h>
+#include <artkit/GlyphAtlas.h>
 #include <artkit/IconInfo.h>
 #include <artkit/Palette.h>
 #include <artkit/PixelArray.h>
@@ -57,8 +60,12 @@ public:
     virtual boost::intrusive_ptr<ITextureAtlas> CreateTextureAtlas(PixelSize size) = 0;
     // The shared atlas of every icon, keyed by the icons' configuration keys; built on the first call.
     virtual boost::intrusive_ptr<ITextureAtlas> GetIconAtlas() = 0;
+    // The shared atlas of every glyph drawn so far; made on the first call.
+    virtual boost::intrusive_ptr<IGlyphAtlas> GetGlyphAtlas() = 0;
     // The missing-icon entry for an id the table lacks.
     virtual IconInfo GetIconInfo(IconId id) = 0;
+    // Draws a fixed line of text into content/ut_result/test_text.png, to look at the font.
+    virtual void RenderTestText() = 0;
     // A new factory at every call; the renderer, the effects codec and the primitives factory
     // must be registered when its shapes are asked for.
     virtual boost::intrusive_ptr<IRenderableFactory> CreateRenderableFactory() = 0;
@@ -76,7 +83,8 @@ public:
 
 namespace Tools
 {
-// Throws Common::ApplicationErrorException at a second call and when the configuration file, the
-// message totem or the message log is not registered. The caller owns and registers the result.
+// Throws Common::ApplicationErrorException at a second call, when the configuration file, the
+// message totem or the message log is not registered, and when the interface font cannot be
+// opened. The caller owns and registers the result.
 VYKO_API Content::STools* ManufactureArtkit();
 } // namespace Tools
