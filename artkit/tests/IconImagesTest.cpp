@@ -1,4 +1,4 @@
-#include "ArtkitTesting.h"
+#include "FontTesting.h"
 #include "IconArt.h"
 #include "IconTable.h"
 
@@ -11,7 +11,7 @@ namespace Tools
 {
 namespace
 {
-using IconImages = ::Test::WithTotem;
+using IconImages = ::Test::WithFont;
 
 std::filesystem::path ShippedIcon(const IconInfo& info)
 {
@@ -28,7 +28,7 @@ TEST_F(IconImages, ShippedIconsAreTheDrawnPicturesAtTheirTableSize)
         }
         const auto shipped = PixelArray::FromFile(ShippedIcon(info).string());
         EXPECT_EQ(shipped->GetSize(), (PixelSize{info.m_width, info.m_height})) << info.m_file;
-        EXPECT_TRUE(shipped->Equals(*IconArt::Draw(id)))
+        EXPECT_TRUE(shipped->Equals(*IconArt::Draw(id, *Lato())))
             << info.m_file << " is stale: cmake --build build --target ui_icons";
     }
 }
@@ -37,14 +37,14 @@ TEST_F(IconImages, PressedFormsDifferFromTheirReleasedForms)
 {
     for (int up = static_cast<int>(IconId::UpButtonUp); up < static_cast<int>(IconId::SelectionCursor); up += 2)
     {
-        EXPECT_FALSE(IconArt::Draw(static_cast<IconId>(up))->Equals(*IconArt::Draw(static_cast<IconId>(up + 1))))
+        EXPECT_FALSE(IconArt::Draw(static_cast<IconId>(up), *Lato())->Equals(*IconArt::Draw(static_cast<IconId>(up + 1), *Lato())))
             << FindIconInfo(static_cast<IconId>(up)).m_key;
     }
 }
 
 TEST_F(IconImages, SelectionCursorIsClearWhereItDrawsNothing)
 {
-    const auto cursor = IconArt::Draw(IconId::SelectionCursor);
+    const auto cursor = IconArt::Draw(IconId::SelectionCursor, *Lato());
     EXPECT_EQ(cursor->GetPixel(0, 0).m_w, 0);
     EXPECT_EQ(cursor->GetPixel(20, 20).m_w, 0);
     EXPECT_EQ(cursor->GetPixel(6, 10).m_w, 255);

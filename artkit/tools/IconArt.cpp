@@ -1,5 +1,6 @@
 #include "IconArt.h"
 
+#include "GlyphFactory.h"
 #include "IconCanvas.h"
 #include "IconTable.h"
 #include "PixelArray.h"
@@ -48,8 +49,24 @@ struct Painter
 {
     Canvas& canvas;
     Shapes shapes;
+    GlyphFactory& font;
     // A pressed button shows its pictogram one pixel down and to the right.
     int shift;
+
+    // Text in the interface font, its baseline at baseline, starting at left.
+    Mask Text(std::u16string_view text, int left, int baseline, unsigned char pixelSize) const
+    {
+        Mask mask(canvas.Width(), canvas.Height());
+        int pen = left;
+        for (const char16_t code : text)
+        {
+            const LoadedGlyph glyph = font.LoadGlyph(code, pixelSize);
+            // The glyph image has an empty border of one pixel on every side.
+            mask.Add(shapes.Covered(*glyph.m_image, pen - 1, baseline - glyph.m_bitmapTop - 1));
+            pen += glyph.m_advance;
+        }
+        return mask;
+    }
 
     void Fill(const Mask& mask, Color color) { canvas.PaintOutlined(mask.Shifted(shift, shift), color, ink); }
     void Plain(const Mask& mask, Color color) { canvas.Paint(mask.Shifted(shift, shift), color); }
@@ -185,7 +202,7 @@ std::vector<Face> Round(float bottom, float top, float height)
 void DrawNewBrick(Painter& painter, const std::vector<Face>& faces)
 {
     DrawSolid(painter, faces, brick, {13.0f, 15.5f}, 11.0f);
-    painter.Fill(painter.shapes.Text("+", 22, 4), green);
+    painter.Fill(painter.shapes.Sign('+', 21, 4, 7, 2), green);
 }
 
 // [SECTION] pictograms, one per released button
@@ -275,8 +292,8 @@ void Rose(Painter& p, Point c, float size)
 
 void AxisLabel(Painter& p, char axis, char sign)
 {
-    p.Fill(p.shapes.Text(std::string{axis}, 9, 21), AxisColor(axis));
-    p.Fill(p.shapes.Text(std::string{sign}, 18, 21), white);
+    p.Fill(p.Text(std::u16string(1, axis), 8, 28, 11), AxisColor(axis));
+    p.Fill(p.shapes.Sign(sign, 18, 21, 7, 2), white);
 }
 
 // The move, rotate and scale pad: a symbol of the change above the axis and its direction.
@@ -341,7 +358,7 @@ void GradientPictogram(Painter& p, char axis)
             p.Plain(pixel, Shade(AxisColor(axis), 0.35f + 1.0f * t));
         }
     }
-    p.Fill(p.shapes.Text(std::string{axis}, 13, 21), AxisColor(axis));
+    p.Fill(p.Text(std::u16string(1, axis), 13, 28, 11), AxisColor(axis));
 }
 
 void HousePictogram(Painter& p, int view)
@@ -416,7 +433,7 @@ const std::map<IconId, Pictogram>& Pictograms()
         {IconId::NewModelUp,
          [](Painter& p) {
              p.Fill(Page(p.shapes, 8, 5, 24, 27), white);
-             p.Fill(p.shapes.Text("+", 17, 17), green);
+             p.Fill(p.shapes.Sign('+', 16, 17, 7, 2), green);
          }},
         {IconId::OpenModelUp,
          [](Painter& p) {
@@ -463,7 +480,7 @@ const std::map<IconId, Pictogram>& Pictograms()
          }},
         {IconId::UndoUp, [](Painter& p) { CurvedArrow(p, false); }},
         {IconId::RedoUp, [](Painter& p) { CurvedArrow(p, true); }},
-        {IconId::DoubleResolutionUp, [](Painter& p) { p.Fill(p.shapes.Text("2", 6, 9, 2).Add(p.shapes.Text("x", 19, 13)), white); }},
+        {IconId::DoubleResolutionUp, [](Painter& p) { p.Fill(p.Text(u"2x", 5, 23, 20), white); }},
         {IconId::ToolsUp,
          [](Painter& p) {
              Mask wrench = p.shapes.Line({9, 23}, {19, 13}, 4.0f);
@@ -588,7 +605,7 @@ void DrawSelectionCursor(Canvas& canvas, const Shapes& s)
     canvas.PaintOutlined(marks, white, ink);
 }
 
-void DrawMissing(Canvas& canvas, const Shapes& s)
+void DrawMissing(Canvas& canvas, const Shapes& s, GlyphFactory& font)
 {
     for (int y = 0; y < 8; ++y)
     {
@@ -597,13 +614,14 @@ void DrawMissing(Canvas& canvas, const Shapes& s)
             canvas.Paint(s.Rectangle(x * 8.0f, y * 8.0f, x * 8.0f + 8, y * 8.0f + 8), (x + y) % 2 ? Color{255, 0, 255, 255} : ink);
         }
     }
-    canvas.PaintOutlined(s.Text("?", 17, 11, 6).Shifted(0, 0), white, ink);
+    const Painter painter{canvas, s, font, 0};
+    canvas.PaintOutlined(painter.Text(u"?", 19, 52, 56), white, ink);
 }
 } // namespace
 
 // [SECTION] Draw
 
-boost::intrusive_ptr<IPixelArray> Draw(IconId id)
+boost::intrusive_ptr<IPixelArray> Draw(IconId id, GlyphFactory& font)
 {
     const IconInfo info = FindIconInfo(id);
     if (id == IconId::Nothing)
@@ -619,12 +637,12 @@ boost::intrusive_ptr<IPixelArray> Draw(IconId id)
     }
     else if (id == IconId::Missing)
     {
-        DrawMissing(canvas, shapes);
+        DrawMissing(canvas, shapes, font);
     }
     else if (id >= IconId::SpriteSideView)
     {
         DrawFrame(canvas, shapes, false);
-        Painter painter{canvas, shapes, 0};
+        Painter painter{canvas, shapes, font, 0};
         HousePictogram(painter, number - static_cast<int>(IconId::SpriteSideView));
     }
     else
@@ -633,7 +651,7 @@ boost::intrusive_ptr<IPixelArray> Draw(IconId id)
         const bool pressed = number % 2 == 0;
         const auto up = static_cast<IconId>(pressed ? number - 1 : number);
         DrawFrame(canvas, shapes, pressed);
-        Painter painter{canvas, shapes, pressed ? 1 : 0};
+        Painter painter{canvas, shapes, font, pressed ? 1 : 0};
         if (id == IconId::CheckBoxDown)
         {
             painter.Fill(shapes.Rectangle(8, 8, 24, 24), white);

@@ -1,27 +1,13 @@
 #include "IconCanvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
 
 namespace Tools::IconArt
 {
 namespace
 {
 constexpr float pi = 3.14159265f;
-
-// Rows top to bottom, the leftmost of five columns in the highest bit.
-const std::map<char, std::array<unsigned char, 7>> letters = {
-    {'X', {0b10001, 0b10001, 0b01010, 0b00100, 0b01010, 0b10001, 0b10001}},
-    {'Y', {0b10001, 0b10001, 0b01010, 0b00100, 0b00100, 0b00100, 0b00100}},
-    {'Z', {0b11111, 0b00001, 0b00010, 0b00100, 0b01000, 0b10000, 0b11111}},
-    {'+', {0b00000, 0b00100, 0b00100, 0b11111, 0b00100, 0b00100, 0b00000}},
-    {'-', {0b00000, 0b00000, 0b00000, 0b11111, 0b00000, 0b00000, 0b00000}},
-    {'2', {0b01110, 0b10001, 0b00001, 0b00010, 0b00100, 0b01000, 0b11111}},
-    {'x', {0b00000, 0b00000, 0b10001, 0b01010, 0b00100, 0b01010, 0b10001}},
-    {'?', {0b01110, 0b10001, 0b00001, 0b00110, 0b00100, 0b00000, 0b00100}},
-};
 
 float DistanceToSegment(Point p, Point a, Point b)
 {
@@ -179,30 +165,30 @@ Mask Shapes::Head(Point tip, float degrees, float length, float width) const
                     {base.x - across.x * width / 2, base.y - across.y * width / 2}});
 }
 
-Mask Shapes::Text(std::string_view text, int left, int top, int scale) const
+Mask Shapes::Sign(char sign, float left, float top, float size, float thickness) const
+{
+    const float middle = (size - thickness) / 2;
+    Mask mask = Rectangle(left, top + middle, left + size, top + middle + thickness);
+    if (sign == '+')
+    {
+        mask.Add(Rectangle(left + middle, top, left + middle + thickness, top + size));
+    }
+    return mask;
+}
+
+Mask Shapes::Covered(const IPixelArray& image, int left, int top) const
 {
     Mask mask(m_width, m_height);
-    int x = left;
-    for (const char letter : text)
+    const PixelSize size = image.GetSize();
+    for (unsigned short y = 0; y < size.m_y; ++y)
     {
-        const auto& rows = letters.at(letter);
-        for (int row = 0; row < 7; ++row)
+        for (unsigned short x = 0; x < size.m_x; ++x)
         {
-            for (int column = 0; column < 5; ++column)
+            if (image.GetPixel(x, y).m_w >= 128)
             {
-                if (rows[static_cast<std::size_t>(row)] & (0b10000 >> column))
-                {
-                    for (int dy = 0; dy < scale; ++dy)
-                    {
-                        for (int dx = 0; dx < scale; ++dx)
-                        {
-                            mask.Set(x + column * scale + dx, top + row * scale + dy);
-                        }
-                    }
-                }
+                mask.Set(left + x, top + y);
             }
         }
-        x += 6 * scale;
     }
     return mask;
 }

@@ -4,7 +4,6 @@
 // which keeps pictograms legible on any button face. Coordinates are pixels from the top left.
 #include <artkit/PixelArray.h>
 
-#include <string_view>
 #include <vector>
 
 namespace Tools::IconArt
@@ -50,8 +49,10 @@ public:
     Mask Polyline(const std::vector<Point>& points, float width) const;
     // An arrow head: a triangle whose tip is at tip, pointing along degrees.
     Mask Head(Point tip, float degrees, float length, float width) const;
-    // Text from the icons' own 5 × 7 letters, each pixel scale × scale.
-    Mask Text(std::string_view text, int left, int top, int scale = 1) const;
+    // A plus or minus sign of bars thickness wide in a size × size square at left, top.
+    Mask Sign(char sign, float left, float top, float size, float thickness) const;
+    // The pixels of an image that are at least half covered, its top-left pixel at left, top.
+    Mask Covered(const IPixelArray& image, int left, int top) const;
 
 private:
     template <class Inside>

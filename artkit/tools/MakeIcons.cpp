@@ -1,7 +1,9 @@
 // Writes every icon image of the icon table: make-icons <folder>
-// The repository keeps its output in content/ui_icons; run it again after changing a picture.
+// Run it in an installation folder, whose content/fonts holds the interface font. The repository
+// keeps its output in content/ui_icons; run it again after changing a picture.
 #include "IconArt.h"
 #include "IconTable.h"
+#include "LSFreetypeAccessor.h"
 
 #include <bedrock/MessageTotem.h>
 #include <toolbelt/Singleton.h>
@@ -17,12 +19,14 @@ int main(int argc, char** argv)
     }
     // Drawing into pixel arrays stamps them with the frame number, so a totem must exist.
     const auto totem = Vyko::Singleton<Common::SMessageTotem>::Create(new Common::SMessageTotem());
+    Tools::LSFreetypeAccessor fonts;
+    const auto lato = fonts.RequireGlyphFactory({"Lato", 12, {}});
     int written = 0;
     for (const auto& [id, info] : Tools::Icons())
     {
         if (!info.m_file.empty())
         {
-            Tools::IconArt::Draw(id)->SaveAsPng(std::string(argv[1]) + "/" + info.m_file);
+            Tools::IconArt::Draw(id, *lato)->SaveAsPng(std::string(argv[1]) + "/" + info.m_file);
             ++written;
         }
     }
