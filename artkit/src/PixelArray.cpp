@@ -41,9 +41,10 @@ void LogError(const std::string& text)
     }
 }
 
+// Coordinates that are not finite sample the first texel rather than index with a NaN.
 float Fraction(float value)
 {
-    return value - std::floor(value);
+    return std::isfinite(value) ? value - std::floor(value) : 0.0f;
 }
 } // namespace
 
