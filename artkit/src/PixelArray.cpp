@@ -41,9 +41,10 @@ void LogError(const std::string& text)
     }
 }
 
+// Coordinates that are not finite sample the first texel rather than index with a NaN.
 float Fraction(float value)
 {
-    return value - std::floor(value);
+    return std::isfinite(value) ? value - std::floor(value) : 0.0f;
 }
 } // namespace
 
@@ -283,7 +284,7 @@ void PixelArray::ConformToPalette(const IPalette& palette)
     {
         colors.push_back({color.m_x, color.m_y, color.m_z});
     }
-    if (colors.empty())
+    if (colors.empty() || PixelCount() == 0)
     {
         return;
     }
@@ -292,9 +293,17 @@ void PixelArray::ConformToPalette(const IPalette& palette)
     constexpr std::uint64_t searchCost = 32;
     ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {
         Color* pixel = RowStart(0, static_cast<unsigned short>(row));
+        // Runs of one colour are common in pictures, and each needs only one search.
+        Common::Rgb searched{pixel->m_x, pixel->m_y, pixel->m_z};
+        const Common::Rgb* nearest = index.FindFirstNearest(searched);
         for (Color* end = pixel + m_width; pixel != end; ++pixel)
         {
-            const Common::Rgb* nearest = index.FindFirstNearest({pixel->m_x, pixel->m_y, pixel->m_z});
+            const Common::Rgb color{pixel->m_x, pixel->m_y, pixel->m_z};
+            if (!(color == searched))
+            {
+                searched = color;
+                nearest = index.FindFirstNearest(color);
+            }
             pixel->m_x = nearest->m_r;
             pixel->m_y = nearest->m_g;
             pixel->m_z = nearest->m_b;

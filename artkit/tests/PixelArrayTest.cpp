@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace Tools
 {
@@ -251,6 +252,9 @@ TEST_F(PixelArrays, BilinearSamplingAtTheFirstTexelsStaysInsideTheImage)
         ExpectSample(image->SampleBilinear(sample.uv), blue);
     }
     ExpectSample(PixelArray::Filled({0, 0}, blue)->SampleBilinear({0.5f, 0.5f}), {0, 0, 0, 255});
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    ExpectSample(PixelArray::Filled({3, 2}, blue)->SampleBilinear({nan, infinity}), blue);
 }
 
 TEST_F(PixelArrays, PngRoundTripGivesAnEqualImage)
