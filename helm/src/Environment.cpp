@@ -1,6 +1,7 @@
 #include "Environment.h"
 
 #include <almanac/Almanac.h>
+#include <artkit/Tools.h>
 #include <blueprint/Blueprint.h>
 #include <gizmos/Gizmos.h>
 #include <layerbook/VoxelFile.h>
@@ -39,8 +40,7 @@ namespace
     Vyko::Singleton<Common::SFrameUtility>::Instance()->Tick();
 }
 
-// A library that is not part of this build yet has its rows left out. The asset tools' service
-// (between the profiler and the voxel file) joins once artkit offers it.
+// A library that is not part of this build yet has its rows left out.
 const std::vector<Environment::Row> systemRows = {
 #if HEWMARK_HAS_BEDROCK
     &Environment::Service<Common::SFrameUtility, &Common::ManufactureFrameUtility>,
@@ -49,6 +49,9 @@ const std::vector<Environment::Row> systemRows = {
     &Environment::Service<Common::STimeProvider, &Common::ManufactureTimeProvider>,
     &Environment::Service<Common::SSeedProvider, &Common::ManufactureSeedProvider>,
     &Environment::Service<Common::SPerformanceProfiler, &Common::ManufacturePerformanceProfiler>,
+#endif
+#if HEWMARK_HAS_ARTKIT
+    &Environment::Service<Tools::Content::STools, &Tools::ManufactureArtkit>,
 #endif
 #if HEWMARK_HAS_LAYERBOOK
     &Environment::Service<Voxels::SVoxelFile, &Voxels::ManufactureVoxelFile>,

@@ -1,5 +1,6 @@
 #include "Environment.h"
 
+#include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
@@ -149,6 +150,7 @@ const SystemService systemServices[] = {
     {"time provider", HEWMARK_HAS_BEDROCK, &Registered<Common::STimeProvider>},
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
+    {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
@@ -160,6 +162,7 @@ TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
 {
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
     ::Test::TempInstallation installation;
+    installation.CopyInstalledContent("fonts");
     installation.Enter();
 
     {

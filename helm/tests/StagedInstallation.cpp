@@ -36,6 +36,7 @@ StagedInstallation::StagedInstallation(const std::string& binFolder)
     }
     LinkShaderCompiler(m_tree);
     InstallFixtureShaders(m_tree);
+    m_tree.CopyInstalledContent("fonts");
     fs::create_directories(StartFolder());
 }
 
