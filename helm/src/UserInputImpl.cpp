@@ -13,8 +13,6 @@ namespace Core
 namespace
 {
 constexpr Window::InputPriority CameraPriority = 300;
-constexpr int FallbackPollRate = 60;
-constexpr int MaximumPollRate = 1'000'000;
 
 std::uint64_t Now()
 {
@@ -24,17 +22,6 @@ std::uint64_t Now()
 Window::SInputCollector& Collector()
 {
     return *Vyko::Singleton<Window::SInputCollector>::Instance();
-}
-
-// A rate that would make no period or one of 0 microseconds polls at the default instead.
-std::uint64_t PollPeriod()
-{
-    int rate = Common::Config::ReadKey(Common::Config::WindowPollRate);
-    if (rate <= 0 || rate > MaximumPollRate)
-    {
-        rate = FallbackPollRate;
-    }
-    return 1'000'000u / static_cast<std::uint64_t>(rate);
 }
 
 // Actions that act once per press, never again while their key is held.
@@ -68,7 +55,7 @@ SUserInput* ManufactureUserInput()
 
 UserInputImpl::UserInputImpl()
 {
-    m_pollPeriod = PollPeriod();
+    m_pollPeriod = Common::Config::ReadPollPeriod(*Vyko::Singleton<Common::Config::SConfigFile>::Instance());
     m_lastPoll = Now();
     FillHandlerTables();
     MakeDefaultBindings();

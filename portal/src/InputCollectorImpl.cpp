@@ -205,13 +205,7 @@ void InputCollectorImpl::StartDispatch()
 {
     auto& frames = *Vyko::Singleton<Common::SFrameUtility>::Instance();
     auto& config = *Vyko::Singleton<Common::Config::SConfigFile>::Instance();
-    int rate = Common::Config::ReadKey(config, Common::Config::WindowPollRate);
-    // 0 would divide by zero, and a negative rate or one above a million would give a period of 0.
-    if (rate <= 0 || rate > 1000000)
-    {
-        rate = Common::Config::WindowPollRate.defaultValue;
-    }
-    auto reactor = frames.CreateReactor(static_cast<std::uint64_t>(1000000 / rate));
+    auto reactor = frames.CreateReactor(Common::Config::ReadPollPeriod(config));
     reactor->SetCallback([this](std::uint64_t) { DispatchQueuedInput(); });
     m_dispatchReactor = std::move(reactor);
 }
