@@ -159,12 +159,16 @@ boost::intrusive_ptr<IPixelArray> ArtkitImpl::CreatePaletteImage(const Vyko::Sha
 boost::intrusive_ptr<IPixelArray> ArtkitImpl::CreateSparseMatrixImage(const Vyko::SparseMatrix& matrix,
                                                                   const Vyko::SparseMatrix::Rect& rect, Color set, Color clear)
 {
-    const auto image = PixelArray::Filled({static_cast<unsigned short>(rect.m_max.m_x - rect.m_min.m_x + 1),
-                                           static_cast<unsigned short>(rect.m_max.m_y - rect.m_min.m_y + 1)},
-                                          clear);
-    for (std::int64_t y = rect.m_min.m_y; y <= rect.m_max.m_y; ++y)
+    const PixelSize size{static_cast<unsigned short>(std::int64_t{rect.m_max.m_x} - rect.m_min.m_x + 1),
+                         static_cast<unsigned short>(std::int64_t{rect.m_max.m_y} - rect.m_min.m_y + 1)};
+    const auto image = PixelArray::Filled(size, clear);
+    // The size keeps only 16 bits, so a rectangle more than 65535 cells across would wrap round
+    // onto pixels already drawn and past the end of the image: only the cells that fit are drawn.
+    const std::int64_t lastY = std::min<std::int64_t>(rect.m_max.m_y, std::int64_t{rect.m_min.m_y} + size.m_y - 1);
+    const std::int64_t lastX = std::min<std::int64_t>(rect.m_max.m_x, std::int64_t{rect.m_min.m_x} + size.m_x - 1);
+    for (std::int64_t y = rect.m_min.m_y; y <= lastY; ++y)
     {
-        for (std::int64_t x = rect.m_min.m_x; x <= rect.m_max.m_x; ++x)
+        for (std::int64_t x = rect.m_min.m_x; x <= lastX; ++x)
         {
             const bool isSet = matrix.IsSet({static_cast<int>(x), static_cast<int>(y)});
             image->SetPixel(static_cast<unsigned short>(x - rect.m_min.m_x), static_cast<unsigned short>(y - rect.m_min.m_y),

@@ -298,6 +298,23 @@ TEST_F(ArtkitService, SparseMatrixImageShowsTheCellsOfTheRectangle)
     EXPECT_EQ(square->GetPixel(0, 0), clear);
 }
 
+TEST_F(ArtkitService, SparseMatrixImageOfAnOversizedRectangleShowsOnlyTheCellsThatFit)
+{
+    Vyko::SparseMatrix matrix;
+    matrix.Set({1, 0});
+    matrix.Set({65536, 0});
+    constexpr Color set{255, 255, 255, 255};
+    constexpr Color clear{0, 0, 0, 255};
+    // 65538 cells across: the size keeps its low 16 bits, 2.
+    const auto image = m_tools->CreateSparseMatrixImage(matrix, {{0, 0}, {65537, 0}}, set, clear);
+    ASSERT_EQ(image->GetSize(), (PixelSize{2, 1}));
+    EXPECT_EQ(image->GetPixel(0, 0), clear) << "cell (0, 0), not cell (65536, 0)";
+    EXPECT_EQ(image->GetPixel(1, 0), set);
+
+    const auto reversed = m_tools->CreateSparseMatrixImage(matrix, {{2, 0}, {1, 0}}, set, clear);
+    EXPECT_EQ(reversed->GetSize(), (PixelSize{0, 1}));
+}
+
 TEST_F(ArtkitService, ComparesImageFilesByTheirPixels)
 {
     const auto image = ::Test::PatternImage(6, 5);
