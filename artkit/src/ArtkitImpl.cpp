@@ -1,8 +1,8 @@
 #include "ArtkitImpl.h"
 
 #include "CoordinateSystemArrows.h"
+#include "FileChecks.h"
 #include "GlyphAtlas.h"
-
 #include "IconAtlas.h"
 #include "IconTable.h"
 #include "LSFreetypeAccessor.h"
@@ -258,11 +258,11 @@ ContentList ArtkitImpl::ReadContentList(Vyko::SharedPath listFile, const Vyko::S
             continue;
         }
         std::filesystem::path path = value;
-        if (!std::filesystem::exists(path))
+        if (!PathExists(path))
         {
             path = folder.Path() / path;
         }
-        if (std::filesystem::exists(path))
+        if (PathExists(path))
         {
             list.m_items[key] = Vyko::SharedPath::NewWrapped(std::move(path));
             continue;

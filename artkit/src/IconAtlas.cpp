@@ -1,5 +1,6 @@
 #include "IconAtlas.h"
 
+#include "FileChecks.h"
 #include "IconTable.h"
 #include "PixelArray.h"
 #include "TextureAtlas.h"
@@ -8,7 +9,6 @@
 #include <common/ConfigKeys.h>
 #include <common/ContentPaths.h>
 
-#include <filesystem>
 
 namespace Tools
 {
@@ -26,14 +26,14 @@ boost::intrusive_ptr<ITextureAtlas> BuildIconAtlas(const boost::intrusive_ptr<IP
     {
         const std::string configured = config.GetOrAdd(icon.m_key, icon.m_file);
         std::string path = Common::Paths::UiIconsFolder + "/" + configured;
-        if (!std::filesystem::exists(path))
+        if (!PathExists(path))
         {
             Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Warning("Failed to load icon or cursor: " + path +
                                                                            ". Trying default.");
             path = Common::Paths::UiIconsFolder + "/" + icon.m_file;
         }
         // An icon that does not fit is simply missing from the atlas; the interface draws nothing for it.
-        atlas->Add(icon.m_key, std::filesystem::exists(path) ? PixelArray::FromFile(path) : defaultIcon);
+        atlas->Add(icon.m_key, PathExists(path) ? PixelArray::FromFile(path) : defaultIcon);
     }
     return atlas;
 }

@@ -399,6 +399,20 @@ TEST_F(ArtkitContentLists, ItemsAreFoundAsWrittenOrInsideTheFolder)
                                                           "' content will be ignored."});
 }
 
+TEST_F(ArtkitContentLists, AnItemTheFileSystemCannotLookUpIsSkippedWithTheWarning)
+{
+    const std::string tooLong(300, 'x');
+    const auto listFile = Vyko::SharedPath::NewWrapped(m_installation / "list.txt");
+    m_config->m_files[listFile.String()] = {{"Title", "Odd"}, {"long", tooLong}};
+    const auto folder = Vyko::SharedPath::NewWrapped(m_installation / "models");
+
+    const auto list = m_tools->ReadContentList(listFile, folder, "Title");
+    EXPECT_TRUE(list.m_items.empty());
+    EXPECT_EQ(m_log->Warnings(), std::vector<std::string>{"Could not load: 'long' on list 'Odd' from '" + listFile.String() +
+                                                          "' or '" + (m_installation / "models" / tooLong).string() +
+                                                          "' content will be ignored."});
+}
+
 TEST_F(ArtkitContentLists, WrittenPathsAreRelativeToTheModelsFolderWhenBelowIt)
 {
     m_installation.WriteFile("content/models/engines/tank.lum_brk", "x");
@@ -478,6 +492,17 @@ TEST_F(IconAtlasService, MissingConfiguredIconWarnsOnceAndFallsBackToTheTableFil
     const auto atlas = m_tools->GetIconAtlas();
     EXPECT_EQ(m_log->Warnings(),
               std::vector<std::string>{"Failed to load icon or cursor: content/ui_icons/my_exit.png. Trying default."});
+    EXPECT_TRUE(atlas->Find("Icon/ExitUp"));
+}
+
+TEST_F(IconAtlasService, ConfiguredIconNameTooLongToLookUpFallsBackLikeAMissingOne)
+{
+    m_installation.CopyInstalledContent("ui_icons");
+    const std::string tooLong(300, 'x');
+    m_config->Set("Icon/ExitUp", tooLong);
+    const auto atlas = m_tools->GetIconAtlas();
+    EXPECT_EQ(m_log->Warnings(), std::vector<std::string>{"Failed to load icon or cursor: content/ui_icons/" + tooLong +
+                                                          ". Trying default."});
     EXPECT_TRUE(atlas->Find("Icon/ExitUp"));
 }
 
