@@ -111,6 +111,13 @@ protected:
         Send(MotionEvent(x, y));
         collector->QueryInputEvents();
     }
+    // Two motions the pause apart: from (100, 100) by 10 to the right and 20 down.
+    void SweepCursor(std::uint64_t pause)
+    {
+        MoveCursor(100, 100);
+        time->Advance(pause);
+        MoveCursor(110, 120);
+    }
 
     Common::SMessageTotem& Totem() { return *Vyko::Singleton<Common::SMessageTotem>::Instance(); }
     ::Test::FakeCamera& Camera() { return *prism->Studio().Camera(); }
@@ -352,14 +359,84 @@ TEST_F(UserInput, LeftAltMotionTurnsTheRootAndTheAttachedSun)
     Press(SDLK_LALT);
     Dispatch();
 
-    MoveCursor(100, 100);
-    time->Advance(10'000);
-    MoveCursor(110, 120);
+    SweepCursor(10'000);
 
     EXPECT_FLOAT_EQ(Root().m_pitch, 20 * 0.0015f);
     EXPECT_FLOAT_EQ(Root().m_yaw, 10 * 0.0015f);
     EXPECT_FLOAT_EQ(Sun().m_rotationX, 20 * 0.0015f);
     EXPECT_FLOAT_EQ(Sun().m_rotationY, 10 * 0.0015f);
+}
+
+struct SunFollowing
+{
+    const char* label;
+    bool lightAttached;
+    float pitchBefore;
+    float sunX;
+    float sunY;
+};
+
+void PrintTo(const SunFollowing& sun, std::ostream* stream)
+{
+    *stream << sun.label;
+}
+
+class UserInputSun : public UserInput, public testing::WithParamInterface<SunFollowing>
+{
+};
+
+// The sun follows only a light that is attached, and only the angles the root really turned by.
+TEST_P(UserInputSun, MouseLookTurnsTheSunOnlyAsFarAsTheRootTurned)
+{
+    Totem().LightAttached.Write(GetParam().lightAttached);
+    StartPolledAtSpeed();
+    Root().m_pitch = GetParam().pitchBefore;
+    Press(SDLK_LALT);
+    Dispatch();
+
+    SweepCursor(10'000);
+
+    EXPECT_FLOAT_EQ(Root().m_yaw, 10 * 0.0015f);
+    EXPECT_FLOAT_EQ(Sun().m_rotationX, GetParam().sunX);
+    EXPECT_FLOAT_EQ(Sun().m_rotationY, GetParam().sunY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserInputSun,
+    testing::Values(SunFollowing{"LightDetached", false, 0.0f, 0.0f, 0.0f},
+                    SunFollowing{"PitchAtItsLimit", true, ::Test::FakeRootPositioner::PitchLimit, 0.0f, 10 * 0.0015f}),
+    [](const testing::TestParamInfo<SunFollowing>& info) { return info.param.label; });
+
+TEST_F(UserInput, ApertureLookTurnsTheApertureAgainstTheMotionUnderItsOwnModes)
+{
+    StartPolledAtSpeed();
+    Input().BindCursor(InputAction::ApertureLook, {Mode::LeftControl});
+    Press(SDLK_LCTRL);
+    Dispatch();
+
+    SweepCursor(10'000);
+
+    EXPECT_FLOAT_EQ(Aperture().m_yaw, -10 * 0.0005f);
+    EXPECT_FLOAT_EQ(Aperture().m_pitch, -20 * 0.0005f);
+    EXPECT_EQ(Root().m_yaw, 0.0f);
+}
+
+TEST_F(UserInput, QuitKeyConsumesItsPressAndEndsAtTheNextPoll)
+{
+    StartPolledAtSpeed();
+    Input().BindKey(InputAction::Quit, Window::Key::Escape, {});
+    bool laterSawIt = false;
+    const auto later = collector->CreateKeyReactor(Window::Key::Escape, 400);
+    later->SetPressCallback([&laterSawIt](Window::ModeSet) {
+        laterSawIt = true;
+        return false;
+    });
+
+    Press(SDLK_ESCAPE);
+    Dispatch();
+
+    EXPECT_FALSE(laterSawIt);
+    EXPECT_FALSE(Input().Update());
 }
 
 struct LookThatDoesNothing
@@ -387,9 +464,7 @@ TEST_P(UserInputNoLook, MotionOnlyRecordsTheCursor)
     }
     Dispatch();
 
-    MoveCursor(100, 100);
-    time->Advance(GetParam().pause);
-    MoveCursor(110, 120);
+    SweepCursor(GetParam().pause);
 
     EXPECT_EQ(Root().m_pitch, 0.0f);
     EXPECT_EQ(Root().m_yaw, 0.0f);

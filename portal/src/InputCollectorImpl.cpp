@@ -16,6 +16,7 @@
 #include <future>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace Window
 {
@@ -113,6 +114,15 @@ boost::intrusive_ptr<Reactor> RegisterByPriority(Registry& registry, InputPriori
     // A multimap inserts after the equal keys already there: equal priorities keep their order of creation.
     registry.emplace(priority, Entry<Reactor>{reactor->Id(), reactor.get()});
     return reactor;
+}
+
+// A callback may replace or clear the callbacks of its own reactor while it runs, which destroys
+// the stored function object: every call runs on a copy instead.
+template <class Callback, class... Arguments>
+auto CallCopy(const Callback& callback, Arguments&&... arguments)
+{
+    const Callback running = callback;
+    return running(std::forward<Arguments>(arguments)...);
 }
 
 std::vector<SDL_Event> TakeAll(std::vector<SDL_Event>& queue)
@@ -337,7 +347,7 @@ void InputCollectorImpl::DispatchWindowEvents()
         {
             Walk([this, which] { return RegisteredFor(m_windowReactors, *which); }, false,
                  [](WindowReactorImpl& reactor) {
-                     reactor.m_callback();
+                     CallCopy(reactor.m_callback);
                      return false;
                  });
         }
@@ -389,7 +399,7 @@ void InputCollectorImpl::DispatchText()
         }
         const std::wstring text = Utf8ToWide(std::string(event.text.text, strnlen(event.text.text, sizeof(event.text.text))));
         Walk([this] { return &m_textReactors; }, true, [&text](TextReactorImpl& reactor) {
-            reactor.m_callback(text);
+            CallCopy(reactor.m_callback, text);
             return false;
         });
     }
@@ -417,7 +427,7 @@ void InputCollectorImpl::DispatchCursorMotion(const SDL_MouseMotionEvent& motion
     const Vyko::two_dimensional_coordinate<short> position{static_cast<short>(motion.x), static_cast<short>(motion.y)};
     Walk([this] { return &m_cursorTracers; }, false, [this, position](CursorTracerImpl& tracer) {
         tracer.m_lastPosition = position;
-        return tracer.m_callback(position, m_activeModes);
+        return CallCopy(tracer.m_callback, position, m_activeModes);
     });
 }
 
@@ -426,19 +436,19 @@ void InputCollectorImpl::DispatchCursorMotion(const SDL_MouseMotionEvent& motion
 void InputCollectorImpl::WalkKey(Key key, KeyCallback KeyReactorImpl::*role)
 {
     Walk([this, key] { return RegisteredFor(m_keyReactors, key); }, true,
-         [this, role](KeyReactorImpl& reactor) { return (reactor.*role)(m_activeModes); });
+         [this, role](KeyReactorImpl& reactor) { return CallCopy(reactor.*role, m_activeModes); });
 }
 
 void InputCollectorImpl::WalkButton(Button button, ButtonCallback ButtonReactorImpl::*role)
 {
     Walk([this, button] { return RegisteredFor(m_buttonReactors, button); }, false,
-         [this, role](ButtonReactorImpl& reactor) { return (reactor.*role)(1u, m_activeModes); });
+         [this, role](ButtonReactorImpl& reactor) { return CallCopy(reactor.*role, 1u, m_activeModes); });
 }
 
 void InputCollectorImpl::CallModeReactors(Mode mode, ModeCallback ModeReactorImpl::*role)
 {
     Walk([this, mode] { return RegisteredFor(m_modeReactors, mode); }, true, [role](ModeReactorImpl& reactor) {
-        (reactor.*role)();
+        CallCopy(reactor.*role);
         return false;
     });
 }

@@ -370,6 +370,70 @@ TEST_F(InputCollectorTest, CallbackReleasingItsOwnReactorAndASiblingSkipsNoOther
     EXPECT_EQ(m_calls, (Calls{"added", "third"}));
 }
 
+// Each callback goes on using what it captured after it has replaced or cleared itself; the
+// captured text is long enough to live on the heap, where a destroyed callback would leave it freed.
+TEST_F(InputCollectorTest, CallbackMayReplaceOrClearItsOwnCallbacksWhileItRuns)
+{
+    const std::string tail(40, '.');
+    const auto key = m_collector->CreateKeyReactor(Key::A, 100);
+    key->SetPressCallback([this, &key, tail](ModeSet) {
+        key->SetPressCallback(Record("key again"));
+        m_calls.push_back("key" + tail);
+        return false;
+    });
+    const auto button = m_collector->CreateButtonReactor(Button::Left, 100);
+    button->SetPressCallback([this, &button, tail](unsigned int, ModeSet) {
+        button->ClearAllCallbacks();
+        m_calls.push_back("button" + tail);
+        return false;
+    });
+    const auto mode = m_collector->CreateModeReactor(Mode::LeftAlt);
+    mode->SetPressCallback([this, &mode, tail] {
+        mode->ClearAllCallbacks();
+        m_calls.push_back("mode" + tail);
+    });
+    const auto window = m_collector->CreateWindowReactor(WindowEvent::Close);
+    window->SetCallback([this, &window, tail] {
+        window->SetCallback(RecordEvent("window again"));
+        m_calls.push_back("window" + tail);
+    });
+    const auto text = m_collector->CreateTextReactor();
+    text->SetCallback([this, &text, tail](const std::wstring&) {
+        text->ClearCallback();
+        m_calls.push_back("text" + tail);
+    });
+    const auto cursor = m_collector->CreateCursorTracer(100);
+    cursor->SetCallback([this, &cursor, tail](Vyko::two_dimensional_coordinate<short>, ModeSet) {
+        cursor->ClearAllCallbacks();
+        m_calls.push_back("cursor" + tail);
+        return false;
+    });
+
+    const auto sendEverything = [this] {
+        Motion(1, 1);
+        KeyDown(SDLK_a);
+        KeyDown(SDLK_LALT);
+        WindowSubEvent(SDL_WINDOWEVENT_CLOSE);
+        ButtonDown(SDL_BUTTON_LEFT);
+        m_collector->QueryInputEvents();
+        m_collector->StartTextInput();
+        Text("x");
+        m_collector->QueryInputEvents();
+        m_collector->StopTextInput();
+        Dispatch();
+        KeyUp(SDLK_a);
+        KeyUp(SDLK_LALT);
+        ButtonUp(SDL_BUTTON_LEFT);
+        Dispatch();
+    };
+    sendEverything();
+    EXPECT_EQ(m_calls, (Calls{"cursor" + tail, "key" + tail, "mode" + tail, "window" + tail, "button" + tail, "text" + tail}));
+
+    m_calls.clear();
+    sendEverything();
+    EXPECT_EQ(m_calls, (Calls{"key again", "window again"}));
+}
+
 TEST_F(InputCollectorTest, ReleasedReactorsAreNeverCalledAgain)
 {
     auto cursor = m_collector->CreateCursorTracer(100);
