@@ -1,6 +1,7 @@
 #pragma once
 // Named timing records in named accumulators, written as a tab-separated table (by default
-// content/ut_result/profiler_data.csv). Main thread only.
+// content/ut_result/profiler_data.csv). Each profiler belongs to its caller; the record list a
+// scope points to lives until WriteCsvAndClear or the profiler's destruction. Main thread only.
 #include <common/Export.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers and names unique within one run of the process ("/$17#..."). Never stored in files.
-// Main thread only.
+// Made once by the host; an override handle belongs to its caller and must be released before the
+// provider, in reverse order of creation. Main thread only.
 #include <common/Export.h>
 #include <toolbelt/Intrudable.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // 64-bit seeds for random processes: mixed from the clock, or a fixed sequence after SetSeed.
-// Main thread only.
+// Made once by the host after the time provider, whose clock it reads while unseeded. Main thread
+// only.
 #include <common/Export.h>
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 #pragma once
 // The system's clock: steady microseconds since the provider was made, precise waits, and periodic
-// functions of time. Now, WaitFor and IPeriodic::Value may be called from any thread.
+// functions of time. Made once by the host; fillers and periodic functions belong to their holders
+// and must be released before the provider goes. Now, WaitFor and IPeriodic::Value may be called
+// from any thread.
 #include <common/Export.h>
 #include <toolbelt/Scoped.h>
 
