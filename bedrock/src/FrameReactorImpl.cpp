@@ -22,14 +22,7 @@ FrameReactorImpl::~FrameReactorImpl()
 
 void FrameReactorImpl::SetCallback(FrameCallback callback)
 {
-    if (m_calling)
-    {
-        m_replacement = std::move(callback);
-    }
-    else
-    {
-        m_callback = std::move(callback);
-    }
+    m_callback = std::move(callback);
 }
 
 void FrameReactorImpl::Clear()
@@ -49,21 +42,9 @@ void FrameReactorImpl::CallIfDue(std::uint64_t frameNumber)
         m_lastCall = now;
         m_called = true;
     }
-    struct EndOfCall
-    {
-        FrameReactorImpl& reactor;
-        ~EndOfCall()
-        {
-            reactor.m_calling = false;
-            if (reactor.m_replacement)
-            {
-                reactor.m_callback = std::move(*reactor.m_replacement);
-                reactor.m_replacement.reset();
-            }
-        }
-    };
-    m_calling = true;
-    const EndOfCall end{*this};
-    m_callback(frameNumber);
+    // The call runs on a copy: a callback that replaces or clears its own callback, or a modal loop
+    // that ticks again from inside it, must not destroy the function object that is running.
+    const FrameCallback callback = m_callback;
+    callback(frameNumber);
 }
 } // namespace Common

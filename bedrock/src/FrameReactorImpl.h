@@ -1,7 +1,6 @@
 #pragma once
 #include <bedrock/FrameUtility.h>
 
-#include <boost/optional.hpp>
 
 namespace Common
 {
@@ -30,9 +29,5 @@ private:
     std::uint64_t m_period;
     std::uint64_t m_lastCall = 0;
     bool m_called = false;
-    // A callback replaced while it runs is swapped in only after it returns, so the running
-    // function object is not destroyed under its own feet.
-    bool m_calling = false;
-    boost::optional<FrameCallback> m_replacement;
 };
 } // namespace Common

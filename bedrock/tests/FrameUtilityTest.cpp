@@ -176,12 +176,33 @@ TEST_F(FrameUtilityTest, ACallbackMayReplaceItsOwnCallback)
     reactor->SetCallback([&, big = std::string(64, 'x')](std::uint64_t) {
         ++calls;
         reactor->Clear();
-        // Still alive after the Clear above: the running function is replaced only after it returns.
+        // Still alive after the Clear above: the running function is not the stored one.
         EXPECT_EQ(big.size(), 64u);
     });
     m_frames->Tick();
     m_frames->Tick();
     EXPECT_EQ(calls, 1);
+}
+
+// A modal window's loop runs whole frames from inside an input callback, so a reactor can be
+// called again while its own call is still running.
+TEST_F(FrameUtilityTest, ACallbackMayTickAgainAndThenReplaceItsOwnCallback)
+{
+    const auto reactor = MakeReactor("unused");
+    int depth = 0;
+    std::vector<std::uint64_t> frames;
+    reactor->SetCallback([&, big = std::string(64, 'x')](std::uint64_t frame) {
+        frames.push_back(frame);
+        if (++depth == 1)
+        {
+            m_frames->Tick();
+            reactor->SetCallback([&](std::uint64_t later) { frames.push_back(later + 100); });
+            EXPECT_EQ(big.size(), 64u);
+        }
+    });
+    m_frames->Tick();
+    m_frames->Tick();
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2, 103}));
 }
 
 TEST_F(FrameUtilityTest, ATaskScheduledByATaskRunsAtALaterTick)
