@@ -1,5 +1,6 @@
 #include <testsupport/Unprivileged.h>
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,8 @@ bool AsUnprivilegedUser(const std::function<bool()>& check)
     const pid_t child = fork();
     if (child == 0)
     {
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+        // The supplementary groups go too: root's group would still open files that grant it access.
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
         {
             _exit(2);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // How modules read their settings: a key record pairs a key with its default, and ReadKey fetches
 // the value (inserting the default when missing) and parses it. A value that does not parse is
-// fatal: "Failed to read configuration key: " + key + ".".
+// fatal: "Failed to read configuration key: " + key + ".". Main thread only, like the
+// configuration file it reads.
 #include <bedrock/ConfigFile.h>
 #include <common/ApplicationErrorException.h>
 #include <common/ConfigText.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The text forms of configuration values: {x,y} pairs, {x,y,z} triples, {r,g,b} colours.
-// Parsers never throw on bad text; they answer with an empty optional.
+// Parsers never throw on bad text; they answer with an empty optional. No state; any thread.
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
 

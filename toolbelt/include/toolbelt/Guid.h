@@ -1,5 +1,6 @@
 #pragma once
-// Random unique names: rotated logs, temporary files.
+// Random unique names: rotated logs, temporary files. One generator over the operating system's
+// random source serves the whole process; any thread may ask for a name.
 #include <common/Export.h>
 
 #include <string>
