@@ -1,5 +1,7 @@
 #include "OldtimerPalette.h"
 
+#include <flourish/SrgbTransfer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -60,21 +62,11 @@ struct Lab
     double l, a, b;
 };
 
-double ToLinear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double ToSrgb(double linear)
-{
-    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-}
-
 Lab ToLab(std::uint32_t hex)
 {
-    const double r = ToLinear(((hex >> 16) & 0xff) / 255.0);
-    const double g = ToLinear(((hex >> 8) & 0xff) / 255.0);
-    const double b = ToLinear((hex & 0xff) / 255.0);
+    const double r = Sfx::SrgbToLinear(((hex >> 16) & 0xff) / 255.0);
+    const double g = Sfx::SrgbToLinear(((hex >> 8) & 0xff) / 255.0);
+    const double b = Sfx::SrgbToLinear((hex & 0xff) / 255.0);
     const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
     const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
     const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
@@ -93,7 +85,7 @@ Color ToColor(const Lab& lab)
     unsigned char channels[3];
     for (int index = 0; index < 3; ++index)
     {
-        channels[index] = static_cast<unsigned char>(std::lround(std::clamp(ToSrgb(linear[index]), 0.0, 1.0) * 255.0));
+        channels[index] = static_cast<unsigned char>(std::lround(std::clamp(Sfx::LinearToSrgb(linear[index]), 0.0, 1.0) * 255.0));
     }
     return {channels[0], channels[1], channels[2], 255};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The sRGB transfer function (IEC 61966-2-1), in single precision. Colours are chosen in sRGB but
-// lit and blended in linear light; every place that converts uses these so that a stored colour
-// reads back as it went in. Any thread.
+// The sRGB transfer function (IEC 61966-2-1), in the caller's precision (single for the renderer's
+// colours, double for the content tools). Colours are chosen in sRGB but lit and blended in linear
+// light; every place that converts uses these so that a stored colour reads back as it went in.
+// Any thread.
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
 
@@ -10,14 +11,17 @@
 namespace Sfx
 {
 // One channel, nominally 0 to 1.
-inline float SrgbToLinear(float channel)
+template <class Real>
+Real SrgbToLinear(Real channel)
 {
-    return channel > 0.04045f ? std::pow((channel + 0.055f) / 1.055f, 2.4f) : channel / 12.92f;
+    return channel > Real(0.04045) ? std::pow((channel + Real(0.055)) / Real(1.055), Real(2.4)) : channel / Real(12.92);
 }
 
-inline float LinearToSrgb(float channel)
+template <class Real>
+Real LinearToSrgb(Real channel)
 {
-    return channel > 0.0031308f ? 1.055f * std::pow(channel, 1.0f / 2.4f) - 0.055f : 12.92f * channel;
+    return channel > Real(0.0031308) ? Real(1.055) * std::pow(channel, Real(1) / Real(2.4)) - Real(0.055)
+                                     : Real(12.92) * channel;
 }
 
 // A byte colour as the linear RGBA that vertices carry, opaque.
