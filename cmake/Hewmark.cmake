@@ -10,6 +10,10 @@
 #       test case runs as its own process, because factories refuse a second call for the life of
 #       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
+#   hewmark_service_ready(<deliverable>)
+#       Called by a deliverable's own CMakeLists.txt once its library builds its factories: only
+#       then does helm link it and put its services in the environment. A library that exists but
+#       is still being built up stays out of the program, which keeps running at every step.
 
 function(hewmark_headers module)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -30,6 +34,10 @@ function(hewmark_library module)
     target_link_libraries(${module} PUBLIC hewmark_common)
   endif()
   target_link_libraries(${module} PRIVATE ${ARG_LINKS})
+endfunction()
+
+function(hewmark_service_ready deliverable)
+  set_property(GLOBAL APPEND PROPERTY HEWMARK_READY_DELIVERABLES ${deliverable})
 endfunction()
 
 # Every test gets lavapipe as its only Vulkan driver, so a machine with a GPU still tests the
