@@ -1,6 +1,6 @@
 #include "LookAndDrag.h"
 
-#include "LineGeometry.h"
+#include <common/LineGeometry.h>
 #include "ViewCommands.h"
 
 #include <bedrock/MessageTotem.h>
