@@ -51,15 +51,15 @@ set(HEWMARK_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
   "ASAN_OPTIONS=detect_odr_violation=0")
 
-# Tests that need a window share one Xvfb server that the test run starts and stops itself.
-# Its display number follows from the build folder, so two build trees can test at once.
-string(MD5 _hewmark_build_hash "${CMAKE_BINARY_DIR}")
-string(SUBSTRING "${_hewmark_build_hash}" 0 3 _hewmark_display_hex)
-math(EXPR HEWMARK_TEST_DISPLAY "0x${_hewmark_display_hex} % 800 + 100")
-add_test(NAME xvfb_start COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh start ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
-add_test(NAME xvfb_stop COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh stop ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
+# Tests that need a window share one Xvfb server that the test run starts and stops itself. The
+# server picks a free display; the tests' launcher finds it in the build folder, so two build
+# trees can test at once without sharing or taking over a server.
+set(HEWMARK_XVFB ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh)
+add_test(NAME xvfb_start COMMAND ${HEWMARK_XVFB} start ${CMAKE_BINARY_DIR})
+add_test(NAME xvfb_stop COMMAND ${HEWMARK_XVFB} stop ${CMAKE_BINARY_DIR})
 set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
 set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
+add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_trees.sh)
 
 function(hewmark_tests module)
   cmake_parse_arguments(ARG "NEEDS_DISPLAY" "NAME" "LINKS;SOURCES" ${ARGN})
@@ -77,15 +77,16 @@ function(hewmark_tests module)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
+  set(launcher env)
   if(ARG_NEEDS_DISPLAY)
-    list(APPEND environment "DISPLAY=:${HEWMARK_TEST_DISPLAY}")
     list(APPEND properties FIXTURES_REQUIRED xserver)
+    set(launcher ${HEWMARK_XVFB} run ${CMAKE_BINARY_DIR} env)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
   endif()
   # The environment reaches the tests through env(1) as their launcher: a list handed to the
   # ENVIRONMENT property does not survive the discovery's layers of list expansion.
-  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${environment})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${launcher} ${environment})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
