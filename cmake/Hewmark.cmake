@@ -45,11 +45,23 @@ function(hewmark_service_ready deliverable)
 endfunction()
 
 # Every test gets lavapipe as its only Vulkan driver, so a machine with a GPU still tests the
-# software path that CI runs.
+# software path that CI runs. Mesa names the driver file after the machine's architecture.
+find_file(HEWMARK_LAVAPIPE_ICD
+  NAMES lvp_icd.${CMAKE_SYSTEM_PROCESSOR}.json lvp_icd.json
+  PATHS /usr/share/vulkan/icd.d /usr/local/share/vulkan/icd.d
+  NO_DEFAULT_PATH)
+if(NOT HEWMARK_LAVAPIPE_ICD)
+  file(GLOB _hewmark_lavapipe_icds /usr/share/vulkan/icd.d/lvp_icd.*.json /usr/local/share/vulkan/icd.d/lvp_icd.*.json)
+  if(_hewmark_lavapipe_icds)
+    list(GET _hewmark_lavapipe_icds 0 HEWMARK_LAVAPIPE_ICD)
+  endif()
+endif()
+if(NOT HEWMARK_LAVAPIPE_ICD)
+  message(FATAL_ERROR "Mesa's lavapipe Vulkan driver is not installed (run scripts/install-deps.sh)")
+endif()
 set(HEWMARK_TEST_ENVIRONMENT
-  "VK_ICD_FILENAMES=/usr/share/vulkan/icd.d/lvp_icd.x86_64.json"
-  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
-  "ASAN_OPTIONS=detect_odr_violation=0")
+  "VK_ICD_FILENAMES=${HEWMARK_LAVAPIPE_ICD}"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
 
 # Tests that need a window share one Xvfb server that the test run starts and stops itself. The
 # server picks a free display; the tests' launcher finds it in the build folder, so two build
