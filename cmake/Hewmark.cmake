@@ -86,6 +86,10 @@ function(hewmark_tests module)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport hewmark_test_main GTest::gmock GTest::gtest)
+  # A precompiled header that GCC cannot use would only make the build slow; with HEWMARK_WERROR
+  # it fails the build instead.
+  target_precompile_headers(${target} REUSE_FROM hewmark_test_pch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
