@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Test
 {
 class HeadlessDevice : public testing::Test
@@ -26,6 +29,21 @@ protected:
     ~HeadlessDevice() override
     {
         EXPECT_EQ(m_device->GetAllocator().GetMemory().GetStatistics(), Vulkan::AllocatorStatistics{});
+    }
+
+    // The renderer's own warnings, without the loader's debug messages (which name the validation
+    // layer the test run adds).
+    std::vector<std::string> RendererWarnings() const
+    {
+        std::vector<std::string> warnings;
+        for (const auto& warning : m_log->Warnings())
+        {
+            if (warning.rfind("Vulkan ", 0) != 0)
+            {
+                warnings.push_back(warning);
+            }
+        }
+        return warnings;
     }
 
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
