@@ -1,5 +1,7 @@
 #include "PrimitivesFactoryImpl.h"
 
+#include "BrickShapes.h"
+#include "Gradient.h"
 #include "MeshImpl.h"
 #include "Shapes.h"
 
@@ -56,6 +58,16 @@ boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCylinder(int variant, i
     return new MeshImpl(MakeCylinder(variant, segments));
 }
 
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCylinder(int variant, int segments)
+{
+    return new MeshImpl(MakeBrickCylinder(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCube()
+{
+    return new MeshImpl(MakeBrickCube());
+}
+
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateDisc(int variant, int segments)
 {
     return new MeshImpl(MakeDisc(variant, segments));
@@ -66,9 +78,43 @@ boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCone(int variant, int s
     return new MeshImpl(MakeCone(variant, segments, length));
 }
 
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCone(int variant, int segments, float length)
+{
+    return new MeshImpl(MakeBrickCone(variant, segments, length));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateSquareTip()
+{
+    return new MeshImpl(MakeSquareTip());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCorner()
+{
+    return new MeshImpl(MakeCorner());
+}
+
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateEmpty()
 {
     return new MeshImpl();
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateWedge()
+{
+    return new MeshImpl(MakeBrickWedge());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateTriangleTip()
+{
+    return new MeshImpl(MakeTriangleTip());
+}
+
+void PrimitivesFactoryImpl::ApplyGradient(const boost::intrusive_ptr<IMesh>& mesh, const Common::Rgb& base,
+                                          const GradientEnd& x, const GradientEnd& y, const GradientEnd& z)
+{
+    if (auto* own = Own(mesh))
+    {
+        ShadeAlongAxes(own->OwnGeometry(), base, {x, y, z});
+    }
 }
 
 void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)

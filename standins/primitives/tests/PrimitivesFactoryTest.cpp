@@ -1,63 +1,20 @@
 // What the renderer receives from published meshes: the shape of each solid, the order in which
 // steps act, and how parts follow their composite.
-#include <primitives/PrimitivesFactory.h>
+#include "PublishedMesh.h"
 
 #include <testsupport/FakeMessageLog.h>
-#include <testsupport/FakePrism.h>
-#include <testsupport/Registered.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <ostream>
 
 namespace
 {
-using Vector = Vyko::three_dimensional_coordinate<float>;
-using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
+using namespace PrimitivesTest;
 constexpr float Tolerance = 1e-5f;
-
-Vector Minus(const Vector& a, const Vector& b)
-{
-    return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
-}
-
-Vector Cross(const Vector& a, const Vector& b)
-{
-    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
-}
-
-float Dot(const Vector& a, const Vector& b)
-{
-    return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
-}
-
-Vector Position(const Vulkan::Vertex& vertex)
-{
-    return {vertex.position.m_x, vertex.position.m_y, vertex.position.m_z};
-}
-
-Vector Normal(const Vulkan::Vertex& vertex)
-{
-    return {vertex.normal.m_x, vertex.normal.m_y, vertex.normal.m_z};
-}
-
-class PrimitivesFactory : public ::testing::Test
-{
-protected:
-    // Publishes the mesh and returns what the renderer's mesh builder received.
-    const ::Test::FakeMesh& Published(const Mesh& mesh, const std::string& name = "Shape")
-    {
-        m_factory->PublishRenderable(mesh, name);
-        return m_prism->Renderable(name, Vulkan::RenderedContentKind::Triangles)->Mesh();
-    }
-
-    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> m_prism;
-    std::unique_ptr<Primitives::SPrimitivesFactory> m_factory{Primitives::ManufacturePrimitivesFactory()};
-};
 
 struct SolidCase
 {
