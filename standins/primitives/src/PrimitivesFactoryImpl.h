@@ -20,6 +20,7 @@ public:
     void ApplyGradient(const boost::intrusive_ptr<IMesh>& mesh, const Common::Rgb& base, const GradientEnd& x,
                        const GradientEnd& y, const GradientEnd& z) override;
     void PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) override;
+    void PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) override;
     void TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset, const boost::intrusive_ptr<IMesh>& mesh) override;
     void RotateAll(const Vyko::three_dimensional_coordinate<float>& angles, const boost::intrusive_ptr<IMesh>& mesh) override;
     void ApplyAll(const boost::intrusive_ptr<IMesh>& mesh) override;

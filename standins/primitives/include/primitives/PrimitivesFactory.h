@@ -70,6 +70,9 @@ public:
     // Files the whole mesh, parts included, as the Triangles renderable of that name, replacing
     // the renderable's geometry. A mesh of more than 65,536 vertices is refused with an error.
     virtual void PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) = 0;
+    // As PublishRenderable, as the TrianglesPaletted renderable of that name: each vertex names
+    // the default palette's colour nearest to its own. Needs the asset tools registered.
+    virtual void PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) = 0;
     // Steps for the mesh and everything appended to it, baked by ApplyAll in the order given.
     virtual void TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset,
                               const boost::intrusive_ptr<IMesh>& mesh) = 0;
