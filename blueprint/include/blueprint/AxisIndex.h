@@ -14,7 +14,6 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace Model
@@ -23,6 +22,7 @@ template <class Item>
 class AxisIndex
 {
 public:
+    // cellSize is above 0.
     explicit AxisIndex(float cellSize = 1.0f) : m_cellSize(cellSize) {}
 
     float CellSize() const { return m_cellSize; }
