@@ -8,6 +8,7 @@
 #include <artkit/Tools.h>
 #include <bedrock/MessageLog.h>
 #include <flourish/SrgbTransfer.h>
+#include <prism/PalettedVertex.h>
 #include <prism/Prism.h>
 #include <toolbelt/Singleton.h>
 
@@ -36,8 +37,8 @@ std::vector<Vulkan::Vertex> ToVertices(const Geometry& geometry)
     return vertices;
 }
 
-// The default palette's colour nearest to each vertex's, as the paletted shaders look it up: the
-// entry's ramp, position and ramp length as floats.
+// Each vertex names the default palette's colour nearest to its own, in the palette field's
+// encoding (PalettedVertex.h).
 std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
 {
     const auto palette = Vyko::Singleton<Tools::Content::STools>::Instance()->GetDefaultPalette();
