@@ -36,17 +36,14 @@ void PrimitiveWidget::Show()
     // The mesh is laid out in units of the drawable size. A widget that was not shown in the
     // frame of a resize never saw the flag, so a drawable size other than the one it was laid out
     // for counts as a resize too.
-    if (totem.WindowResized.Read() || (m_instance && drawable != m_laidOutFor))
+    if (totem.WindowResized.Read() || drawable != m_laidOutFor)
     {
         m_instance.reset();
         Relayout();
+        m_laidOutFor = drawable;
     }
     if (NeedsRelayout() || !m_instance)
     {
-        if (NeedsRelayout())
-        {
-            m_laidOutFor = drawable;
-        }
         m_instance = GetRenderable()->CreateInstance(m_name);
     }
     if (!m_instance->IsVisible())
