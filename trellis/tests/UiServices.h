@@ -1,11 +1,12 @@
 #pragma once
 // The services the widgets reach, brought up for one test on a throw-away installation: the real
-// configuration, frame utility (with its message totem), runtime ids and effects codec, a message
-// log that keeps its lines, and a renderer that draws nothing but files what it is given.
+// configuration, clock, frame utility (with its message totem), runtime ids and effects codec, a
+// message log that keeps its lines, and a renderer that draws nothing but files what it is given.
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
 #include <bedrock/RuntimeUniqueId.h>
+#include <bedrock/TimeProvider.h>
 #include <flourish/Effects.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakePrism.h>
@@ -43,6 +44,8 @@ protected:
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
     ::Test::Registered<Common::Config::SConfigFile> m_config =
         ::Test::Registered<Common::Config::SConfigFile>::Adopt(Common::ManufactureConfigFile());
+    ::Test::Registered<Common::STimeProvider> m_clock =
+        ::Test::Registered<Common::STimeProvider>::Adopt(Common::ManufactureTimeProvider());
     ::Test::Registered<Common::SFrameUtility> m_frames =
         ::Test::Registered<Common::SFrameUtility>::Adopt(Common::ManufactureFrameUtility());
     ::Test::Registered<Common::Unique::SRuntimeUniqueId> m_ids =
