@@ -7,7 +7,11 @@
 #include <prism/Prism.h>
 #include <toolbelt/Singleton.h>
 
+#include <vector>
+
 namespace Ui
+{
+namespace
 {
 std::vector<Vulkan::Vertex> CornerVertices(const Pixels& size, const Color& color, const Tools::UvRect& area)
 {
@@ -42,6 +46,7 @@ std::vector<Vulkan::Vertex> CornerVertices(const Pixels& size, const Color& colo
     }
     return vertices;
 }
+} // namespace
 
 std::string RectangleName(const Pixels& size, const Color& color)
 {

@@ -5,20 +5,14 @@
 #include <artkit/TextureAtlas.h>
 #include <prism/Renderable.h>
 #include <prism/RenderedContentKind.h>
-#include <prism/Vertex.h>
 #include <trellis/Color.h>
 #include <trellis/Pixels.h>
 #include <trellis/Rectangular.h>
 
 #include <string>
-#include <vector>
 
 namespace Ui
 {
-// Top-left, top-right, bottom-right, bottom-left, each with its corner's colour; the area's
-// left-top lies at the top-left corner.
-std::vector<Vulkan::Vertex> CornerVertices(const Pixels& size, const Color& color, const Tools::UvRect& area);
-
 // The whole texture, for rectangles that show none.
 inline constexpr Tools::UvRect WholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -33,7 +27,9 @@ enum class CornerMesh
 };
 
 // The renderable filed under name and kind. Its mesh is built from the rectangle's size when the
-// rectangle asks for a relayout or nothing was built yet; the rectangle's relayout is then done.
+// rectangle asks for a relayout or nothing was built yet, and the relayout is then done: corners
+// top-left, top-right, bottom-right, bottom-left, each in its corner's colour, with the area's
+// left-top at the top-left corner.
 Vulkan::IRenderable* RectangleRenderable(IRectangular& rectangle, const std::string& name, Vulkan::RenderedContentKind kind,
                                          const Color& color, const Tools::UvRect& area, CornerMesh mesh);
 } // namespace Ui
