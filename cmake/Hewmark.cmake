@@ -1,10 +1,14 @@
 # Building blocks shared by every module's CMakeLists.txt.
 #
-#   hewmark_headers(<module> [DEPENDS <header targets>...])
+#   hewmark_headers(<module> [DEPENDS <targets>...])
 #       <module>_headers: the module's public include/ folder, for modules that only call it
-#       through the registry and must not link it.
+#       through the registry and must not link it. DEPENDS names what the public headers include.
 #   hewmark_library(<module> [LINKS <targets>...])
 #       The deliverable as a shared library in bin/, built from src/*.cpp, exposing include/.
+#       LINKS names what the sources use beyond the module's own headers.
+#   Each module's CMakeLists.txt thus lists its dependencies: hewmark_common for the configuration
+#   header code, <module>_headers to call a module through the registry, <module> to link it.
+#   Only common's dependency-free base (hewmark_common_base) comes with every module unasked.
 #   hewmark_tests(<module> [NEEDS_DISPLAY] [VULKAN_VALIDATION] [NAME <target>] [LINKS <targets>...]
 #                 [SOURCES <files>...])
 #       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
@@ -23,7 +27,7 @@ function(hewmark_headers module)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_library(${module}_headers INTERFACE)
   target_include_directories(${module}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  target_link_libraries(${module}_headers INTERFACE hewmark_common ${ARG_DEPENDS})
+  target_link_libraries(${module}_headers INTERFACE hewmark_common_base ${ARG_DEPENDS})
 endfunction()
 
 function(hewmark_library module)
@@ -35,7 +39,7 @@ function(hewmark_library module)
     target_link_libraries(${module} PUBLIC ${module}_headers)
   else()
     target_include_directories(${module} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    target_link_libraries(${module} PUBLIC hewmark_common)
+    target_link_libraries(${module} PUBLIC hewmark_common_base)
   endif()
   target_link_libraries(${module} PRIVATE ${ARG_LINKS})
 endfunction()
