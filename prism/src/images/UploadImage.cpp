@@ -67,7 +67,8 @@ std::uint32_t BlitMipLevels(ImageLayoutState& state, std::uint32_t levelCount, V
     return level;
 }
 
-void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutState& state, const boost::intrusive_ptr<LogicalDevice>& device)
+void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutState& state,
+                 const boost::intrusive_ptr<LogicalDevice>& device)
 {
     {
         const ImageLayoutKind current = state.GetKind(0);

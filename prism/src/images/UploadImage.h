@@ -17,7 +17,8 @@ namespace Vulkan
 // Leaves every level Sampled. An array of another size than the image is logged as a warning and
 // replaced, in the caller's pointer, by one of the image's size: the array at the top left,
 // transparent black around it, anything beyond the image dropped. Needs the asset tools then.
-void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutState& state, const boost::intrusive_ptr<LogicalDevice>& device);
+void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutState& state,
+                 const boost::intrusive_ptr<LogicalDevice>& device);
 
 // Records the blits that fill levels level to levelCount − 1 from the level above each, extents
 // halved and at least 1, so every counted level is written; returns the first level not written.

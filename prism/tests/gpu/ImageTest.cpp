@@ -1,4 +1,4 @@
-#include "HeadlessDevice.h"
+#include "DeviceWithTools.h"
 #include "commands/TransientCommandBuffer.h"
 #include "images/DepthImage.h"
 #include "images/ImageLayoutTable.h"
@@ -8,11 +8,7 @@
 #include "images/UploadImage.h"
 #include "memory/MemoryBuffer.h"
 
-#include <artkit/Tools.h>
-#include <bedrock/MessageTotem.h>
 #include <testsupport/ExpectApplicationError.h>
-#include <testsupport/FakeConfigFile.h>
-#include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +55,13 @@ TEST(ImageLayouts, KindsOutsideTheTableAndMissingLevelsAreOutOfRange)
     EXPECT_EQ(ImageLayoutTable(ImageLayoutKind::Sampled).m_layout, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL);
 
     ImageLayoutState state(VK_NULL_HANDLE, 2, 4, 4);
-    ::Test::ExpectError<std::out_of_range>([&] { state.TransitionLevel(ImageLayoutKind::Sampled, VK_NULL_HANDLE, 2); }, "invalid vector subscript");
+    ::Test::ExpectError<std::out_of_range>([&] { state.TransitionLevel(ImageLayoutKind::Sampled, VK_NULL_HANDLE, 2); },
+                                           "invalid vector subscript");
     ::Test::ExpectError<std::out_of_range>([&] { state.GetKind(2); }, "invalid vector subscript");
     EXPECT_EQ(state.GetKind(1), ImageLayoutKind::Undifferentiated);
 }
 
-// A device with the asset tools and the message totem, as textures need them.
-class Images : public ::Test::HeadlessDevice
+class Images : public ::Test::DeviceWithTools
 {
 protected:
     boost::intrusive_ptr<Tools::IPixelArray> Filled(int width, int height, Color color)
@@ -78,30 +74,17 @@ protected:
     {
         const std::uint32_t width = std::max(1u, state.GetWidth() >> level);
         const std::uint32_t height = std::max(1u, state.GetHeight() >> level);
-        const auto staging = m_device->GetAllocator().CreateBuffer(
-            width * height * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+        const auto staging = m_device->GetAllocator().CreateBuffer(width * height * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                                                                   VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
         {
             const auto commands = MakeGraphicsCommandBuffer(m_device)->Begin(m_device->GetGraphicsQueue());
             state.TransitionLevel(ImageLayoutKind::ReadingFrom, commands->Get(), level);
             const VkBufferImageCopy region{0, 0, 0, {VK_IMAGE_ASPECT_COLOR_BIT, level, 0, 1}, {0, 0, 0}, {width, height, 1}};
-            vkCmdCopyImageToBuffer(commands->Get(), state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, staging->GetBuffer(), 1, &region);
+            vkCmdCopyImageToBuffer(commands->Get(), state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, staging->GetBuffer(), 1,
+                                   &region);
         }
         const auto* pixels = static_cast<const Color*>(m_device->GetAllocator().GetMemory().Map(staging->GetAllocation()));
         return {pixels, pixels + width * height};
-    }
-
-    ::Test::TempInstallation m_installation;
-    ::Test::Registered<Common::Config::SConfigFile, ::Test::FakeConfigFile> m_config;
-    ::Test::Registered<Common::SMessageTotem> m_totem;
-    ::Test::Registered<Tools::Content::STools> m_tools = ::Test::Registered<Tools::Content::STools>::Adopt(StartTools(m_installation));
-
-private:
-    // The tools open the interface font of the current installation.
-    static Tools::Content::STools* StartTools(::Test::TempInstallation& installation)
-    {
-        installation.CopyInstalledContent("fonts");
-        installation.Enter();
-        return Tools::ManufactureArtkit();
     }
 };
 
@@ -128,10 +111,10 @@ TEST_F(Images, EveryCountedLevelIsWrittenAndEndsSampled)
 
     const auto smallest = ReadLevel(state, 1);
     ASSERT_EQ(smallest.size(), 1u);
-    for (const auto& [channel, expected] : {std::pair{smallest[0].m_x, orange.m_x}, {smallest[0].m_y, orange.m_y}, {smallest[0].m_z, orange.m_z}})
-    {
-        EXPECT_NEAR(channel, expected, 1);
-    }
+    // The blit filters in linear space; a flat colour stays itself but for rounding.
+    EXPECT_NEAR(smallest[0].m_x, orange.m_x, 1);
+    EXPECT_NEAR(smallest[0].m_y, orange.m_y, 1);
+    EXPECT_NEAR(smallest[0].m_z, orange.m_z, 1);
     EXPECT_TRUE(RendererWarnings().empty());
 }
 
