@@ -141,6 +141,7 @@ void UnitTestsImpl::TestTextureObjects(const boost::intrusive_ptr<LogicalDevice>
     texture->GetView();
     auto sampler = MakeTextureSampler(device, texture->GetLayoutState().GetLevelCount(), 0);
     auto depth = MakeDepthImage(device, 500, 500);
+    // Throws Vyko::MissingInstance when no GPU has been selected.
     SelectedPhysicalDevice();
     depth.reset();
     sampler.reset();
