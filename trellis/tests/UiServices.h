@@ -103,7 +103,7 @@ class WithInput : public WithAssetTools
 protected:
     static constexpr std::uint64_t PollPeriod = 16666;
 
-    static void Key(SDL_Keycode key, bool down) { ::Test::SendEvent(::Test::KeyEvent(key, down)); }
+    static void PushKey(SDL_Keycode key, bool down) { ::Test::SendEvent(::Test::KeyEvent(key, down)); }
     // Drains SDL's queue and lets one poll period pass, so the tick dispatches what was queued
     // (and runs the delayed tasks that are due by then).
     void Dispatch()
