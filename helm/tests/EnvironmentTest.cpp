@@ -1,5 +1,6 @@
 #include "Environment.h"
 
+#include <almanac/Almanac.h>
 #include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
@@ -151,6 +152,7 @@ const SystemService systemServices[] = {
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
     {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
+    {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
