@@ -1,4 +1,4 @@
-#include "Environment.h"
+#include "host/Environment.h"
 
 #include <almanac/Almanac.h>
 #include <artkit/Tools.h>

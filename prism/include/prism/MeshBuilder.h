@@ -5,6 +5,7 @@
 #include <common/AlignedBox.h>
 #include <common/Export.h>
 #include <prism/Indices.h>
+#include <prism/PalettedVertex.h>
 #include <prism/Vertex.h>
 
 #include <vector>

@@ -1,14 +1,15 @@
 #pragma once
-// Runs a piece of work for every row of a range, spread over the machine's cores. Each call of
-// work must touch only its own row. Small jobs stay on the calling thread: starting threads costs
-// more than copying a few thousand pixels.
+// Runs a piece of work for every row of a range, spread over the machine's cores, and returns when
+// every row is done. Each call of work must touch only its own row. Small jobs stay on the calling
+// thread: starting threads costs more than copying a few thousand pixels. Header code, so that
+// libraries which only share toolbelt's headers use the same loop.
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-namespace Tools
+namespace Vyko
 {
 // rowCost: the work of one row in pixel copies, so that cheap rows are batched more coarsely.
 template <class Work>
@@ -52,4 +53,4 @@ void ForEachRow(std::uint32_t firstRow, std::uint32_t rowCount, std::uint64_t ro
         helper.join();
     }
 }
-} // namespace Tools
+} // namespace Vyko

@@ -1,15 +1,56 @@
-#include "NearestColorIndex.h"
-
-#include "ParallelRows.h"
+#pragma once
+// Finds the palette colours nearest to a colour without measuring them all. The colour cube is cut
+// into cells; each cell lists only the colours that can be nearest to some point inside it, the
+// closest to the cell first, so a search measures a handful of colours and stops at the first that
+// cannot come closer than the best so far. Read-only after construction, so any number of threads
+// may search at once. Header code: the voxel images conform to palettes with it too, without
+// linking artkit.
+#include <common/Rgb.h>
+#include <toolbelt/ParallelRows.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace Tools
 {
-namespace
+class NearestColorIndex
 {
-int SquaredDistance(const Common::Rgb& a, const Common::Rgb& b)
+public:
+    explicit NearestColorIndex(const std::vector<Common::Rgb>& colors);
+
+    // Every colour at the smallest distance, by ascending red, then in input order (duplicates
+    // included). Empty only for an empty index.
+    std::vector<Common::Rgb> FindNearest(const Common::Rgb& color) const;
+    // The first colour FindNearest would list, without building the list; null for an empty index.
+    const Common::Rgb* FindFirstNearest(const Common::Rgb& color) const;
+
+private:
+    static constexpr int cellShift = 4;
+    static constexpr int cellsPerChannel = 256 >> cellShift;
+    static constexpr int cellCount = cellsPerChannel * cellsPerChannel * cellsPerChannel;
+
+    struct Candidate
+    {
+        Common::Rgb color;
+        // The position in search order (ascending red, input order within one red): ties go to the lowest.
+        std::uint32_t rank;
+        // No colour of the cell lies closer to this candidate (squared distance).
+        int reach;
+    };
+
+    static int CellOf(const Common::Rgb& color);
+
+    // The candidates of cell i are m_candidates[m_cellStart[i] … m_cellStart[i + 1]), by reach.
+    std::vector<Candidate> m_candidates;
+    std::array<std::uint32_t, cellCount + 1> m_cellStart{};
+};
+
+namespace Detail
+{
+inline int SquaredDistance(const Common::Rgb& a, const Common::Rgb& b)
 {
     const int red = a.m_r - b.m_r;
     const int green = a.m_g - b.m_g;
@@ -24,15 +65,15 @@ struct Reach
     int farthest;
 };
 
-Reach ChannelReach(int value, int low, int high)
+inline Reach ChannelReach(int value, int low, int high)
 {
     const int nearest = value < low ? low - value : (value > high ? value - high : 0);
     const int farthest = std::max(value - low, high - value);
     return {nearest * nearest, farthest * farthest};
 }
-} // namespace
+} // namespace Detail
 
-NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
+inline NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
 {
     std::vector<Common::Rgb> ordered = colors;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Common::Rgb& a, const Common::Rgb& b) { return a.m_r < b.m_r; });
@@ -42,7 +83,7 @@ NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
     constexpr int cellsPerSlab = cellsPerChannel * cellsPerChannel;
     std::vector<std::vector<Candidate>> slabs(cellsPerChannel);
     std::vector<std::array<std::uint32_t, cellsPerSlab>> counts(cellsPerChannel);
-    ForEachRow(0, cellsPerChannel, std::uint64_t{cellsPerSlab} * ordered.size(), [&](std::uint32_t slab) {
+    Vyko::ForEachRow(0, cellsPerChannel, std::uint64_t{cellsPerSlab} * ordered.size(), [&](std::uint32_t slab) {
         std::vector<int> nearest(ordered.size());
         for (int cellInSlab = 0; cellInSlab < cellsPerSlab; ++cellInSlab)
         {
@@ -55,9 +96,9 @@ NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
             for (std::size_t index = 0; index < ordered.size(); ++index)
             {
                 const Common::Rgb& color = ordered[index];
-                const Reach red = ChannelReach(color.m_r, lowRed, lowRed + cellSize - 1);
-                const Reach green = ChannelReach(color.m_g, lowGreen, lowGreen + cellSize - 1);
-                const Reach blue = ChannelReach(color.m_b, lowBlue, lowBlue + cellSize - 1);
+                const Detail::Reach red = Detail::ChannelReach(color.m_r, lowRed, lowRed + cellSize - 1);
+                const Detail::Reach green = Detail::ChannelReach(color.m_g, lowGreen, lowGreen + cellSize - 1);
+                const Detail::Reach blue = Detail::ChannelReach(color.m_b, lowBlue, lowBlue + cellSize - 1);
                 nearest[index] = red.nearest + green.nearest + blue.nearest;
                 bound = std::min(bound, red.farthest + green.farthest + blue.farthest);
             }
@@ -90,19 +131,19 @@ NearestColorIndex::NearestColorIndex(const std::vector<Common::Rgb>& colors)
     m_cellStart[cellCount] = static_cast<std::uint32_t>(m_candidates.size());
 }
 
-int NearestColorIndex::CellOf(const Common::Rgb& color)
+inline int NearestColorIndex::CellOf(const Common::Rgb& color)
 {
     return ((color.m_r >> cellShift) * cellsPerChannel + (color.m_g >> cellShift)) * cellsPerChannel + (color.m_b >> cellShift);
 }
 
-std::vector<Common::Rgb> NearestColorIndex::FindNearest(const Common::Rgb& color) const
+inline std::vector<Common::Rgb> NearestColorIndex::FindNearest(const Common::Rgb& color) const
 {
     std::vector<const Candidate*> nearest;
     int best = std::numeric_limits<int>::max();
     const int cell = CellOf(color);
     for (std::uint32_t index = m_cellStart[cell]; index < m_cellStart[cell + 1] && m_candidates[index].reach <= best; ++index)
     {
-        const int distance = SquaredDistance(m_candidates[index].color, color);
+        const int distance = Detail::SquaredDistance(m_candidates[index].color, color);
         if (distance < best)
         {
             best = distance;
@@ -122,7 +163,7 @@ std::vector<Common::Rgb> NearestColorIndex::FindNearest(const Common::Rgb& color
     return colors;
 }
 
-const Common::Rgb* NearestColorIndex::FindFirstNearest(const Common::Rgb& color) const
+inline const Common::Rgb* NearestColorIndex::FindFirstNearest(const Common::Rgb& color) const
 {
     const Candidate* nearest = nullptr;
     int best = std::numeric_limits<int>::max();
@@ -131,7 +172,7 @@ const Common::Rgb* NearestColorIndex::FindFirstNearest(const Common::Rgb& color)
     for (std::uint32_t index = m_cellStart[cell]; index < m_cellStart[cell + 1] && m_candidates[index].reach <= best; ++index)
     {
         const Candidate& candidate = m_candidates[index];
-        const int distance = SquaredDistance(candidate.color, color);
+        const int distance = Detail::SquaredDistance(candidate.color, color);
         if (distance < best || (distance == best && candidate.rank < nearest->rank))
         {
             best = distance;
