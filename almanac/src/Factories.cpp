@@ -1,14 +1,18 @@
 #include "AlmanacImpl.h"
 
-#include <common/FactoryChecks.h>
+#include <common/ApplicationErrorException.h>
 
 namespace Config
 {
 SAlmanac* ManufactureConfig()
 {
-    // The almanac needs no service: the call count is its only check.
+    // The call count is the only check (the almanac needs no service). It is kept here rather
+    // than taken from the shared factory checks, which bring the registry's headers along.
     static int calls = 0;
-    Common::RefuseSecondCall(calls, "Multiple instances of Almanac!");
+    if (++calls > 1)
+    {
+        throw Common::ApplicationErrorException("Multiple instances of Almanac!");
+    }
     return new AlmanacImpl();
 }
 } // namespace Config
