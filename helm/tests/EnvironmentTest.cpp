@@ -12,6 +12,7 @@
 #include <common/ApplicationErrorException.h>
 #include <flourish/Effects.h>
 #include <helm/UserInput.h>
+#include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
@@ -158,6 +159,7 @@ const SystemService systemServices[] = {
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
+    {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
