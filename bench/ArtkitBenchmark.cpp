@@ -1,11 +1,11 @@
 // Conforming an image to the default palette, and the indexed nearest-colour search against
 // measuring every palette colour. Goals: the index at least 4 times faster than measuring all,
 // conforming at least 50 megapixels per second.
-#include "NearestColorIndex.h"
 #include "OldtimerPalette.h"
 #include "PaletteImpl.h"
 #include "PixelArray.h"
 
+#include <artkit/NearestColorIndex.h>
 #include <bedrock/MessageTotem.h>
 #include <toolbelt/Singleton.h>
 

@@ -9,10 +9,14 @@
 #   Each module's CMakeLists.txt thus lists its dependencies: hewmark_common for the configuration
 #   header code, <module>_headers to call a module through the registry, <module> to link it.
 #   Only common's dependency-free base (hewmark_common_base) comes with every module unasked.
-#   hewmark_tests(<module> [NEEDS_DISPLAY] [NAME <target>] [LINKS <targets>...] [SOURCES <files>...])
+#   hewmark_tests(<module> [NEEDS_DISPLAY] [VULKAN_VALIDATION] [NAME <target>] [LINKS <targets>...]
+#                 [SOURCES <files>...])
 #       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
 #       test case runs as its own process, because factories refuse a second call for the life of
-#       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server.
+#       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server. VULKAN_VALIDATION
+#       (every test that makes a Vulkan instance) runs them with the Khronos validation layer.
+#   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
+#       One plain program run as a test under the validation layer, without a display.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
 #   hewmark_service_ready(<deliverable>)
 #       Called by a deliverable's own CMakeLists.txt once its library builds its factories: only
@@ -73,8 +77,14 @@ set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
 set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
 add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_trees.sh)
 
+# The validation layer joins through the loader's environment, so the program under test enables
+# no layer itself. The layer prints what it finds, objects still alive when their device goes
+# included, and ctest fails the test on that line whatever its exit code.
+set(HEWMARK_VALIDATION_ENVIRONMENT "VK_INSTANCE_LAYERS=VK_LAYER_KHRONOS_validation")
+set(HEWMARK_VALIDATION_FAILURE "Validation Error")
+
 function(hewmark_tests module)
-  cmake_parse_arguments(ARG "NEEDS_DISPLAY" "NAME" "LINKS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION" "NAME" "LINKS;SOURCES" ${ARGN})
   set(target ${module}_tests)
   if(ARG_NAME)
     set(target ${ARG_NAME})
@@ -100,6 +110,10 @@ function(hewmark_tests module)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
   endif()
+  if(ARG_VULKAN_VALIDATION)
+    list(APPEND environment ${HEWMARK_VALIDATION_ENVIRONMENT})
+    list(APPEND properties FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}")
+  endif()
   # The environment reaches the tests through env(1) as their launcher: a list handed to the
   # ENVIRONMENT property does not survive the discovery's layers of list expansion.
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${launcher} ${environment})
@@ -107,6 +121,16 @@ function(hewmark_tests module)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${properties} TIMEOUT 120)
+endfunction()
+
+function(hewmark_validated_vulkan_test name)
+  cmake_parse_arguments(ARG "WILL_FAIL" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND env ${HEWMARK_TEST_ENVIRONMENT} ${HEWMARK_VALIDATION_ENVIRONMENT}
+    SDL_VIDEODRIVER=dummy ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}" TIMEOUT 120)
+  if(ARG_WILL_FAIL)
+    set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
+  endif()
 endfunction()
 
 # Benchmarks are built with everything else and run on demand from build/bench.

@@ -1,11 +1,10 @@
 #include "PixelArray.h"
 
-#include "NearestColorIndex.h"
-#include "ParallelRows.h"
-
+#include <artkit/NearestColorIndex.h>
 #include <artkit/Palette.h>
 #include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
+#include <toolbelt/ParallelRows.h>
 #include <toolbelt/Singleton.h>
 
 #include <stb_image.h>
@@ -135,7 +134,7 @@ void PixelArray::FillRectangle(unsigned short x, unsigned short y, unsigned shor
     {
         return;
     }
-    ForEachRow(y, height, width, [&](std::uint32_t row) {
+    Vyko::ForEachRow(y, height, width, [&](std::uint32_t row) {
         Color* start = RowStart(x, static_cast<unsigned short>(row));
         std::fill(start, start + width, color);
     });
@@ -145,7 +144,7 @@ void PixelArray::FillRectangle(unsigned short x, unsigned short y, unsigned shor
 void PixelArray::SetRectangle(unsigned short x, unsigned short y, unsigned short width, const std::vector<Color>& pixels)
 {
     const std::uint32_t rows = width == 0 ? 0 : static_cast<std::uint32_t>(pixels.size() / width);
-    ForEachRow(0, rows, width, [&](std::uint32_t row) {
+    Vyko::ForEachRow(0, rows, width, [&](std::uint32_t row) {
         const auto source = pixels.begin() + std::ptrdiff_t{row} * width;
         std::copy(source, source + width, RowStart(x, static_cast<unsigned short>(y + row)));
     });
@@ -165,7 +164,7 @@ void PixelArray::DrawPixelArray(std::int32_t x, std::int32_t y, const boost::int
     }
     const auto width = static_cast<unsigned short>(right - left);
     const auto sourceColumn = static_cast<unsigned short>(left - x);
-    ForEachRow(static_cast<std::uint32_t>(top), static_cast<std::uint32_t>(bottom - top), width, [&](std::uint32_t row) {
+    Vyko::ForEachRow(static_cast<std::uint32_t>(top), static_cast<std::uint32_t>(bottom - top), width, [&](std::uint32_t row) {
         const PixelRowSpan span = source->GetRowSpan(sourceColumn, static_cast<unsigned short>(row - y), width);
         std::memmove(RowStart(static_cast<unsigned short>(left), static_cast<unsigned short>(row)), span.m_pixels,
                      std::size_t{span.m_count} * sizeof(Color));
@@ -291,7 +290,7 @@ void PixelArray::ConformToPalette(const IPalette& palette)
     const NearestColorIndex index(colors);
     // A search costs about as much as copying a few dozen pixels.
     constexpr std::uint64_t searchCost = 32;
-    ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {
+    Vyko::ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {
         Color* pixel = RowStart(0, static_cast<unsigned short>(row));
         // Runs of one colour are common in pictures, and each needs only one search.
         Common::Rgb searched{pixel->m_x, pixel->m_y, pixel->m_z};

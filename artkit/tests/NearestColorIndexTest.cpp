@@ -1,4 +1,4 @@
-#include "NearestColorIndex.h"
+#include <artkit/NearestColorIndex.h>
 
 #include <gtest/gtest.h>
 

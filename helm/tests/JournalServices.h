@@ -4,6 +4,7 @@
 // through static settings, because environment rows make the instances.
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
+#include <artkit/PixelArray.h>
 #include <bedrock/MessageLog.h>
 #include <helm/UserInput.h>
 #include <portal/InputCollector.h>
@@ -11,6 +12,7 @@
 #include <sculptor/Sculptor.h>
 #include <testsupport/FakeStudio.h>
 #include <testsupport/FakeTimeProvider.h>
+#include <testsupport/FakeUserInterface.h>
 #include <trellis/Cursor.h>
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
@@ -78,15 +80,10 @@ public:
     Vyko::two_dimensional_coordinate<float> GetNormalizedPosition() const override { return {}; }
 };
 
-class JournalPanel final : public Ui::IDebugPanel
+class JournalPanel final : public ::Test::NeutralWidget<Ui::IDebugPanel>
 {
 public:
-    void Show() override {}
-    void Hide() override {}
-    bool IsShown() const override { return false; }
     std::uint64_t GetId() const override { return 1; }
-    Vyko::two_dimensional_coordinate<unsigned short> GetSize() const override { return {}; }
-    void SetPosition(const Vyko::two_dimensional_coordinate<unsigned short>&) override {}
     void SetMessage(const std::wstring& text, std::uint16_t line) override;
 };
 
@@ -154,12 +151,20 @@ public:
     JournalPrism() : Journaled("renderer") {}
     ~JournalPrism() override;
     void RunOnscreenFrame() override;
+    boost::intrusive_ptr<Tools::IPixelArray> RunOfflineFrame(Vyko::two_dimensional_coordinate<unsigned short>,
+                                                             const Vulkan::RenderedContentKinds&) override
+    {
+        return nullptr;
+    }
+    Window::IWindow* GetWindow() override { return nullptr; }
     Vulkan::IStudio* GetStudio() override { return m_studio.get(); }
     Vulkan::IRenderable* GetOrCreateRenderable(const std::string&, Vulkan::RenderedContentKind) override
     {
         return nullptr;
     }
     Vulkan::IRenderable* FindRenderable(const std::string&, Vulkan::RenderedContentKind) override { return nullptr; }
+    void RemoveRenderable(const std::string&, Vulkan::RenderedContentKind) override {}
+    Vulkan::IUnitTests* GetUnitTests() override { return nullptr; }
 
 private:
     boost::intrusive_ptr<Test::FakeStudio> m_studio{new Test::FakeStudio()};
