@@ -97,9 +97,13 @@ function(hewmark_tests module)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport hewmark_test_main GTest::gmock GTest::gtest)
   # A precompiled header that GCC cannot use would only make the build slow; with HEWMARK_WERROR
-  # it fails the build instead.
+  # it fails the build instead. With the precompiled header GCC 12 inlines the standard strings
+  # differently and reports bounds and sizes inside them that no code oversteps (the same files
+  # build without a word when parsed afresh); those four warnings are off for tests, whose bounds
+  # the sanitizer build checks as they run.
   target_precompile_headers(${target} REUSE_FROM hewmark_test_pch)
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow
+    -Wno-stringop-overread -Wno-restrict)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
