@@ -21,11 +21,14 @@ displayfile=$build/xvfb.display
 
 # True when the process named in the pid file lives and is an Xvfb, not an unrelated process that
 # got the same id after ours ended.
+# Shell builtins only: the tests' launcher runs this before every window test.
 our_server_runs() {
   [ -f "$pidfile" ] || return 1
-  local pid
-  pid=$(cat "$pidfile")
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q Xvfb
+  local pid program
+  read -r pid <"$pidfile" || return 1
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 1
+  read -r -d '' program <"/proc/$pid/cmdline" 2>/dev/null
+  [ "${program##*/}" = Xvfb ]
 }
 
 case "$action" in
@@ -64,7 +67,8 @@ case "$action" in
     # display rather than on whatever server DISPLAY happens to name.
     unset DISPLAY
     if our_server_runs && [ -s "$displayfile" ]; then
-      export DISPLAY=":$(cat "$displayfile")"
+      read -r display <"$displayfile"
+      export DISPLAY=":$display"
     fi
     exec "$@"
     ;;
