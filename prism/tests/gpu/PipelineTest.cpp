@@ -1,5 +1,10 @@
 #include "DrawingDevice.h"
+#include "commands/TransientCommandBuffer.h"
 #include "decorators/MakeDecorator.h"
+#include "images/DepthImage.h"
+#include "images/ImageDescription.h"
+#include "images/ImageView.h"
+#include "memory/MemoryBuffer.h"
 #include "pipeline/RenderPass.h"
 #include "pipeline/ShaderModule.h"
 
@@ -103,6 +108,64 @@ TEST_P(PipelinesInEachTarget, EveryDrawnKindGetsItsPipeline)
 
 INSTANTIATE_TEST_SUITE_P(Targets, PipelinesInEachTarget, testing::Values(offlineTarget, onScreenTarget),
                          [](const testing::TestParamInfo<ColorTarget>& info) { return std::string(info.param.name); });
+
+TEST_F(Pipelines, BeginClearsTheWholeTargetToTheFrameColour)
+{
+    // Not square, so a swapped side leaves pixels uncleared or runs past the target.
+    constexpr std::uint32_t width = 6;
+    constexpr std::uint32_t height = 4;
+    constexpr VkFormat format = VK_FORMAT_R8G8B8A8_SRGB;
+    const ColorTarget readable{"Readable", format, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL};
+    const auto pass = MakeRenderPass(m_device, ColorAttachment(readable));
+    auto& memory = m_device->GetAllocator().GetMemory();
+    const auto color = memory.CreateImage(
+        ImageDescription2D(format, width, height, 1, VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT),
+        VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    const VkImageView colorView = CreateImageView(m_device->GetDevice(), color.m_image, format, VK_IMAGE_ASPECT_COLOR_BIT, 1);
+    const auto depth = MakeDepthImage(m_device, width, height);
+    const VkImageView views[] = {colorView, depth->GetView()};
+    const VkFramebufferCreateInfo framebufferDescription{
+        .sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO,
+        .pNext = nullptr,
+        .flags = 0,
+        .renderPass = pass->Get(),
+        .attachmentCount = 2,
+        .pAttachments = views,
+        .width = width,
+        .height = height,
+        .layers = 1,
+    };
+    VkFramebuffer framebuffer = VK_NULL_HANDLE;
+    ASSERT_EQ(vkCreateFramebuffer(m_device->GetDevice(), &framebufferDescription, nullptr, &framebuffer), VK_SUCCESS);
+    const auto readBack = m_device->GetAllocator().CreateBuffer(width * height * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                                                                VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+
+    {
+        const auto commands = MakeGraphicsCommandBuffer(m_device)->Begin(m_device->GetGraphicsQueue());
+        pass->Begin(commands->Get(), framebuffer, width, height);
+        vkCmdEndRenderPass(commands->Get());
+        const VkMemoryBarrier written{VK_STRUCTURE_TYPE_MEMORY_BARRIER, nullptr, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                                      VK_ACCESS_TRANSFER_READ_BIT};
+        vkCmdPipelineBarrier(commands->Get(), VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 1,
+                             &written, 0, nullptr, 0, nullptr);
+        const VkBufferImageCopy copy{0, 0, 0, {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1}, {0, 0, 0}, {width, height, 1}};
+        vkCmdCopyImageToBuffer(commands->Get(), color.m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, readBack->GetBuffer(), 1, &copy);
+    }
+
+    // (0.4, 0.2, 0.2, 1) stored in sRGB.
+    const auto* bytes = static_cast<const std::uint8_t*>(memory.Map(readBack->GetAllocation()));
+    const std::vector<std::uint8_t> pixels(bytes, bytes + width * height * 4);
+    std::vector<std::uint8_t> expected;
+    for (std::uint32_t pixel = 0; pixel < width * height; ++pixel)
+    {
+        expected.insert(expected.end(), {170, 124, 124, 255});
+    }
+    EXPECT_EQ(pixels, expected);
+
+    vkDestroyFramebuffer(m_device->GetDevice(), framebuffer, nullptr);
+    vkDestroyImageView(m_device->GetDevice(), colorView, nullptr);
+    memory.DestroyImage(color.m_image, color.m_allocation);
+}
 
 TEST_F(Pipelines, EachFrameKeyHasPipelinesOfItsOwnAndLookUpsMakeNone)
 {
