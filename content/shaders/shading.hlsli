@@ -30,6 +30,15 @@ struct InstanceRows
     float4 row2;
 };
 
+InstanceRows MakeInstanceRows(float4 row0, float4 row1, float4 row2)
+{
+    InstanceRows rows;
+    rows.row0 = row0;
+    rows.row1 = row1;
+    rows.row2 = row2;
+    return rows;
+}
+
 float4 PlaceInWorld(InstanceRows rows, float4 position)
 {
     return float4(dot(rows.row0, position), dot(rows.row1, position), dot(rows.row2, position), 1.0);

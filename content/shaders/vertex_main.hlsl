@@ -29,10 +29,7 @@ struct VertexOutput
 
 VertexOutput main(VertexInput input)
 {
-    InstanceRows rows;
-    rows.row0 = input.row0;
-    rows.row1 = input.row1;
-    rows.row2 = input.row2;
+    const InstanceRows rows = MakeInstanceRows(input.row0, input.row1, input.row2);
     const uint4 effects = CombinedEffects(input.effects, input.instanceEffects);
 
     VertexOutput output;
