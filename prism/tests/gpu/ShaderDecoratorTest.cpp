@@ -55,10 +55,8 @@ TEST_F(DescriptorSets, TheNullShaderDecoratorOffersNothingToMakeSetsFrom)
     ::Test::ExpectApplicationError([&] { MakeDescriptorSetManager(none, m_device); }, "Creating a descriptor set ouf of null layout!");
 }
 
-TEST_F(DescriptorSets, EachShaderDecoratorHoldsOneSetOfItsOwnPool)
+TEST_F(DescriptorSets, ShaderDecoratorKeepsItsSetAndUniformBlock)
 {
-    // The second set of its pool stays free: a manager of the same shape could lend two, this one
-    // lends one.
     const auto shaderDecorator = MakeProjectionWorld(m_device);
     const VkDescriptorSet set = shaderDecorator->GetDescriptorSet(false);
 
