@@ -6,6 +6,7 @@
 // Coordinates are finite, and their cells (coordinate / cell size) within 64-bit integers.
 #include <blueprint/LazilySortedList.h>
 #include <blueprint/SortedRuns.h>
+#include <common/AlignedBox.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,42 @@ public:
             m_buckets[cell].Remove(item);
         }
         m_itemCells.erase(found);
+    }
+
+    // Remove for many items at once: each bucket they leave is compacted once, however many of
+    // them it loses.
+    void RemoveAll(std::span<const Item> items)
+    {
+        std::unordered_map<Cell, std::vector<Item>> leaving;
+        for (const Item& item : items)
+        {
+            const auto found = m_itemCells.find(item);
+            if (found == m_itemCells.end())
+            {
+                continue;
+            }
+            for (Cell cell = found->second.m_first; cell <= found->second.m_last; ++cell)
+            {
+                leaving[cell].push_back(item);
+            }
+            m_itemCells.erase(found);
+        }
+        for (auto& [cell, gone] : leaving)
+        {
+            std::sort(gone.begin(), gone.end());
+            m_buckets[cell].RemoveSorted(gone);
+        }
+    }
+
+    // The first and last cell the item was entered in; nothing for an unknown item.
+    std::optional<Common::Interval<std::int64_t>> CellsOf(const Item& item) const
+    {
+        const auto found = m_itemCells.find(item);
+        if (found == m_itemCells.end())
+        {
+            return std::nullopt;
+        }
+        return Common::Interval<std::int64_t>{found->second.m_first, found->second.m_last};
     }
 
     // The items of the cell holding x, ascending; empty when no item was ever entered there.

@@ -8,6 +8,8 @@
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +41,27 @@ public:
         m_x.Remove(item);
         m_y.Remove(item);
         m_z.Remove(item);
+    }
+
+    // Remove for many items at once, cheaper than one by one when they share buckets.
+    void RemoveAll(std::span<const Item> items)
+    {
+        m_x.RemoveAll(items);
+        m_y.RemoveAll(items);
+        m_z.RemoveAll(items);
+    }
+
+    // The first and last cells the item was entered in, per axis; nothing for an unknown item.
+    std::optional<Common::AlignedBox<std::int64_t>> CellsOf(const Item& item) const
+    {
+        const auto x = m_x.CellsOf(item);
+        if (!x)
+        {
+            return std::nullopt;
+        }
+        const auto y = m_y.CellsOf(item);
+        const auto z = m_z.CellsOf(item);
+        return Common::AlignedBox<std::int64_t>{{x->m_low, y->m_low, z->m_low}, {x->m_high, y->m_high, z->m_high}};
     }
 
     // The items covering the cell, ascending.

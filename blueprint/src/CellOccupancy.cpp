@@ -1,0 +1,67 @@
+#include "CellOccupancy.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Model
+{
+CellOccupancy::Shifts CellOccupancy::ShiftsOf(const Box& box)
+{
+    const auto shift = [](int low, int high) {
+        const auto extent = static_cast<unsigned>(std::max(high - low + 1, 1));
+        return static_cast<int>(std::bit_width(extent - 1));
+    };
+    return {shift(box.m_min.m_x, box.m_max.m_x), shift(box.m_min.m_y, box.m_max.m_y),
+            shift(box.m_min.m_z, box.m_max.m_z)};
+}
+
+CellOccupancy::Grid* CellOccupancy::GridOf(const Shifts& shifts)
+{
+    const auto found = std::find_if(m_grids.begin(), m_grids.end(), [&](const Grid& grid) { return grid.m_shifts == shifts; });
+    return found == m_grids.end() ? nullptr : &*found;
+}
+
+void CellOccupancy::Insert(const Entry& entry)
+{
+    const Shifts shifts = ShiftsOf(entry.m_box);
+    Grid* grid = GridOf(shifts);
+    if (grid == nullptr)
+    {
+        grid = &m_grids.emplace_back();
+        grid->m_shifts = shifts;
+    }
+    grid->m_blocks.emplace(grid->KeyOf(entry.m_box), entry);
+}
+
+void CellOccupancy::Remove(IBrick* brick, const Box& box)
+{
+    Grid* grid = GridOf(ShiftsOf(box));
+    if (grid == nullptr)
+    {
+        return;
+    }
+    const auto [begin, end] = grid->m_blocks.equal_range(grid->KeyOf(box));
+    const auto found = std::find_if(begin, end, [&](const auto& filed) {
+        return filed.second.m_brick == brick && filed.second.m_box == box;
+    });
+    if (found == end)
+    {
+        return;
+    }
+    grid->m_blocks.erase(found);
+    if (grid->m_blocks.empty())
+    {
+        m_grids.erase(m_grids.begin() + (grid - m_grids.data()));
+    }
+}
+
+const CellOccupancy::Entry* CellOccupancy::Find(const Cell& cell) const
+{
+    const Entry* holder = nullptr;
+    ForEachTouching(Box{cell, cell}, [&holder](const Entry& entry) {
+        holder = &entry;
+        return false;
+    });
+    return holder;
+}
+} // namespace Model

@@ -1,0 +1,146 @@
+#pragma once
+// Which brick covers a cell and which bricks meet a box: the model's own look-ups. The spatial
+// index answers a cell by intersecting whole cross-sections of the model (about 30,000 steps in
+// a full 100 × 100 × 100 model), far too slow for placing and testing a million bricks, so the
+// model keeps this beside it.
+//
+// Bricks are filed by their minimum corner in grids of blocks. Each axis of a brick has an
+// extent class, the extent rounded up to a power of two, and the bricks of one class triple share
+// a grid whose blocks have those sides. A brick thus costs one entry whatever its volume, and a
+// cell is found by probing at most two blocks per axis in each class that holds bricks. Blocks
+// stay small because bricks never overlap: along an axis of class k ≥ 1 every brick is longer
+// than half the block side, so each one covers one of four evenly spaced points, and a block
+// holds at most 4 × 4 × 4 bricks.
+//
+// Entries keep the box they were filed with, so the model can take out a brick whose own box
+// has changed since. Main thread only.
+#include <blueprint/Brick.h>
+#include <blueprint/BrickKind.h>
+
+#include <common/AlignedBox.h>
+#include <common/Coordinates.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Model
+{
+class CellOccupancy
+{
+public:
+    using Box = Common::AlignedBox<int>;
+    using Cell = Vyko::three_dimensional_coordinate<int>;
+
+    struct Entry
+    {
+        IBrick* m_brick = nullptr;
+        Box m_box;
+        BrickKind m_kind = BrickKind::Cube;
+    };
+
+    // Boxes start at 0 or above and end below 2^21 on every axis (16-bit positions, 8-bit sizes).
+    void Insert(const Entry& entry);
+    // Takes out the entry of that brick filed with that box; anything else changes nothing.
+    void Remove(IBrick* brick, const Box& box);
+    // The entry whose box holds the cell, or null.
+    const Entry* Find(const Cell& cell) const;
+
+    // Calls visit(entry) for every entry whose box meets the box, each once, until visit returns
+    // false. False when visit stopped the walk.
+    template <class Visit>
+    bool ForEachTouching(const Box& box, Visit&& visit) const
+    {
+        for (const Grid& grid : m_grids)
+        {
+            if (!grid.ForEachTouching(box, visit))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    using Shifts = std::array<int, 3>;
+
+    struct Grid
+    {
+        static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z)
+        {
+            return static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
+        }
+
+        std::uint64_t KeyOf(const Box& box) const
+        {
+            return Key(box.m_min.m_x >> m_shifts[0], box.m_min.m_y >> m_shifts[1], box.m_min.m_z >> m_shifts[2]);
+        }
+
+        template <class Visit>
+        bool ForEachTouching(const Box& box, Visit& visit) const
+        {
+            // A brick meeting the box starts at most one block side before the box's low end.
+            std::array<std::int64_t, 3> first{};
+            std::array<std::int64_t, 3> last{};
+            const int lows[3] = {box.m_min.m_x, box.m_min.m_y, box.m_min.m_z};
+            const int highs[3] = {box.m_max.m_x, box.m_max.m_y, box.m_max.m_z};
+            for (int axis = 0; axis < 3; ++axis)
+            {
+                if (highs[axis] < 0 || highs[axis] < lows[axis])
+                {
+                    return true;
+                }
+                const std::int64_t side = std::int64_t{1} << m_shifts[axis];
+                first[axis] = std::max<std::int64_t>(lows[axis] - side + 1, 0) >> m_shifts[axis];
+                last[axis] = std::int64_t{highs[axis]} >> m_shifts[axis];
+            }
+            // A wide box over a grid of few bricks: reading them all costs less than probing.
+            const std::int64_t blocks = (last[0] - first[0] + 1) * (last[1] - first[1] + 1) * (last[2] - first[2] + 1);
+            if (static_cast<std::uint64_t>(blocks) > m_blocks.size())
+            {
+                for (const auto& [key, entry] : m_blocks)
+                {
+                    if (Meets(entry.m_box, box) && !visit(entry))
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            }
+            for (std::int64_t z = first[2]; z <= last[2]; ++z)
+            {
+                for (std::int64_t y = first[1]; y <= last[1]; ++y)
+                {
+                    for (std::int64_t x = first[0]; x <= last[0]; ++x)
+                    {
+                        const auto [begin, end] = m_blocks.equal_range(Key(x, y, z));
+                        for (auto found = begin; found != end; ++found)
+                        {
+                            if (Meets(found->second.m_box, box) && !visit(found->second))
+                            {
+                                return false;
+                            }
+                        }
+                    }
+                }
+            }
+            return true;
+        }
+
+        Shifts m_shifts{};
+        std::unordered_multimap<std::uint64_t, Entry> m_blocks;
+    };
+
+    static bool Meets(const Box& a, const Box& b)
+    {
+        return a.m_min.m_x <= b.m_max.m_x && b.m_min.m_x <= a.m_max.m_x && a.m_min.m_y <= b.m_max.m_y &&
+               b.m_min.m_y <= a.m_max.m_y && a.m_min.m_z <= b.m_max.m_z && b.m_min.m_z <= a.m_max.m_z;
+    }
+    static Shifts ShiftsOf(const Box& box);
+    Grid* GridOf(const Shifts& shifts);
+
+    // Only classes that hold bricks, so a look-up probes no empty grid.
+    std::vector<Grid> m_grids;
+};
+} // namespace Model
