@@ -2,6 +2,7 @@
 
 #include <almanac/Almanac.h>
 #include <artkit/Tools.h>
+#include <blueprint/Blueprint.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
@@ -160,6 +161,7 @@ const SystemService systemServices[] = {
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
+    {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
