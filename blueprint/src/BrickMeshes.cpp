@@ -11,6 +11,7 @@
 #include <toolbelt/Singleton.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -30,10 +31,26 @@ Primitives::SPrimitivesFactory& Factory()
     return *Vyko::Singleton<Primitives::SPrimitivesFactory>::Instance();
 }
 
-template <class T>
-std::string Triple(const Vyko::three_dimensional_coordinate<T>& value)
+// "_{x,y,z}": keys are made at every Show, so without temporaries.
+void AppendTriple(std::string& key, int x, int y, int z)
 {
-    return "{" + std::to_string(value.m_x) + "," + std::to_string(value.m_y) + "," + std::to_string(value.m_z) + "}";
+    char text[48];
+    char* end = text;
+    *end++ = '_';
+    *end++ = '{';
+    for (const int value : {x, y, z})
+    {
+        end = std::to_chars(end, text + sizeof text, value).ptr;
+        *end++ = ',';
+    }
+    end[-1] = '}';
+    key.append(text, end);
+}
+
+template <class T>
+void AppendTriple(std::string& key, const Vyko::three_dimensional_coordinate<T>& value)
+{
+    AppendTriple(key, value.m_x, value.m_y, value.m_z);
 }
 
 // A decimal integer with an optional sign, of any length, reduced to its low 8 bits (two's
@@ -99,13 +116,17 @@ std::string BrickMeshKey(const IBrick& brick, BrickView view)
                          : view == BrickView::Paletted ? "Paletted_"
                          : view == BrickView::Shadow   ? "Shadow_"
                                                        : "";
-    std::string key = prefix;
+    std::string key;
+    key.reserve(80);
+    key += prefix;
     key += BrickKindName(brick.GetKind());
-    key += "_" + Triple(brick.GetSize()) + "_" + Triple(brick.GetOrientation()) + "_" + Triple(brick.GetGradient());
+    AppendTriple(key, brick.GetSize());
+    AppendTriple(key, brick.GetOrientation());
+    AppendTriple(key, brick.GetGradient());
     if (view != BrickView::Shadow)
     {
         const Common::Rgb color = brick.GetColor();
-        key += "_" + Triple(Vyko::three_dimensional_coordinate<int>{color.m_r, color.m_g, color.m_b});
+        AppendTriple(key, color.m_r, color.m_g, color.m_b);
     }
     return key;
 }

@@ -30,7 +30,7 @@ void CellOccupancy::Insert(const Entry& entry)
         grid = &m_grids.emplace_back();
         grid->m_shifts = shifts;
     }
-    grid->m_blocks.emplace(grid->KeyOf(entry.m_box), entry);
+    grid->m_blocks.Insert(grid->KeyOf(entry.m_box), entry);
 }
 
 void CellOccupancy::Remove(IBrick* brick, const Box& box)
@@ -40,16 +40,9 @@ void CellOccupancy::Remove(IBrick* brick, const Box& box)
     {
         return;
     }
-    const auto [begin, end] = grid->m_blocks.equal_range(grid->KeyOf(box));
-    const auto found = std::find_if(begin, end, [&](const auto& filed) {
-        return filed.second.m_brick == brick && filed.second.m_box == box;
-    });
-    if (found == end)
-    {
-        return;
-    }
-    grid->m_blocks.erase(found);
-    if (grid->m_blocks.empty())
+    const bool removed = grid->m_blocks.EraseFirst(
+        grid->KeyOf(box), [&](const Entry& filed) { return filed.m_brick == brick && filed.m_box == box; });
+    if (removed && grid->m_blocks.Size() == 0)
     {
         m_grids.erase(m_grids.begin() + (grid - m_grids.data()));
     }

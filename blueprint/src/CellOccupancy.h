@@ -14,6 +14,8 @@
 //
 // Entries keep the box they were filed with, so the model can take out a brick whose own box
 // has changed since. Main thread only.
+#include "BlockTable.h"
+
 #include <blueprint/Brick.h>
 #include <blueprint/BrickKind.h>
 
@@ -22,7 +24,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Model
@@ -97,16 +98,10 @@ private:
             }
             // A wide box over a grid of few bricks: reading them all costs less than probing.
             const std::int64_t blocks = (last[0] - first[0] + 1) * (last[1] - first[1] + 1) * (last[2] - first[2] + 1);
-            if (static_cast<std::uint64_t>(blocks) > m_blocks.size())
+            const auto visitMeeting = [&box, &visit](const Entry& entry) { return !Meets(entry.m_box, box) || visit(entry); };
+            if (static_cast<std::uint64_t>(blocks) > m_blocks.Size())
             {
-                for (const auto& [key, entry] : m_blocks)
-                {
-                    if (Meets(entry.m_box, box) && !visit(entry))
-                    {
-                        return false;
-                    }
-                }
-                return true;
+                return m_blocks.ForEachValue(visitMeeting);
             }
             for (std::int64_t z = first[2]; z <= last[2]; ++z)
             {
@@ -114,13 +109,9 @@ private:
                 {
                     for (std::int64_t x = first[0]; x <= last[0]; ++x)
                     {
-                        const auto [begin, end] = m_blocks.equal_range(Key(x, y, z));
-                        for (auto found = begin; found != end; ++found)
+                        if (!m_blocks.ForEach(Key(x, y, z), visitMeeting))
                         {
-                            if (Meets(found->second.m_box, box) && !visit(found->second))
-                            {
-                                return false;
-                            }
+                            return false;
                         }
                     }
                 }
@@ -129,7 +120,7 @@ private:
         }
 
         Shifts m_shifts{};
-        std::unordered_multimap<std::uint64_t, Entry> m_blocks;
+        BlockTable<Entry> m_blocks;
     };
 
     static bool Meets(const Box& a, const Box& b)

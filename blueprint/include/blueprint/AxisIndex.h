@@ -33,15 +33,20 @@ public:
     // taken out of its old cells first. An empty extent still enters the cell holding lo.
     void Insert(const Item& item, float lo, float hi)
     {
-        Remove(item);
         const Cell first = CellOf(lo);
         const Cell bound = CellOf(hi);
         const Cell last = hi > StartOf(bound) ? bound : std::max(bound - 1, first);
+        // One look-up whether the item is new or moves.
+        const auto [known, added] = m_itemCells.try_emplace(item, Cells{first, last});
+        if (!added)
+        {
+            Leave(item, known->second);
+            known->second = Cells{first, last};
+        }
         for (Cell cell = first; cell <= last; ++cell)
         {
             m_buckets[cell].Append(item);
         }
-        m_itemCells.insert_or_assign(item, Cells{first, last});
     }
 
     // Out of every cell it was entered in, then forgotten; an unknown item changes nothing.
@@ -52,10 +57,7 @@ public:
         {
             return;
         }
-        for (Cell cell = found->second.m_first; cell <= found->second.m_last; ++cell)
-        {
-            m_buckets[cell].Remove(item);
-        }
+        Leave(item, found->second);
         m_itemCells.erase(found);
     }
 
@@ -146,6 +148,14 @@ private:
         Cell m_first;
         Cell m_last;
     };
+
+    void Leave(const Item& item, const Cells& cells)
+    {
+        for (Cell cell = cells.m_first; cell <= cells.m_last; ++cell)
+        {
+            m_buckets[cell].Remove(item);
+        }
+    }
 
     Cell CellOf(float x) const { return static_cast<Cell>(std::floor(x / m_cellSize)); }
     float StartOf(Cell cell) const { return static_cast<float>(cell) * m_cellSize; }
