@@ -79,61 +79,111 @@ boost::intrusive_ptr<Model::IModel> LookModel(Model::SBlueprint& blueprint, Look
     return model;
 }
 
+benchmark::Counter PerBrick()
+{
+    return benchmark::Counter(BrickCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Stops the clock of the timed run, if any, while it lives.
+class Untimed
+{
+public:
+    explicit Untimed(benchmark::State* timed) : m_timed(timed)
+    {
+        if (m_timed != nullptr)
+        {
+            m_timed->PauseTiming();
+        }
+    }
+    ~Untimed()
+    {
+        if (m_timed != nullptr)
+        {
+            m_timed->ResumeTiming();
+        }
+    }
+    Untimed(const Untimed&) = delete;
+    Untimed& operator=(const Untimed&) = delete;
+
+private:
+    benchmark::State* m_timed;
+};
+
+// Shows every brick of a new model with a new renderer and mesh cache; returns the renderables
+// made. Only the showing is timed.
+std::size_t ShowAll(Looks looks, benchmark::State* timed)
+{
+    std::optional<Run> run;
+    boost::intrusive_ptr<Model::IModel> model;
+    {
+        Untimed setUp(timed);
+        run.emplace();
+        model = LookModel(*run->m_blueprint, looks);
+        model->Bricks();
+    }
+    for (const auto& brick : model->Bricks())
+    {
+        brick->Show(Model::BrickView::Plain);
+    }
+    Untimed tearDown(timed);
+    const std::size_t renderables = run->m_prism->RenderableCount();
+    model.reset();
+    run.reset();
+    return renderables;
+}
+
+// Each benchmark runs once untimed first, so that the heap has grown and the timed runs do not
+// measure the system handing out fresh memory pages, which costs more than the work on this
+// machine.
 void ShowEveryBrick(benchmark::State& state, Looks looks)
 {
     Setting();
+    ShowAll(looks, nullptr);
     for (auto _ : state)
     {
-        state.PauseTiming();
-        std::optional<Run> run(std::in_place);
-        auto model = LookModel(*run->m_blueprint, looks);
-        const auto& bricks = model->Bricks();
-        state.ResumeTiming();
-        for (const auto& brick : bricks)
-        {
-            brick->Show(Model::BrickView::Plain);
-        }
-        state.PauseTiming();
-        state.counters["renderables"] = static_cast<double>(run->m_prism->RenderableCount());
-        model.reset();
-        run.reset();
-        state.ResumeTiming();
+        state.counters["renderables"] = static_cast<double>(ShowAll(looks, &state));
     }
-    state.counters["per_brick"] =
-        benchmark::Counter(BrickCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_brick"] = PerBrick();
 }
 BENCHMARK_CAPTURE(ShowEveryBrick, about_2000_looks, Looks::AboutTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ShowEveryBrick, every_look_distinct, Looks::AllDistinct)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void InstancesOfOneRenderableBaseline(benchmark::State& state)
+void PlaceInstances(benchmark::State* timed)
 {
-    auto& ids = *Setting().m_ids;
-    for (auto _ : state)
+    std::optional<Run> run;
+    Vulkan::IRenderable* renderable = nullptr;
+    std::vector<boost::intrusive_ptr<Vulkan::IInstance>> instances;
     {
-        state.PauseTiming();
-        std::optional<Run> run(std::in_place);
+        Untimed setUp(timed);
+        run.emplace();
         auto& primitives = *Setting().m_primitives;
         primitives.PublishRenderable(primitives.CreateCube(), "Cube");
-        auto* renderable = run->m_prism->FindRenderable("Cube", Vulkan::RenderedContentKind::Triangles);
-        std::vector<boost::intrusive_ptr<Vulkan::IInstance>> instances;
+        renderable = run->m_prism->FindRenderable("Cube", Vulkan::RenderedContentKind::Triangles);
         instances.reserve(BrickCount);
-        state.ResumeTiming();
-        for (int index = 0; index < BrickCount; ++index)
-        {
-            auto instance = renderable->CreateInstance(ids.NextIdText());
-            auto& placement = instance->GetTransformer();
-            placement.SetOp({Vulkan::TransformOpKind::Translate, static_cast<float>(index % 50 * 3),
-                             static_cast<float>(index / 50 % 50 * 3), static_cast<float>(index / 2500 * 3)},
-                            placement.TranslateIndex());
-            instances.push_back(std::move(instance));
-        }
-        state.PauseTiming();
-        instances.clear();
-        run.reset();
-        state.ResumeTiming();
     }
-    state.counters["per_brick"] =
-        benchmark::Counter(BrickCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    auto& ids = *Setting().m_ids;
+    for (int index = 0; index < BrickCount; ++index)
+    {
+        auto instance = renderable->CreateInstance(ids.NextIdText());
+        auto& placement = instance->GetTransformer();
+        placement.SetOp({Vulkan::TransformOpKind::Translate, static_cast<float>(index % 50 * 3),
+                         static_cast<float>(index / 50 % 50 * 3), static_cast<float>(index / 2500 * 3)},
+                        placement.TranslateIndex());
+        instances.push_back(std::move(instance));
+    }
+    Untimed tearDown(timed);
+    instances.clear();
+    run.reset();
+}
+
+void InstancesOfOneRenderableBaseline(benchmark::State& state)
+{
+    PlaceInstances(nullptr);
+    for (auto _ : state)
+    {
+        PlaceInstances(&state);
+    }
+    state.counters["per_brick"] = PerBrick();
 }
 BENCHMARK(InstancesOfOneRenderableBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

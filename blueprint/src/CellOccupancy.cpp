@@ -30,7 +30,7 @@ void CellOccupancy::Insert(const Entry& entry)
         grid = &m_grids.emplace_back();
         grid->m_shifts = shifts;
     }
-    grid->m_blocks.Insert(grid->KeyOf(entry.m_box), entry);
+    grid->m_blocks.Insert(grid->KeyOf(entry.m_box), Filed(entry));
 }
 
 void CellOccupancy::Remove(IBrick* brick, const Box& box)
@@ -41,18 +41,18 @@ void CellOccupancy::Remove(IBrick* brick, const Box& box)
         return;
     }
     const bool removed = grid->m_blocks.EraseFirst(
-        grid->KeyOf(box), [&](const Entry& filed) { return filed.m_brick == brick && filed.m_box == box; });
+        grid->KeyOf(box), [&](const Filed& filed) { return filed.m_brick == brick && filed.Unpacked().m_box == box; });
     if (removed && grid->m_blocks.Size() == 0)
     {
         m_grids.erase(m_grids.begin() + (grid - m_grids.data()));
     }
 }
 
-const CellOccupancy::Entry* CellOccupancy::Find(const Cell& cell) const
+std::optional<CellOccupancy::Entry> CellOccupancy::Find(const Cell& cell) const
 {
-    const Entry* holder = nullptr;
+    std::optional<Entry> holder;
     ForEachTouching(Box{cell, cell}, [&holder](const Entry& entry) {
-        holder = &entry;
+        holder = entry;
         return false;
     });
     return holder;

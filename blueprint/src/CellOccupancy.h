@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Model
@@ -38,15 +39,17 @@ public:
     {
         IBrick* m_brick = nullptr;
         Box m_box;
-        BrickKind m_kind = BrickKind::Cube;
+        // Only cubes enclose their neighbours.
+        bool m_cube = false;
     };
 
-    // Boxes start at 0 or above and end below 2^21 on every axis (16-bit positions, 8-bit sizes).
+    // Boxes start at 0 or above, end below 2^21 and are at most 256 cells long on every axis
+    // (16-bit positions, 8-bit sizes).
     void Insert(const Entry& entry);
     // Takes out the entry of that brick filed with that box; anything else changes nothing.
     void Remove(IBrick* brick, const Box& box);
-    // The entry whose box holds the cell, or null.
-    const Entry* Find(const Cell& cell) const;
+    // The entry whose box holds the cell.
+    std::optional<Entry> Find(const Cell& cell) const;
 
     // Calls visit(entry) for every entry whose box meets the box, each once, until visit returns
     // false. False when visit stopped the walk.
@@ -65,6 +68,35 @@ public:
 
 private:
     using Shifts = std::array<int, 3>;
+
+    // An entry as a grid files it, in 24 bytes: the table is touched at every look-up and its
+    // size is what a million bricks cost.
+    struct Filed
+    {
+        explicit Filed(const Entry& entry)
+            : m_brick(entry.m_brick), m_min{entry.m_box.m_min.m_x, entry.m_box.m_min.m_y, entry.m_box.m_min.m_z},
+              m_last{static_cast<std::uint8_t>(entry.m_box.m_max.m_x - entry.m_box.m_min.m_x),
+                     static_cast<std::uint8_t>(entry.m_box.m_max.m_y - entry.m_box.m_min.m_y),
+                     static_cast<std::uint8_t>(entry.m_box.m_max.m_z - entry.m_box.m_min.m_z)},
+              m_cube(entry.m_cube)
+        {
+        }
+        Filed() = default;
+
+        Entry Unpacked() const
+        {
+            return {m_brick,
+                    {{m_min[0], m_min[1], m_min[2]}, {m_min[0] + m_last[0], m_min[1] + m_last[1], m_min[2] + m_last[2]}},
+                    m_cube};
+        }
+
+        IBrick* m_brick = nullptr;
+        std::int32_t m_min[3]{};
+        // The box's extent less 1 per axis.
+        std::uint8_t m_last[3]{};
+        bool m_cube = false;
+    };
+    static_assert(sizeof(Filed) == 24);
 
     struct Grid
     {
@@ -98,7 +130,10 @@ private:
             }
             // A wide box over a grid of few bricks: reading them all costs less than probing.
             const std::int64_t blocks = (last[0] - first[0] + 1) * (last[1] - first[1] + 1) * (last[2] - first[2] + 1);
-            const auto visitMeeting = [&box, &visit](const Entry& entry) { return !Meets(entry.m_box, box) || visit(entry); };
+            const auto visitMeeting = [&box, &visit](const Filed& filed) {
+                const Entry entry = filed.Unpacked();
+                return !Meets(entry.m_box, box) || visit(entry);
+            };
             if (static_cast<std::uint64_t>(blocks) > m_blocks.Size())
             {
                 return m_blocks.ForEachValue(visitMeeting);
@@ -120,7 +155,7 @@ private:
         }
 
         Shifts m_shifts{};
-        BlockTable<Entry> m_blocks;
+        BlockTable<Filed> m_blocks;
     };
 
     static bool Meets(const Box& a, const Box& b)

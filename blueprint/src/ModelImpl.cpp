@@ -91,7 +91,7 @@ void ModelImpl::PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBri
                                    static_cast<float>(box.m_min.m_z)},
                                   {static_cast<float>(box.m_max.m_x + 1), static_cast<float>(box.m_max.m_y + 1),
                                    static_cast<float>(box.m_max.m_z + 1)}});
-    m_occupancy.Insert({placed.get(), box, placed->GetKind()});
+    m_occupancy.Insert({placed.get(), box, placed->GetKind() == BrickKind::Cube});
     Stamp();
     for (const auto& [kind, magnitude] : m_effects)
     {
@@ -103,7 +103,7 @@ void ModelImpl::PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBri
 void ModelImpl::RemoveBrick(const Cell& position)
 {
     RunPendingTests();
-    if (const Entry* found = m_occupancy.Find(ToCell(position)))
+    if (const auto found = m_occupancy.Find(ToCell(position)))
     {
         Remove({*found});
     }
@@ -112,8 +112,8 @@ void ModelImpl::RemoveBrick(const Cell& position)
 IBrick* ModelImpl::BrickAt(const Cell& position)
 {
     RunPendingTests();
-    const Entry* found = m_occupancy.Find(ToCell(position));
-    return found == nullptr ? nullptr : found->m_brick;
+    const auto found = m_occupancy.Find(ToCell(position));
+    return found ? found->m_brick : nullptr;
 }
 
 const IModel::BrickList& ModelImpl::Bricks()
@@ -207,7 +207,7 @@ std::optional<CellOccupancy::Entry> ModelImpl::EntryOf(IBrick* brick) const
         return Vyko::three_dimensional_coordinate<int>{static_cast<int>(cell.m_x), static_cast<int>(cell.m_y),
                                                        static_cast<int>(cell.m_z)};
     };
-    return Entry{brick, {toInt(cells->m_min), toInt(cells->m_max)}, brick->GetKind()};
+    return Entry{brick, {toInt(cells->m_min), toInt(cells->m_max)}, brick->GetKind() == BrickKind::Cube};
 }
 
 void ModelImpl::Remove(const std::vector<Entry>& entries)
@@ -275,8 +275,8 @@ void ModelImpl::RunPendingTests()
     m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
     for (const Cell& position : m_pending)
     {
-        const Entry* found = m_occupancy.Find(ToCell(position));
-        if (found == nullptr)
+        const auto found = m_occupancy.Find(ToCell(position));
+        if (!found)
         {
             continue;
         }
@@ -309,7 +309,7 @@ bool ModelImpl::EnclosedByCubes(const Box& box) const
         std::int64_t covered = 0;
         const bool onlyCubes = m_occupancy.ForEachTouching(slab, [&covered, &slab](const Entry& entry) {
             covered += SharedVolume(entry.m_box, slab);
-            return entry.m_kind == BrickKind::Cube;
+            return entry.m_cube;
         });
         if (!onlyCubes || covered != SharedVolume(slab, slab))
         {

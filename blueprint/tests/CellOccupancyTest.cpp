@@ -26,7 +26,7 @@ protected:
     // Boxes that never overlap, their extents drawn per axis, in a space of 700 cells per side.
     void SetUp() override
     {
-        const int extents[] = {1, 2, 3, 4, 5, 17, 128, 129, 255};
+        const int extents[] = {1, 2, 3, 4, 5, 17, 128, 129, 255, 256};
         std::uniform_int_distribution<std::size_t> extent(0, std::size(extents) - 1);
         std::uniform_int_distribution<int> corner(0, 600);
         for (int attempt = 0; attempt < 3000 && m_boxes.size() < 300; ++attempt)
@@ -43,7 +43,7 @@ protected:
         m_bricks.resize(m_boxes.size());
         for (std::size_t index = 0; index < m_boxes.size(); ++index)
         {
-            m_occupancy.Insert({Brick(index), m_boxes[index], Model::BrickKind::Cube});
+            m_occupancy.Insert({Brick(index), m_boxes[index], true});
         }
     }
 
@@ -74,8 +74,8 @@ protected:
         {
             const Cell cell{coordinate(m_random), coordinate(m_random), coordinate(m_random)};
             const auto expected = Scan({cell, cell});
-            const Entry* found = m_occupancy.Find(cell);
-            ASSERT_EQ(found == nullptr ? nullptr : found->m_brick, expected.empty() ? nullptr : expected.front())
+            const auto found = m_occupancy.Find(cell);
+            ASSERT_EQ(found ? found->m_brick : nullptr, expected.empty() ? nullptr : expected.front())
                 << cell.m_x << ", " << cell.m_y << ", " << cell.m_z;
 
             auto& extent = count % 2 == 0 ? small : wide;
