@@ -12,6 +12,7 @@
 #include <bedrock/TimeProvider.h>
 #include <common/ApplicationErrorException.h>
 #include <flourish/Effects.h>
+#include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
@@ -161,6 +162,7 @@ const SystemService systemServices[] = {
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
+    {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
 };
 
