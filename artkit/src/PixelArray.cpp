@@ -287,7 +287,7 @@ void PixelArray::ConformToPalette(const IPalette& palette)
     {
         return;
     }
-    const NearestColorIndex index(colors);
+    const NearestColorIndex index(colors, PixelCount());
     // A search costs about as much as copying a few dozen pixels.
     constexpr std::uint64_t searchCost = 32;
     Vyko::ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {

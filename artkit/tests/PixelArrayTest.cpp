@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <random>
 
 namespace Tools
 {
@@ -331,6 +332,76 @@ TEST_F(PixelArrays, ConformingPrefersTheLowerRedOnATie)
     const auto image = PixelArray::Filled({1, 1}, {20, 0, 0, 255});
     image->ConformToPalette(palette);
     EXPECT_EQ(image->GetPixel(0, 0), (Color{10, 0, 0, 255}));
+}
+
+// Large enough that the rows are shared out over several threads; each run of one colour is
+// searched once.
+TEST_F(PixelArrays, ConformingALargeImageWithRunsGivesEveryPixelItsNearestColour)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto randomColor = [&] {
+        return Color{static_cast<unsigned char>(byte(random)), static_cast<unsigned char>(byte(random)),
+                     static_cast<unsigned char>(byte(random)), 255};
+    };
+    PaletteImpl palette;
+    for (unsigned char ramp = 0; ramp < 12; ++ramp)
+    {
+        for (int shade = 0; shade < 8; ++shade)
+        {
+            palette.AddColor(ramp, randomColor());
+        }
+    }
+    // Colours that tie: the same colour twice, and two colours equally far from a third.
+    palette.AddColor(3, palette.GetRamp(0).front());
+    palette.AddColor(4, {100, 0, 0, 255});
+    palette.AddColor(5, {100, 20, 0, 255});
+
+    const auto image = PixelArray::Filled({1024, 64}, clear);
+    for (unsigned short y = 0; y < 64; ++y)
+    {
+        // Runs of 1 to 16 pixels, each of a new colour, and a tie in every row.
+        const unsigned runLength = y % 16 + 1;
+        Color color = randomColor();
+        for (unsigned short x = 0; x < 1024; ++x)
+        {
+            if (x % runLength == 0)
+            {
+                color = x % 96 == 0 ? Color{100, 10, 0, 255} : randomColor();
+                color.m_w = static_cast<unsigned char>(x + y);
+            }
+            image->Data()[y * 1024 + x] = color;
+        }
+    }
+    const auto original = PixelArray::Filled({1024, 64}, clear);
+    std::copy(image->Data(), image->Data() + 1024 * 64, original->Data());
+
+    image->ConformToPalette(palette);
+
+    // The first colour at the smallest distance, ties going to the lower red and then to the
+    // earlier colour.
+    const auto plainNearest = [&palette](const Color& pixel) {
+        Color nearest{};
+        int best = std::numeric_limits<int>::max();
+        for (const Color& color : palette.GetColors())
+        {
+            const int distance = (color.m_x - pixel.m_x) * (color.m_x - pixel.m_x) + (color.m_y - pixel.m_y) * (color.m_y - pixel.m_y) +
+                                 (color.m_z - pixel.m_z) * (color.m_z - pixel.m_z);
+            if (distance < best || (distance == best && color.m_x < nearest.m_x))
+            {
+                best = distance;
+                nearest = color;
+            }
+        }
+        return Color{nearest.m_x, nearest.m_y, nearest.m_z, pixel.m_w};
+    };
+    for (unsigned short y = 0; y < 64; ++y)
+    {
+        for (unsigned short x = 0; x < 1024; ++x)
+        {
+            ASSERT_EQ(image->GetPixel(x, y), plainNearest(original->GetPixel(x, y))) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(PixelArrays, ConformingToAnEmptyPaletteChangesNothing)
