@@ -296,14 +296,77 @@ TEST_F(PixelArrays, UnreadableFilesLoadAsEmptyImages)
     }
 }
 
-TEST_F(PixelArrays, UnwritablePngIsLoggedWithItsPath)
+// A PNG file of nothing but its header, which declares the image's size.
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string file = "\x89PNG\r\n\x1a\n";
+    const auto number = [&file](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+        {
+            file += static_cast<char>(value >> shift & 0xff);
+        }
+    };
+    number(13);
+    file += "IHDR";
+    number(width);
+    number(height);
+    // One bit of grey per pixel, which the decoder accepts at any size it can address; no
+    // interlace; then the (unchecked) CRC.
+    file += std::string("\x01\x00\x00\x00\x00", 5);
+    number(0);
+    return file;
+}
+
+TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
 {
     ::Test::TempInstallation installation;
-    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
-    const std::string path = (installation / "no_folder" / "image.png").string();
-    PixelArray::Filled({2, 2}, red)->SaveAsPng(path);
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(log->Errors(), std::vector<std::string>{"Failed to write PNG file: " + path});
+    const struct
+    {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool refused;
+    } cases[] = {
+        {23000, 23000, true},
+        {70000, 1, true},
+        {1, 70000, true},
+        {8193, 8192, true},
+        // Within the limits the file is decoded, and without its pixels it fails quietly.
+        {8192, 8192, false},
+    };
+    for (const auto& declared : cases)
+    {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        const auto path = (installation / "declared.png").string();
+        installation.WriteFile("declared.png", PngHeader(declared.width, declared.height));
+        const auto image = PixelArray::FromFile(path);
+        EXPECT_EQ(image->GetSize(), (PixelSize{0, 0}));
+        const std::vector<std::string> warning{"Image " + path + " declares " + std::to_string(declared.width) + " x " +
+                                               std::to_string(declared.height) +
+                                               " pixels, more than an image may hold; it is read as an empty image."};
+        EXPECT_EQ(log->Warnings(), declared.refused ? warning : std::vector<std::string>{});
+    }
+}
+
+TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPath)
+{
+    ::Test::TempInstallation installation;
+    const struct
+    {
+        const char* name;
+        PixelSize size;
+        std::filesystem::path path;
+    } cases[] = {
+        {"no folder", {2, 2}, installation / "no_folder" / "image.png"},
+        // Its rows overflow the encoder's int counts; left clear, the pixels are never touched.
+        {"too large to encode", {65535, 3700}, installation / "large.png"},
+    };
+    for (const auto& failing : cases)
+    {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        PixelArray::Filled(failing.size, clear)->SaveAsPng(failing.path.string());
+        EXPECT_FALSE(std::filesystem::exists(failing.path)) << failing.name;
+        EXPECT_EQ(log->Errors(), std::vector<std::string>{"Failed to write PNG file: " + failing.path.string()}) << failing.name;
+    }
 }
 
 TEST_F(PixelArrays, ConformingMovesColoursToThePaletteAndKeepsAlpha)
