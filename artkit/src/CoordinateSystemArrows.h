@@ -12,6 +12,7 @@ class CoordinateSystemArrows final : public ICoordinateSystemArrows
 {
 public:
     // Names the three instances "/I" + n, n counting the objects made in this process from 1.
+    // Throws Common::ApplicationErrorException naming an arrow the factory could not make.
     CoordinateSystemArrows();
 
     void Show() override;

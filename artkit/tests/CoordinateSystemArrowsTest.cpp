@@ -2,11 +2,14 @@
 
 #include <flourish/Effects.h>
 #include <primitives/PrimitivesFactory.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakePrism.h>
 #include <testsupport/Registered.h>
 #include <toolbelt/AlignmentAngles.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -86,5 +89,33 @@ TEST_F(CoordinateSystemArrows, HideAndShowMoveAllThreeTogether)
     {
         EXPECT_TRUE(Arrow(name).Instances().front()->IsVisible()) << name;
     }
+}
+// The primitives stand-in, except that publishing files nothing, as when a mesh is refused.
+class PublishingNothing final : public Primitives::SPrimitivesFactory
+{
+public:
+    using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
+    using Point = Vyko::three_dimensional_coordinate<float>;
+
+    Mesh CreateCylinder(int variant, int segments) override { return m_real->CreateCylinder(variant, segments); }
+    Mesh CreateDisc(int variant, int segments) override { return m_real->CreateDisc(variant, segments); }
+    Mesh CreateCone(int variant, int segments, float length) override { return m_real->CreateCone(variant, segments, length); }
+    Mesh CreateEmpty() override { return m_real->CreateEmpty(); }
+    void PublishRenderable(const Mesh&, std::string_view) override {}
+    void TranslateAll(const Point& offset, const Mesh& mesh) override { m_real->TranslateAll(offset, mesh); }
+    void RotateAll(const Point& angles, const Mesh& mesh) override { m_real->RotateAll(angles, mesh); }
+    void ApplyAll(const Mesh& mesh) override { m_real->ApplyAll(mesh); }
+
+private:
+    std::unique_ptr<Primitives::SPrimitivesFactory> m_real{Primitives::ManufacturePrimitivesFactory()};
+};
+
+TEST(CoordinateSystemArrowsRefused, AnArrowTheFactoryCannotMakeIsAnErrorNamingIt)
+{
+    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> prism;
+    auto effects = ::Test::Registered<Sfx::SEffects>::Adopt(Sfx::ManufactureEffects());
+    ::Test::Registered<Primitives::SPrimitivesFactory, PublishingNothing> primitives;
+    ::Test::ExpectApplicationError([] { Tools::CoordinateSystemArrows arrows; },
+                                   "Failed to make the coordinate system arrow ArrowX");
 }
 } // namespace
