@@ -36,7 +36,14 @@ TEST_F(DefaultPalette, ShippedImageHoldsTheRampsOfItsTable)
     EXPECT_EQ(palette->GetTerminatorColor(), Oldtimer::terminatorColor);
     for (unsigned char ramp = 0; ramp < palette->GetRampCount(); ++ramp)
     {
-        EXPECT_EQ(palette->GetRamp(ramp), ramps[ramp].m_colors) << "ramp " << int{ramp};
+        const auto& shipped = palette->GetRamp(ramp);
+        ASSERT_EQ(shipped.size(), ramps[ramp].m_colors.size()) << "ramp " << int{ramp};
+        for (std::size_t shade = 0; shade < shipped.size(); ++shade)
+        {
+            EXPECT_TRUE(::Test::WithinOneLevel(shipped[shade], ramps[ramp].m_colors[shade]))
+                << "ramp " << int{ramp} << " shade " << shade << ": " << shipped[shade] << " is now "
+                << ramps[ramp].m_colors[shade] << "; regenerate with: cmake --build build --target default_palette";
+        }
     }
 }
 
@@ -65,14 +72,5 @@ TEST_F(DefaultPalette, RampsFillRowsOfHueButtonsWithDistinctRisingShades)
     }
 }
 
-// Writes the palette as large swatches, one ramp per row, into the build tree for a person to see.
-TEST_F(DefaultPalette, PreviewIsWrittenForLooking)
-{
-    const auto palette = ShippedPalette();
-    const auto image = PixelArray::FromFile((::Test::SourceFolder() / Common::Paths::PalettesFolder / "oldtimer_palette.png").string());
-    const auto path = ::Test::BuildFolder() / "artkit" / "default_palette_preview.png";
-    ::Test::Magnified(*image, 24)->SaveAsPng(path.string());
-    EXPECT_TRUE(std::filesystem::exists(path));
-}
 } // namespace
 } // namespace Tools

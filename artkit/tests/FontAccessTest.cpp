@@ -250,7 +250,7 @@ TEST_F(TestText, IsDrawnIntoA512PngOfTheTestResultsReplacingTheLastOne)
     EXPECT_TRUE(::Test::ShowsImageAt(*picture, first->GetSize().m_x, 0, *second));
     EXPECT_EQ(picture->GetPixel(511, 511), (Color{0, 0, 0, 255}));
 
-    const auto preview = ::Test::BuildFolder() / "artkit" / "test_text.png";
+    const auto preview = ::Test::BuildFolder() / "screenshots" / "artkit" / "test_text.png";
     std::filesystem::create_directories(preview.parent_path());
     std::filesystem::copy_file(path, preview, std::filesystem::copy_options::overwrite_existing);
 }

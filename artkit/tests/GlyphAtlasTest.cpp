@@ -264,7 +264,7 @@ TEST_F(GlyphAtlases, DistinctGlyphsNeverShareAtlasPixels)
                 << first << " overlaps " << second;
         }
     }
-    const auto preview = ::Test::BuildFolder() / "artkit" / "glyph_atlas_preview.png";
+    const auto preview = ::Test::BuildFolder() / "screenshots" / "artkit" / "glyph_atlas_preview.png";
     std::filesystem::create_directories(preview.parent_path());
     m_glyphs.GetPixelArray()->SaveAsPng(preview.string());
 }
