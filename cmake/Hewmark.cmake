@@ -1,14 +1,22 @@
 # Building blocks shared by every module's CMakeLists.txt.
 #
-#   hewmark_headers(<module> [DEPENDS <header targets>...])
+#   hewmark_headers(<module> [DEPENDS <targets>...])
 #       <module>_headers: the module's public include/ folder, for modules that only call it
-#       through the registry and must not link it.
+#       through the registry and must not link it. DEPENDS names what the public headers include.
 #   hewmark_library(<module> [LINKS <targets>...])
 #       The deliverable as a shared library in bin/, built from src/*.cpp, exposing include/.
-#   hewmark_tests(<module> [NEEDS_DISPLAY] [NAME <target>] [LINKS <targets>...] [SOURCES <files>...])
+#       LINKS names what the sources use beyond the module's own headers.
+#   Each module's CMakeLists.txt thus lists its dependencies: hewmark_common for the configuration
+#   header code, <module>_headers to call a module through the registry, <module> to link it.
+#   Only common's dependency-free base (hewmark_common_base) comes with every module unasked.
+#   hewmark_tests(<module> [NEEDS_DISPLAY] [VULKAN_VALIDATION] [NAME <target>] [LINKS <targets>...]
+#                 [SOURCES <files>...])
 #       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
 #       test case runs as its own process, because factories refuse a second call for the life of
-#       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server.
+#       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server. VULKAN_VALIDATION
+#       (every test that makes a Vulkan instance) runs them with the Khronos validation layer.
+#   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
+#       One plain program run as a test under the validation layer, without a display.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
 #   hewmark_service_ready(<deliverable>)
 #       Called by a deliverable's own CMakeLists.txt once its library builds its factories: only
@@ -19,7 +27,7 @@ function(hewmark_headers module)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_library(${module}_headers INTERFACE)
   target_include_directories(${module}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  target_link_libraries(${module}_headers INTERFACE hewmark_common ${ARG_DEPENDS})
+  target_link_libraries(${module}_headers INTERFACE hewmark_common_base ${ARG_DEPENDS})
 endfunction()
 
 function(hewmark_library module)
@@ -31,7 +39,7 @@ function(hewmark_library module)
     target_link_libraries(${module} PUBLIC ${module}_headers)
   else()
     target_include_directories(${module} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    target_link_libraries(${module} PUBLIC hewmark_common)
+    target_link_libraries(${module} PUBLIC hewmark_common_base)
   endif()
   target_link_libraries(${module} PRIVATE ${ARG_LINKS})
 endfunction()
@@ -57,8 +65,14 @@ add_test(NAME xvfb_stop COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh stop ${HEWMA
 set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
 set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
 
+# The validation layer joins through the loader's environment, so the program under test enables
+# no layer itself. The layer prints what it finds, objects still alive when their device goes
+# included, and ctest fails the test on that line whatever its exit code.
+set(HEWMARK_VALIDATION_ENVIRONMENT "VK_INSTANCE_LAYERS=VK_LAYER_KHRONOS_validation")
+set(HEWMARK_VALIDATION_FAILURE "Validation Error")
+
 function(hewmark_tests module)
-  cmake_parse_arguments(ARG "NEEDS_DISPLAY" "NAME" "LINKS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION" "NAME" "LINKS;SOURCES" ${ARGN})
   set(target ${module}_tests)
   if(ARG_NAME)
     set(target ${ARG_NAME})
@@ -79,6 +93,10 @@ function(hewmark_tests module)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
   endif()
+  if(ARG_VULKAN_VALIDATION)
+    list(APPEND environment ${HEWMARK_VALIDATION_ENVIRONMENT})
+    list(APPEND properties FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}")
+  endif()
   # The environment reaches the tests through env(1) as their launcher: a list handed to the
   # ENVIRONMENT property does not survive the discovery's layers of list expansion.
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${environment})
@@ -86,6 +104,16 @@ function(hewmark_tests module)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${properties} TIMEOUT 120)
+endfunction()
+
+function(hewmark_validated_vulkan_test name)
+  cmake_parse_arguments(ARG "WILL_FAIL" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND env ${HEWMARK_TEST_ENVIRONMENT} ${HEWMARK_VALIDATION_ENVIRONMENT}
+    SDL_VIDEODRIVER=dummy ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}" TIMEOUT 120)
+  if(ARG_WILL_FAIL)
+    set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
+  endif()
 endfunction()
 
 # Benchmarks are built with everything else and run on demand from build/bench.

@@ -1,4 +1,4 @@
-#include "Environment.h"
+#include "host/Environment.h"
 
 #include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>

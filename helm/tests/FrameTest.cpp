@@ -1,4 +1,4 @@
-#include "Frame.h"
+#include "host/Frame.h"
 #include "JournalServices.h"
 
 #include <testsupport/Registered.h>

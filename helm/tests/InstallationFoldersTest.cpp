@@ -1,4 +1,4 @@
-#include "InstallationFolders.h"
+#include "host/InstallationFolders.h"
 
 #include <common/ApplicationErrorException.h>
 #include <common/ContentPaths.h>

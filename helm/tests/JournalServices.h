@@ -4,6 +4,7 @@
 // through static settings, because environment rows make the instances.
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
+#include <artkit/PixelArray.h>
 #include <bedrock/MessageLog.h>
 #include <helm/UserInput.h>
 #include <portal/InputCollector.h>
@@ -154,12 +155,20 @@ public:
     JournalPrism() : Journaled("renderer") {}
     ~JournalPrism() override;
     void RunOnscreenFrame() override;
+    boost::intrusive_ptr<Tools::IPixelArray> RunOfflineFrame(Vyko::two_dimensional_coordinate<unsigned short>,
+                                                             const Vulkan::RenderedContentKinds&) override
+    {
+        return nullptr;
+    }
+    Window::IWindow* GetWindow() override { return nullptr; }
     Vulkan::IStudio* GetStudio() override { return m_studio.get(); }
     Vulkan::IRenderable* GetOrCreateRenderable(const std::string&, Vulkan::RenderedContentKind) override
     {
         return nullptr;
     }
     Vulkan::IRenderable* FindRenderable(const std::string&, Vulkan::RenderedContentKind) override { return nullptr; }
+    void RemoveRenderable(const std::string&, Vulkan::RenderedContentKind) override {}
+    Vulkan::IUnitTests* GetUnitTests() override { return nullptr; }
 
 private:
     boost::intrusive_ptr<Test::FakeStudio> m_studio{new Test::FakeStudio()};

@@ -1,4 +1,4 @@
-#include "ShaderCompilation.h"
+#include "host/ShaderCompilation.h"
 #include "ShaderFixtures.h"
 
 #include <common/ApplicationErrorException.h>

@@ -1,5 +1,5 @@
-#include "LookAndDrag.h"
-#include "UserInputImpl.h"
+#include "camera/LookAndDrag.h"
+#include "camera/UserInputImpl.h"
 
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
@@ -85,7 +85,9 @@ protected:
         ASSERT_TRUE(Input().Update());
     }
 
-    Core::UserInputImpl& Input() { return *m_input->get(); }
+    Core::SUserInput& Input() { return *m_input->get(); }
+    // The binding of mouse buttons is the host's own, outside the service's interface.
+    Core::UserInputImpl& Impl() { return *m_input->get(); }
 
     static void Send(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     void Press(SDL_Keycode key) { Send(KeyEvent(key, true)); }
@@ -506,8 +508,8 @@ TEST_P(UserInputSensitivity, SensitivityIsClampedPerAxisAndPublishedInTheTotem)
     frames->Tick();
 
     const auto factors = Totem().LookSensitivity.Read();
-    EXPECT_FLOAT_EQ(factors.m_x, GetParam().vertical);
-    EXPECT_FLOAT_EQ(factors.m_y, GetParam().horizontal);
+    EXPECT_FLOAT_EQ(factors.vertical, GetParam().vertical);
+    EXPECT_FLOAT_EQ(factors.horizontal, GetParam().horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -718,7 +720,7 @@ TEST_F(UserInput, YawDragTurnsRootAndSunByTheAngleSinceThePress)
 {
     StartPolledAtSpeed();
     LookDown(Camera());
-    Input().BindButton(InputAction::YawDrag, Window::Button::Right, {});
+    Impl().BindButton(InputAction::YawDrag, Window::Button::Right, {});
     cursor->m_normalizedPosition = {1, 0};
 
     Send(ButtonEvent(SDL_BUTTON_RIGHT, true));

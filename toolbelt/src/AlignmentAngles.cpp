@@ -15,19 +15,6 @@ bool NearZero(float value)
     return value > -Epsilon && value < Epsilon;
 }
 
-float Wrapped(float angle)
-{
-    while (angle >= TwoPi)
-    {
-        angle -= TwoPi;
-    }
-    while (angle < 0.0f)
-    {
-        angle += TwoPi;
-    }
-    return angle;
-}
-
 float Yaw(float x, float y)
 {
     const float r = std::sqrt(std::pow(x, 2.0f) + std::pow(y, 2.0f));
@@ -38,9 +25,9 @@ float Yaw(float x, float y)
     const float a = std::fabs(std::asin(y / r));
     if (y >= 0.0f)
     {
-        return Wrapped(x >= 0.0f ? a : Pi - a);
+        return WrapToFullTurn(x >= 0.0f ? a : Pi - a);
     }
-    return Wrapped(x >= 0.0f ? TwoPi - a : a + Pi);
+    return WrapToFullTurn(x >= 0.0f ? TwoPi - a : a + Pi);
 }
 
 // w is 0 for a three-component direction, which leaves the length unchanged.
@@ -62,9 +49,9 @@ float Pitch(float x, float y, float z, float w)
     const float a = std::fabs(std::asin(z / length));
     if (x < 0.0f && NearZero(y))
     {
-        return Wrapped(z >= 0.0f ? Pi + a : Pi - a);
+        return WrapToFullTurn(z >= 0.0f ? Pi + a : Pi - a);
     }
-    return Wrapped(z >= 0.0f ? TwoPi - a : a);
+    return WrapToFullTurn(z >= 0.0f ? TwoPi - a : a);
 }
 
 AlignmentAngles<float> Derive(float x, float y, float z, float w)

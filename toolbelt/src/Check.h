@@ -1,12 +1,12 @@
 #pragma once
 // Misuse that would otherwise crash a release build (a null command, a walk from a row that does
-// not exist) is logged and raised as an application error instead.
+// not exist) is raised as an application error instead. toolbelt sees no message log: the code
+// that catches the error logs it, once.
 #include <string>
 
 namespace Vyko::Detail
 {
-// Logs the text as an error when a message log is registered, then throws
-// Common::ApplicationErrorException with it.
+// Throws Common::ApplicationErrorException with the text.
 [[noreturn]] void FailCheck(const std::string& text);
 
 inline void Check(bool holds, const char* text)

@@ -1,6 +1,7 @@
 #include <toolbelt/CommandExecutor.h>
 
 #include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 
@@ -199,15 +200,17 @@ TEST_F(CommandExecutorJournal, ACommandThatThrowsInUndoOrRedoLeavesBothStacks)
     EXPECT_FALSE(m_executor.CanRedo());
 }
 
-TEST(CommandExecutor, NullCommandIsALoggedApplicationError)
+// The error is logged once, by whoever catches it; toolbelt itself logs nothing.
+TEST(CommandExecutor, NullCommandIsAnApplicationErrorThatToolbeltDoesNotLog)
 {
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
     Vyko::CommandExecutor executor;
 
-    EXPECT_THROW(executor.Execute(nullptr), Common::ApplicationErrorException);
-    EXPECT_THROW(executor.CommitForUndo(nullptr), Common::ApplicationErrorException);
+    ::Test::ExpectApplicationError([&] { executor.Execute(nullptr); }, "CommandExecutor: a null command cannot be executed");
+    ::Test::ExpectApplicationError([&] { executor.CommitForUndo(nullptr); },
+                                   "CommandExecutor: a null command cannot be committed for undo");
 
-    EXPECT_EQ(log->Errors().size(), 2u);
+    EXPECT_TRUE(log->Errors().empty());
     EXPECT_FALSE(executor.CanUndo());
 }
 

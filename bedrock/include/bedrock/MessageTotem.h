@@ -34,6 +34,16 @@ struct TotemValue
     }
 };
 
+// How far the mouse look turns per pixel of motion, as factors of the default speed. The vertical
+// factor carries the sign of an inverted vertical axis.
+struct LookSensitivityFactors
+{
+    float vertical = 0.0f;
+    float horizontal = 0.0f;
+
+    friend bool operator==(const LookSensitivityFactors&, const LookSensitivityFactors&) = default;
+};
+
 struct VYKO_API SMessageTotem
 {
     TotemValue<std::uint64_t> FrameNumber;
@@ -43,7 +53,6 @@ struct VYKO_API SMessageTotem
     TotemValue<bool> DragActive;
     TotemValue<Vyko::three_dimensional_coordinate<float>> RecallPosition;
     TotemValue<bool> LightAttached;
-    // Vertical, then horizontal.
-    TotemValue<Vyko::two_dimensional_coordinate<float>> LookSensitivity;
+    TotemValue<LookSensitivityFactors> LookSensitivity;
 };
 } // namespace Common

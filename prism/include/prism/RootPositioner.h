@@ -12,14 +12,21 @@ public:
     virtual ~IRootPositioner() = default;
 
     virtual void SetPosition(const Vyko::three_dimensional_coordinate<float>& position) = 0;
+    virtual Vyko::three_dimensional_coordinate<float> GetPosition() = 0;
     virtual void Move(const Vyko::three_dimensional_coordinate<float>& delta) = 0;
+    virtual void SetYaw(float radians) = 0;
     virtual float GetYaw() = 0;
     // No wrapping: the yaw accumulates.
     virtual void AddYaw(float radians) = 0;
+    // Pitches are clamped to 85 degrees either way.
+    virtual void SetPitch(float radians) = 0;
     virtual float GetPitch() = 0;
-    // The result is clamped to 85 degrees either way.
     virtual void AddPitch(float radians) = 0;
-    // Along the root's own x and y axes.
+    virtual void SetRoll(float radians) = 0;
+    virtual float GetRoll() = 0;
+    virtual void AddRoll(float radians) = 0;
+    // Along the root's own z, x and y axes.
+    virtual void MoveForward(float amount) = 0;
     virtual void MoveRight(float amount) = 0;
     virtual void MoveUp(float amount) = 0;
 };

@@ -1,63 +1,25 @@
 // What the renderer receives from published meshes: the shape of each solid, the order in which
 // steps act, and how parts follow their composite.
-#include <primitives/PrimitivesFactory.h>
+#include "PublishedMesh.h"
+
+#include "PaletteImpl.h"
 
 #include <testsupport/FakeMessageLog.h>
-#include <testsupport/FakePrism.h>
-#include <testsupport/Registered.h>
+#include <testsupport/FakeTools.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
-using Vector = Vyko::three_dimensional_coordinate<float>;
-using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
+using namespace PrimitivesTest;
 constexpr float Tolerance = 1e-5f;
-
-Vector Minus(const Vector& a, const Vector& b)
-{
-    return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
-}
-
-Vector Cross(const Vector& a, const Vector& b)
-{
-    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
-}
-
-float Dot(const Vector& a, const Vector& b)
-{
-    return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
-}
-
-Vector Position(const Vulkan::Vertex& vertex)
-{
-    return {vertex.position.m_x, vertex.position.m_y, vertex.position.m_z};
-}
-
-Vector Normal(const Vulkan::Vertex& vertex)
-{
-    return {vertex.normal.m_x, vertex.normal.m_y, vertex.normal.m_z};
-}
-
-class PrimitivesFactory : public ::testing::Test
-{
-protected:
-    // Publishes the mesh and returns what the renderer's mesh builder received.
-    const ::Test::FakeMesh& Published(const Mesh& mesh, const std::string& name = "Shape")
-    {
-        m_factory->PublishRenderable(mesh, name);
-        return m_prism->Renderable(name, Vulkan::RenderedContentKind::Triangles)->Mesh();
-    }
-
-    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> m_prism;
-    std::unique_ptr<Primitives::SPrimitivesFactory> m_factory{Primitives::ManufacturePrimitivesFactory()};
-};
 
 struct SolidCase
 {
@@ -245,18 +207,87 @@ TEST_F(PrimitivesFactory, PublishingAgainReplacesTheRenderablesGeometry)
     EXPECT_EQ(renderable->Ignoring().m_ignoredCalls, 0);
 }
 
-TEST_F(PrimitivesFactory, AMeshTooLargeToIndexIsRefusedWithAnError)
+// Three ramps of known colours, standing in for the default palette.
+boost::intrusive_ptr<Tools::IPalette> SmallPalette()
+{
+    boost::intrusive_ptr<Tools::IPalette> palette(new Tools::PaletteImpl());
+    palette->SetRamp({0, {{10, 10, 10, 255}, {128, 128, 128, 255}, {250, 250, 250, 255}}});
+    palette->SetRamp({1, {{120, 0, 0, 255}, {240, 20, 20, 255}}});
+    palette->SetRamp({2, {{0, 0, 200, 255}}});
+    return palette;
+}
+
+TEST_F(PrimitivesFactory, APalettedMeshNamesTheNearestDefaultPaletteColourOfEachVertex)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(SmallPalette());
+    struct Part
+    {
+        Mesh mesh;
+        Common::Rgb color;
+        Vyko::four_dimensional_coordinate<float> palette; // ramp, position, ramp length, 0
+    };
+    const Part parts[] = {
+        {m_factory->CreateCube(), {250, 10, 10}, {1, 1, 2, 0}},
+        {m_factory->CreateWedge(), {0, 0, 180}, {2, 0, 1, 0}},
+        {m_factory->CreateSquareTip(), {130, 125, 120}, {0, 1, 3, 0}},
+    };
+    auto root = m_factory->CreateEmpty();
+    std::vector<Vyko::four_dimensional_coordinate<float>> expected;
+    for (const auto& part : parts)
+    {
+        part.mesh->SetColor(part.color, -1);
+        root->Append(part.mesh);
+        expected.insert(expected.end(), Published(part.mesh, "Part").m_vertices.size(), part.palette);
+    }
+
+    const auto& plain = Published(root, "Plain");
+    m_factory->PublishPalettedRenderable(root, "Paletted");
+    ASSERT_EQ(m_prism->Renderable("Paletted", Vulkan::RenderedContentKind::Triangles), nullptr);
+    const auto* renderable = m_prism->Renderable("Paletted", Vulkan::RenderedContentKind::TrianglesPaletted);
+    ASSERT_NE(renderable, nullptr);
+    const auto& paletted = renderable->Mesh();
+
+    EXPECT_TRUE(paletted.m_vertices.empty());
+    ASSERT_EQ(paletted.m_palettedVertices.size(), expected.size());
+    EXPECT_EQ(paletted.m_triangles, plain.m_triangles);
+    for (std::size_t index = 0; index < expected.size(); ++index)
+    {
+        const auto& vertex = paletted.m_palettedVertices[index];
+        EXPECT_EQ(vertex.palette, expected[index]) << "vertex " << index;
+        EXPECT_EQ(vertex.position, plain.m_vertices[index].position) << "vertex " << index;
+    }
+}
+
+struct SizeCase
+{
+    int parts;
+    int segments; // a cylinder of one ring has two rings of vertices
+    bool published;
+};
+
+TEST_F(PrimitivesFactory, AMeshTooLargeToIndexIsRefusedWithAnErrorInEitherFormat)
 {
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
-    auto root = m_factory->CreateEmpty();
-    for (int part = 0; part < 33; ++part)
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(SmallPalette());
+    const SizeCase cases[] = {{32, 1024, true}, {33, 1000, false}};
+    for (const auto& entry : cases)
     {
-        root->Append(m_factory->CreateCylinder(1, 1000)); // 2000 vertices each
-    }
-    m_factory->PublishRenderable(root, "Huge");
+        auto root = m_factory->CreateEmpty();
+        for (int part = 0; part < entry.parts; ++part)
+        {
+            root->Append(m_factory->CreateCylinder(1, entry.segments));
+        }
+        const auto count = std::to_string(entry.parts * entry.segments * 2);
+        m_factory->PublishRenderable(root, "Plain" + count);
+        m_factory->PublishPalettedRenderable(root, "Paletted" + count);
 
-    EXPECT_EQ(m_prism->Renderable("Huge", Vulkan::RenderedContentKind::Triangles), nullptr);
-    EXPECT_THAT(log->Errors(), ::testing::ElementsAre("Mesh 'Huge' has 66000 vertices, more than a renderable can "
-                                                      "index; it is not published."));
+        EXPECT_EQ(m_prism->Renderable("Plain" + count, Vulkan::RenderedContentKind::Triangles) != nullptr, entry.published);
+        EXPECT_EQ(m_prism->Renderable("Paletted" + count, Vulkan::RenderedContentKind::TrianglesPaletted) != nullptr,
+                  entry.published);
+    }
+    EXPECT_THAT(log->Errors(),
+                ::testing::ElementsAre("Mesh 'Plain66000' has 66000 vertices, more than a renderable can index; it is not published.",
+                                       "Mesh 'Paletted66000' has 66000 vertices, more than a renderable can index; it is not "
+                                       "published."));
 }
 } // namespace

@@ -20,6 +20,22 @@ struct AlignmentAngles
     std::optional<std::array<T, 16>> m_secondBlock;
 };
 
+// The angle moved into [0, 2π) by whole turns of 6.2831855. Meant for angles near that range: each
+// loop step moves by one turn.
+inline float WrapToFullTurn(float radians)
+{
+    constexpr float FullTurn = 6.2831855f;
+    while (radians >= FullTurn)
+    {
+        radians -= FullTurn;
+    }
+    while (radians < 0.0f)
+    {
+        radians += FullTurn;
+    }
+    return radians;
+}
+
 // Components closer to zero than 0.00011920928955078125 count as zero. Along -x the heading
 // stays 0 and the tilt is π; the zero vector gives the same.
 VYKO_API AlignmentAngles<float> DeriveAlignmentAngles(const three_dimensional_coordinate<float>& direction);

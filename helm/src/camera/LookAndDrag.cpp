@@ -1,6 +1,6 @@
 #include "LookAndDrag.h"
 
-#include "LineGeometry.h"
+#include <common/LineGeometry.h>
 #include "ViewCommands.h"
 
 #include <bedrock/MessageTotem.h>
@@ -112,7 +112,8 @@ MouseLookState::MouseLookState()
         return static_cast<float>(std::clamp<unsigned short>(value, 100, 10000));
     };
     const float sign = Common::Config::ReadKey(Common::Config::MouseInvertedVertical) > 0 ? -1.0f : 1.0f;
-    Totem().LookSensitivity.Write({clamp(sensitivity.m_y) * sign / 2500.0f, clamp(sensitivity.m_x) / 2500.0f});
+    Totem().LookSensitivity.Write(
+        {.vertical = clamp(sensitivity.m_y) * sign / 2500.0f, .horizontal = clamp(sensitivity.m_x) / 2500.0f});
 }
 
 bool MouseLookState::OnMotion(CursorPosition position, const Window::ModeSet& modes)
@@ -123,8 +124,8 @@ bool MouseLookState::OnMotion(CursorPosition position, const Window::ModeSet& mo
         return false;
     }
     const auto& factors = Totem().LookSensitivity.Read();
-    const float vertical = static_cast<float>(motion->m_y) * MouseLookStep * factors.m_x;
-    const float horizontal = static_cast<float>(motion->m_x) * MouseLookStep * factors.m_y;
+    const float vertical = static_cast<float>(motion->m_y) * MouseLookStep * factors.vertical;
+    const float horizontal = static_cast<float>(motion->m_x) * MouseLookStep * factors.horizontal;
 
     auto& root = Root();
     const float pitch = root.GetPitch();

@@ -1,4 +1,4 @@
-#include "LineGeometry.h"
+#include <common/LineGeometry.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

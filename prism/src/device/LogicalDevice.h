@@ -1,0 +1,35 @@
+#pragma once
+// The VkDevice on the selected GPU with its graphics queue and its transfer queue (one queue when
+// the GPU has no separate transfer family). Reference counted; made once at bring-up and held by
+// everything that makes GPU objects, all of which must be gone before the last release destroys
+// the device. Main thread only.
+#include <toolbelt/Intrudable.h>
+
+#include <vulkan/vulkan.h>
+
+namespace Vulkan
+{
+class LogicalDevice : public Vyko::Intrudable
+{
+public:
+    // Reads the selected GPU (Vyko::MissingInstance when none is). Throws
+    // "LUM requires wide line support!" and "Failed to create logical device!".
+    explicit LogicalDevice(VkInstance instance);
+    ~LogicalDevice() override;
+
+    LogicalDevice(const LogicalDevice&) = delete;
+    LogicalDevice& operator=(const LogicalDevice&) = delete;
+
+    VkDevice GetDevice() const { return m_device; }
+    VkQueue GetGraphicsQueue() const { return m_graphicsQueue; }
+    // The graphics queue when the families are shared.
+    VkQueue GetTransferQueue() const { return m_transferQueue; }
+    const VkPhysicalDeviceFeatures& GetEnabledFeatures() const { return m_enabledFeatures; }
+
+private:
+    VkDevice m_device = VK_NULL_HANDLE;
+    VkQueue m_graphicsQueue = VK_NULL_HANDLE;
+    VkQueue m_transferQueue = VK_NULL_HANDLE;
+    VkPhysicalDeviceFeatures m_enabledFeatures{};
+};
+} // namespace Vulkan

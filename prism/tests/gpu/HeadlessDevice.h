@@ -1,0 +1,30 @@
+#pragma once
+// The offscreen bring-up every GPU test stands on: message log, instance without window
+// extensions, the selected GPU and the logical device, torn down in reverse order so that the
+// validation layer sees nothing left alive.
+#include "device/LogicalDevice.h"
+#include "device/OwnedInstance.h"
+#include "device/PhysicalDevices.h"
+
+#include <testsupport/FakeMessageLog.h>
+#include <testsupport/Registered.h>
+
+#include <gtest/gtest.h>
+
+namespace Test
+{
+class HeadlessDevice : public testing::Test
+{
+protected:
+    HeadlessDevice()
+    {
+        m_gpus->Select();
+        m_device = new Vulkan::LogicalDevice(m_instance.Get());
+    }
+
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
+    Vulkan::OwnedInstance m_instance = Vulkan::CreateHeadlessInstance();
+    boost::intrusive_ptr<Vulkan::PhysicalDevices> m_gpus = new Vulkan::PhysicalDevices(m_instance.Get(), VK_NULL_HANDLE);
+    boost::intrusive_ptr<Vulkan::LogicalDevice> m_device;
+};
+} // namespace Test
