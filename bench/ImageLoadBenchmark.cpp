@@ -29,7 +29,8 @@ void AppendChunk(std::string& file, const char* type, const std::string& data)
     AppendNumber(file, static_cast<std::uint32_t>(data.size()));
     const std::string typed = type + data;
     file += typed;
-    AppendNumber(file, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    AppendNumber(file, static_cast<std::uint32_t>(check));
 }
 
 // A valid PNG of one bit of grey per pixel, all black: a few kilobytes of deflated zeros stand for

@@ -31,12 +31,16 @@ std::atomic<unsigned> objectsMade{0};
 } // namespace
 
 CoordinateSystemArrows::CoordinateSystemArrows()
+    : CoordinateSystemArrows(*boost::intrusive_ptr<IRenderableFactory>(new RenderableFactoryImpl()))
+{
+}
+
+CoordinateSystemArrows::CoordinateSystemArrows(IRenderableFactory& factory)
 {
     const std::string instanceName = "/I" + std::to_string(++objectsMade);
-    const boost::intrusive_ptr<IRenderableFactory> factory(new RenderableFactoryImpl());
     for (const auto& arrow : Arrows)
     {
-        auto* renderable = factory->GetArrow(arrow.name, arrow.color, false);
+        auto* renderable = factory.GetArrow(arrow.name, arrow.color, false);
         if (!renderable)
         {
             throw Common::ApplicationErrorException(std::string("Failed to make the coordinate system arrow ") + arrow.name);

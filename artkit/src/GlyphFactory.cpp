@@ -43,8 +43,8 @@ boost::intrusive_ptr<IPixelArray> CoverageImage(const FT_Bitmap& bitmap)
         {
             if (coverage[x] != 0)
             {
-                const auto alpha = static_cast<unsigned char>((std::min<unsigned>(coverage[x], highest) * 255 + highest / 2) / highest);
-                pixels[(y + 1) * stride + x + 1] = Color{255, 255, 255, alpha};
+                const unsigned level = std::min<unsigned>(coverage[x], highest);
+                pixels[(y + 1) * stride + x + 1] = Color{255, 255, 255, static_cast<unsigned char>((level * 255 + highest / 2) / highest)};
             }
         }
     }

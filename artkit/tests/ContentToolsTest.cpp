@@ -103,7 +103,8 @@ TEST_P(ContentTools, FailNamingTheFileTheyCouldNotWrite)
 {
     const Outcome outcome = Run(Target("no_such_folder"));
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.output, HasSubstr("Failed to write PNG file: " + (m_installation / "no_such_folder" / WrittenFile()).string()));
+    const auto unwritten = m_installation / "no_such_folder" / WrittenFile();
+    EXPECT_THAT(outcome.output, HasSubstr("Failed to write PNG file: " + unwritten.string()));
     EXPECT_THAT(outcome.output, ::testing::Not(HasSubstr("Wrote")));
 }
 

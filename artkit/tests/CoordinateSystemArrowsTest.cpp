@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace
 {
 using Vulkan::RenderedContentKind;
@@ -90,32 +88,34 @@ TEST_F(CoordinateSystemArrows, HideAndShowMoveAllThreeTogether)
         EXPECT_TRUE(Arrow(name).Instances().front()->IsVisible()) << name;
     }
 }
-// The primitives stand-in, except that publishing files nothing, as when a mesh is refused.
-class PublishingNothing final : public Primitives::SPrimitivesFactory
+// A renderable factory that makes nothing, as when the primitives refuse a mesh.
+class MakingNothing final : public Tools::IRenderableFactory
 {
 public:
-    using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
     using Point = Vyko::three_dimensional_coordinate<float>;
 
-    Mesh CreateCylinder(int variant, int segments) override { return m_real->CreateCylinder(variant, segments); }
-    Mesh CreateDisc(int variant, int segments) override { return m_real->CreateDisc(variant, segments); }
-    Mesh CreateCone(int variant, int segments, float length) override { return m_real->CreateCone(variant, segments, length); }
-    Mesh CreateEmpty() override { return m_real->CreateEmpty(); }
-    void PublishRenderable(const Mesh&, std::string_view) override {}
-    void TranslateAll(const Point& offset, const Mesh& mesh) override { m_real->TranslateAll(offset, mesh); }
-    void RotateAll(const Point& angles, const Mesh& mesh) override { m_real->RotateAll(angles, mesh); }
-    void ApplyAll(const Mesh& mesh) override { m_real->ApplyAll(mesh); }
-
-private:
-    std::unique_ptr<Primitives::SPrimitivesFactory> m_real{Primitives::ManufacturePrimitivesFactory()};
+    Vulkan::IRenderable* GetBox(const Point&, const Common::Rgb&, const std::string&) override { return nullptr; }
+    Vulkan::IRenderable* GetExtentBox(const Point&, const Common::Rgb&, const Common::Rgb&, const Common::Rgb&,
+                                      const std::string&) override
+    {
+        return nullptr;
+    }
+    Vulkan::IRenderable* GetGrid(Vyko::two_dimensional_coordinate<float>, Vyko::two_dimensional_coordinate<unsigned short>,
+                                 float, const Common::Rgb&, const std::string&) override
+    {
+        return nullptr;
+    }
+    Vulkan::IRenderable* GetArrow(const std::string&, const Common::Rgb&, bool) override { return nullptr; }
+    Vulkan::IRenderable* GetRectangle(Vyko::two_dimensional_coordinate<float>, const Common::Rgb&, const std::string&) override
+    {
+        return nullptr;
+    }
 };
 
 TEST(CoordinateSystemArrowsRefused, AnArrowTheFactoryCannotMakeIsAnErrorNamingIt)
 {
-    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> prism;
-    auto effects = ::Test::Registered<Sfx::SEffects>::Adopt(Sfx::ManufactureEffects());
-    ::Test::Registered<Primitives::SPrimitivesFactory, PublishingNothing> primitives;
-    ::Test::ExpectApplicationError([] { Tools::CoordinateSystemArrows arrows; },
+    MakingNothing factory;
+    ::Test::ExpectApplicationError([&] { Tools::CoordinateSystemArrows arrows(factory); },
                                    "Failed to make the coordinate system arrow ArrowX");
 }
 } // namespace

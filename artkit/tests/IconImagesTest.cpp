@@ -47,8 +47,10 @@ Color Commonest(const std::vector<Color>& colors)
         ++count;
         counted = color;
     }
-    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; })
-        ->second.second;
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second.first < b.second.first;
+    });
+    return commonest->second.second;
 }
 
 // A pressed button shows its pictogram one pixel down and to the right, on a darker face.

@@ -448,7 +448,8 @@ TEST_F(PixelArrays, ConformingALargeImageWithRunsGivesEveryPixelItsNearestColour
         int best = std::numeric_limits<int>::max();
         for (const Color& color : palette.GetColors())
         {
-            const int distance = (color.m_x - pixel.m_x) * (color.m_x - pixel.m_x) + (color.m_y - pixel.m_y) * (color.m_y - pixel.m_y) +
+            const int distance = (color.m_x - pixel.m_x) * (color.m_x - pixel.m_x) +
+                                 (color.m_y - pixel.m_y) * (color.m_y - pixel.m_y) +
                                  (color.m_z - pixel.m_z) * (color.m_z - pixel.m_z);
             if (distance < best || (distance == best && color.m_x < nearest.m_x))
             {

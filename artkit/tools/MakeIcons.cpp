@@ -51,7 +51,8 @@ boost::intrusive_ptr<Tools::IPixelArray> ContactSheet(Tools::GlyphFactory& font)
         {
             for (int x = 0; x < info.m_width * factor; ++x)
             {
-                const Tools::Color pixel = icon->GetPixel(static_cast<unsigned short>(x / factor), static_cast<unsigned short>(y / factor));
+                const Tools::Color pixel =
+                    icon->GetPixel(static_cast<unsigned short>(x / factor), static_cast<unsigned short>(y / factor));
                 // Clear pixels let the checkerboard show.
                 if (pixel.m_w > 0)
                 {

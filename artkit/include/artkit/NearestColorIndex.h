@@ -259,7 +259,8 @@ inline NearestColorIndex::Box NearestColorIndex::CellBox(int cell)
 
 inline int NearestColorIndex::CellOf(const Common::Rgb& color)
 {
-    const int block = ((color.m_r / blockSize) * blocksPerChannel + color.m_g / blockSize) * blocksPerChannel + color.m_b / blockSize;
+    const int block =
+        ((color.m_r / blockSize) * blocksPerChannel + color.m_g / blockSize) * blocksPerChannel + color.m_b / blockSize;
     return block * cellsPerBlock + (color.m_r / cellSize % 2) * 4 + (color.m_g / cellSize % 2) * 2 + color.m_b / cellSize % 2;
 }
 
@@ -313,7 +314,9 @@ inline void NearestColorIndex::BuildTree(std::uint32_t node, std::uint32_t begin
     }
     const std::uint32_t middle = begin + (end - begin) / 2;
     std::nth_element(m_treeOrder.begin() + begin, m_treeOrder.begin() + middle, m_treeOrder.begin() + end,
-                     [this, axis](std::uint32_t a, std::uint32_t b) { return Channel(m_colors[a], axis) < Channel(m_colors[b], axis); });
+                     [this, axis](std::uint32_t a, std::uint32_t b) {
+                         return Channel(m_colors[a], axis) < Channel(m_colors[b], axis);
+                     });
     // Both children first, so that they lie side by side.
     const auto firstChild = static_cast<std::uint32_t>(m_tree.size());
     m_tree[node].firstChild = firstChild;
@@ -391,7 +394,9 @@ inline void NearestColorIndex::BuildCells()
                 candidates.resize(cellStart);
             }
             std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(cellStart), candidates.end(),
-                      [](const Candidate& a, const Candidate& b) { return a.reach != b.reach ? a.reach < b.reach : a.rank < b.rank; });
+                      [](const Candidate& a, const Candidate& b) {
+                          return a.reach != b.reach ? a.reach < b.reach : a.rank < b.rank;
+                      });
             counts[block][static_cast<std::size_t>(cellInBlock)] = static_cast<std::uint32_t>(candidates.size() - cellStart);
         }
     });
