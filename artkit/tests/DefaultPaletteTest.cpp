@@ -1,4 +1,5 @@
 #include "ArtkitTesting.h"
+#include "OkLab.h"
 #include "OldtimerPalette.h"
 #include "PaletteImpl.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace Tools
 {
@@ -72,5 +75,46 @@ TEST_F(DefaultPalette, RampsFillRowsOfHueButtonsWithDistinctRisingShades)
     }
 }
 
+TEST_F(DefaultPalette, EveryTwoColoursAreAVisibleStepApart)
+{
+    const auto palette = ShippedPalette();
+    std::vector<std::pair<Color, OkLab>> colors;
+    for (const Color& color : palette->GetColors())
+    {
+        colors.emplace_back(color, ToOkLab(color));
+    }
+    for (std::size_t first = 0; first < colors.size(); ++first)
+    {
+        for (std::size_t second = first + 1; second < colors.size(); ++second)
+        {
+            EXPECT_GE(OkLabDistance(colors[first].second, colors[second].second), Oldtimer::minimumDistance)
+                << colors[first].first << " and " << colors[second].first;
+        }
+    }
+}
+
+// Reference values of the OKLab space for white, black and the sRGB primaries.
+TEST(OkLabColours, MatchTheSpacesReferenceValues)
+{
+    const struct
+    {
+        Color color;
+        OkLab lab;
+    } cases[] = {
+        {{255, 255, 255, 255}, {1.0, 0.0, 0.0}},
+        {{0, 0, 0, 255}, {0.0, 0.0, 0.0}},
+        {{255, 0, 0, 255}, {0.62796, 0.22486, 0.12585}},
+        {{0, 255, 0, 255}, {0.86644, -0.23389, 0.17950}},
+        {{0, 0, 255, 255}, {0.45201, -0.03246, -0.31153}},
+    };
+    for (const auto& reference : cases)
+    {
+        const OkLab lab = ToOkLab(reference.color);
+        EXPECT_NEAR(lab.l, reference.lab.l, 1e-4) << reference.color;
+        EXPECT_NEAR(lab.a, reference.lab.a, 1e-4) << reference.color;
+        EXPECT_NEAR(lab.b, reference.lab.b, 1e-4) << reference.color;
+        EXPECT_EQ(FromOkLab(lab), reference.color);
+    }
+}
 } // namespace
 } // namespace Tools
