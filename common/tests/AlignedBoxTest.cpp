@@ -1,6 +1,6 @@
 #include <common/AlignedBox.h>
 
-#include "Printers.h"
+#include <testsupport/Printers.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -17,6 +17,11 @@ inline Vector Minus(const Vector& a, const Vector& b)
     return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
 }
 
+inline Vector Cross(const Vector& a, const Vector& b)
+{
+    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
+}
+
 inline float Dot(const Vector& a, const Vector& b)
 {
     return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;

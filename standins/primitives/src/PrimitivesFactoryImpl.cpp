@@ -3,7 +3,8 @@
 #include "BrickShapes.h"
 #include "Gradient.h"
 #include "MeshImpl.h"
-#include "Shapes.h"
+#include "Polygons.h"
+#include "Variants.h"
 
 #include <artkit/Tools.h>
 #include <bedrock/MessageLog.h>
@@ -122,9 +123,20 @@ void QueueForTree(const boost::intrusive_ptr<IMesh>& mesh, const Step& step)
 }
 } // namespace
 
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreatePolygon(const std::vector<Vector>& points)
+{
+    return new MeshImpl(MakePolygon(points));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateAnchoredPolygon(const Vector& anchor, const std::vector<Vector>& outline,
+                                                                         bool anchorInside)
+{
+    return new MeshImpl(MakeAnchoredPolygon(anchor, outline, anchorInside));
+}
+
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCylinder(int variant, int segments)
 {
-    return new MeshImpl(MakeCylinder(variant, segments));
+    return new MeshImpl(CylinderVariant(variant, segments));
 }
 
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCylinder(int variant, int segments)
@@ -139,12 +151,12 @@ boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCube()
 
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateDisc(int variant, int segments)
 {
-    return new MeshImpl(MakeDisc(variant, segments));
+    return new MeshImpl(DiscVariant(variant, segments));
 }
 
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCone(int variant, int segments, float length)
 {
-    return new MeshImpl(MakeCone(variant, segments, length));
+    return new MeshImpl(ConeVariant(variant, segments, length));
 }
 
 boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCone(int variant, int segments, float length)
@@ -194,6 +206,11 @@ void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>&
 void PrimitivesFactoryImpl::PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)
 {
     Publish(mesh, name, Vulkan::RenderedContentKind::TrianglesPaletted, ToPalettedVertices);
+}
+
+void PrimitivesFactoryImpl::ScaleAll(const Vector& factors, const boost::intrusive_ptr<IMesh>& mesh)
+{
+    QueueForTree(mesh, {Step::Kind::Scale, factors});
 }
 
 void PrimitivesFactoryImpl::TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset,

@@ -6,6 +6,10 @@ namespace Primitives
 class PrimitivesFactoryImpl final : public SPrimitivesFactory
 {
 public:
+    boost::intrusive_ptr<IMesh> CreatePolygon(const std::vector<Vyko::three_dimensional_coordinate<float>>& points) override;
+    boost::intrusive_ptr<IMesh> CreateAnchoredPolygon(const Vyko::three_dimensional_coordinate<float>& anchor,
+                                                      const std::vector<Vyko::three_dimensional_coordinate<float>>& outline,
+                                                      bool anchorInside) override;
     boost::intrusive_ptr<IMesh> CreateCylinder(int variant, int segments) override;
     boost::intrusive_ptr<IMesh> CreateBrickCylinder(int variant, int segments) override;
     boost::intrusive_ptr<IMesh> CreateCube() override;
@@ -21,6 +25,7 @@ public:
                        const GradientEnd& y, const GradientEnd& z) override;
     void PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) override;
     void PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) override;
+    void ScaleAll(const Vyko::three_dimensional_coordinate<float>& factors, const boost::intrusive_ptr<IMesh>& mesh) override;
     void TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset, const boost::intrusive_ptr<IMesh>& mesh) override;
     void RotateAll(const Vyko::three_dimensional_coordinate<float>& angles, const boost::intrusive_ptr<IMesh>& mesh) override;
     void ApplyAll(const boost::intrusive_ptr<IMesh>& mesh) override;

@@ -25,9 +25,11 @@ struct SolidCase
 {
     const char* name;
     std::function<Mesh(Primitives::SPrimitivesFactory&)> make;
-    float minimumX;
-    float maximumX;
-    // The radius of the surface at x.
+    Vector axis;
+    // The extent along the axis.
+    float minimum;
+    float maximum;
+    // The radius of the surface at a place along the axis.
     std::function<float(float)> radius;
 };
 
@@ -36,19 +38,29 @@ void PrintTo(const SolidCase& example, std::ostream* out)
     *out << example.name;
 }
 
+const Vector AlongX{1.0f, 0.0f, 0.0f};
+// Variant 0 stands the solids upright.
+const Vector Upright{0.0f, 1.0f, 0.0f};
+
 const SolidCase SolidCases[] = {
-    {"Cylinder", [](auto& factory) { return factory.CreateCylinder(3, 9); }, 0.0f, 1.0f, [](float) { return 1.0f; }},
-    {"Cone", [](auto& factory) { return factory.CreateCone(2, 9, 1.0f); }, -1.0f, 0.0f, [](float x) { return -x; }},
-    {"LongCone", [](auto& factory) { return factory.CreateCone(1, 5, 4.0f); }, -4.0f, 0.0f, [](float x) { return -x / 4.0f; }},
+    {"Cylinder", [](auto& factory) { return factory.CreateCylinder(3, 9); }, AlongX, 0.0f, 1.0f, [](float) { return 1.0f; }},
+    {"Cone", [](auto& factory) { return factory.CreateCone(2, 9, 1.0f); }, AlongX, -1.0f, 0.0f, [](float x) { return -x; }},
+    {"LongCone", [](auto& factory) { return factory.CreateCone(1, 5, 4.0f); }, AlongX, -4.0f, 0.0f,
+     [](float x) { return -x / 4.0f; }},
     // A disc is flat, so its radius is only bounded; the rim is checked separately.
-    {"Disc", [](auto& factory) { return factory.CreateDisc(3, 9); }, 0.0f, 0.0f, nullptr},
+    {"Disc", [](auto& factory) { return factory.CreateDisc(3, 9); }, AlongX, 0.0f, 0.0f, nullptr},
+    {"UprightCylinder", [](auto& factory) { return factory.CreateCylinder(0, 9); }, Upright, -1.0f, 0.0f,
+     [](float) { return 1.0f; }},
+    {"UprightCone", [](auto& factory) { return factory.CreateCone(0, 9, 15.0f); }, Upright, -15.0f, 0.0f,
+     [](float y) { return -y / 15.0f; }},
+    {"UprightDisc", [](auto& factory) { return factory.CreateDisc(0, 9); }, Upright, 0.0f, 0.0f, nullptr},
 };
 
 class Solid : public PrimitivesFactory, public ::testing::WithParamInterface<SolidCase>
 {
 };
 
-TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
+TEST_P(Solid, LiesAlongItsAxisWithFacesTurnedLikeTheirNormals)
 {
     const auto& solid = GetParam();
     const auto& mesh = Published(solid.make(*m_factory));
@@ -57,12 +69,14 @@ TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
     for (const auto& vertex : mesh.m_vertices)
     {
         const auto position = Position(vertex);
-        EXPECT_GE(position.m_x, solid.minimumX - Tolerance);
-        EXPECT_LE(position.m_x, solid.maximumX + Tolerance);
-        const float radius = std::hypot(position.m_y, position.m_z);
+        const float along = Dot(position, solid.axis);
+        EXPECT_GE(along, solid.minimum - Tolerance);
+        EXPECT_LE(along, solid.maximum + Tolerance);
+        const auto across = Minus(position, {along * solid.axis.m_x, along * solid.axis.m_y, along * solid.axis.m_z});
+        const float radius = std::sqrt(Dot(across, across));
         if (solid.radius)
         {
-            EXPECT_NEAR(radius, solid.radius(position.m_x), Tolerance);
+            EXPECT_NEAR(radius, solid.radius(along), Tolerance);
         }
         else
         {
@@ -87,16 +101,26 @@ TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
 INSTANTIATE_TEST_SUITE_P(EverySolid, Solid, ::testing::ValuesIn(SolidCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrimitivesFactory, DiscReachesRadiusOneFacingBackwards)
+TEST_F(PrimitivesFactory, DiscReachesRadiusOneFacingBackwardsOrUpright)
 {
-    const auto& mesh = Published(m_factory->CreateDisc(3, 9));
-    float largest = 0.0f;
-    for (const auto& vertex : mesh.m_vertices)
+    const struct
     {
-        largest = std::max(largest, std::hypot(vertex.position.m_y, vertex.position.m_z));
-        EXPECT_NEAR(vertex.normal.m_x, -1.0f, Tolerance);
+        int variant;
+        Vector facing;
+    } discs[] = {{3, {-1.0f, 0.0f, 0.0f}}, {0, {0.0f, 1.0f, 0.0f}}};
+    for (const auto& disc : discs)
+    {
+        SCOPED_TRACE(disc.variant);
+        const auto& mesh = Published(m_factory->CreateDisc(disc.variant, 9));
+        float largest = 0.0f;
+        for (const auto& vertex : mesh.m_vertices)
+        {
+            const auto position = Position(vertex);
+            largest = std::max(largest, std::sqrt(Dot(position, position)));
+            EXPECT_NEAR(Dot(Normal(vertex), disc.facing), 1.0f, Tolerance);
+        }
+        EXPECT_NEAR(largest, 1.0f, Tolerance);
     }
-    EXPECT_NEAR(largest, 1.0f, Tolerance);
 }
 
 TEST_F(PrimitivesFactory, StepsWaitForApplyTransformAndActInTheOrderGiven)
@@ -146,6 +170,52 @@ TEST_F(PrimitivesFactory, WholeTreeStepsMoveNestedPartsButNotTheirPendingSteps)
         EXPECT_NEAR(vertex.position.m_x, 1.0f, Tolerance);
         EXPECT_NEAR(vertex.normal.m_x, 1.0f, Tolerance);
     }
+}
+
+TEST_F(PrimitivesFactory, WholeTreeScalingAndMovingReachPartsOfNestedCompositesInTheirOwnColours)
+{
+    const Common::Rgb red{255, 0, 0};
+    const Common::Rgb blue{0, 0, 255};
+    auto root = m_factory->CreateEmpty();
+    auto chimney = m_factory->CreateEmpty();
+    auto cap = m_factory->CreateDisc(0, 4);
+    cap->SetColor(red, -1);
+    chimney->Append(cap);
+    root->Append(chimney);
+    auto cube = m_factory->CreateCube();
+    cube->SetColor(blue, -1);
+    root->Append(cube);
+
+    m_factory->ScaleAll({2.0f, 3.0f, 4.0f}, root);
+    m_factory->ApplyAll(root);
+    m_factory->TranslateAll({1.0f, 0.0f, 0.0f}, root);
+    m_factory->ApplyAll(root);
+    const auto& mesh = Published(root);
+
+    int capVertices = 0;
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        const auto at = Position(vertex);
+        if (vertex.color.m_x == 1.0f)
+        {
+            // The unit disc at y = 0 stretched to 2 by 4, then moved to x = 1.
+            ++capVertices;
+            EXPECT_NEAR(at.m_y, 0.0f, Tolerance);
+            const float x = (at.m_x - 1.0f) / 2.0f;
+            const float z = at.m_z / 4.0f;
+            EXPECT_LE(x * x + z * z, 1.0f + Tolerance);
+            EXPECT_NEAR(vertex.normal.m_y, 1.0f, Tolerance);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(vertex.color.m_z, 1.0f) << "the cube keeps its blue";
+            EXPECT_GE(at.m_x, 1.0f - Tolerance);
+            EXPECT_LE(at.m_x, 3.0f + Tolerance);
+            EXPECT_LE(at.m_y, 3.0f + Tolerance);
+            EXPECT_LE(at.m_z, 4.0f + Tolerance);
+        }
+    }
+    EXPECT_GT(capVertices, 0);
 }
 
 TEST_F(PrimitivesFactory, FlattenedPartsKeepTheirColoursAndFollowLaterSteps)

@@ -2,11 +2,19 @@
 // Makes meshes of basic solids and publishes them to the renderer. The host owns the one factory;
 // callers own the meshes they get. Main thread only.
 //
-// The solids lie along +x and have radius 1; variant is the number of rings along the length (at
-// least 1) and segments the number of sides around (at least 3):
+// The solids have radius 1 and segments sides around (at least 3). Variant 0 stands them upright
+// along +y, ending at y = 0, as the placeholder buildings need them:
+//   cylinder  from y = -1 to y = 0, open at both ends;
+//   disc      at y = 0, facing +y;
+//   cone      base at y = -length, tip at the origin.
+// Any other variant lays them along +x with that many rings along the length (at least 1), as the
+// coordinate arrows need them:
 //   cylinder  from x = 0 to x = 1, open at both ends;
 //   disc      at x = 0, facing -x;
 //   cone      base at x = -length facing -x, tip at the origin.
+//
+// Polygons are flat and one-sided: they show the side from which their corners, taken as below,
+// run counter-clockwise, and every corner carries that side's normal.
 //
 // The brick shapes fill the unit cell from (0, 0, 0) to (1, 1, 1): they are closed, their flat
 // faces turn outwards and carry their normal at every corner. The round ones stand upright along
@@ -30,6 +38,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <string_view>
+#include <vector>
 
 namespace Primitives
 {
@@ -49,6 +58,15 @@ class VYKO_API SPrimitivesFactory
 public:
     virtual ~SPrimitivesFactory() = default;
 
+    // The points as a triangle strip: four points are two edges (a, b) then (c, d) of a quad
+    // whose other sides are a-c and b-d; it faces along (b - a) x (c - a).
+    virtual boost::intrusive_ptr<IMesh> CreatePolygon(const std::vector<Vyko::three_dimensional_coordinate<float>>& points) = 0;
+    // A fan from the anchor over the outline, facing along (p0 - anchor) x (p1 - anchor). With
+    // anchorInside a last triangle closes it from the last point back to the first; without, the
+    // anchor lies on that closing edge and the fan stays open.
+    virtual boost::intrusive_ptr<IMesh> CreateAnchoredPolygon(
+        const Vyko::three_dimensional_coordinate<float>& anchor,
+        const std::vector<Vyko::three_dimensional_coordinate<float>>& outline, bool anchorInside) = 0;
     virtual boost::intrusive_ptr<IMesh> CreateCylinder(int variant, int segments) = 0;
     virtual boost::intrusive_ptr<IMesh> CreateBrickCylinder(int variant, int segments) = 0;
     virtual boost::intrusive_ptr<IMesh> CreateCube() = 0;
@@ -73,7 +91,10 @@ public:
     // As PublishRenderable, as the TrianglesPaletted renderable of that name: each vertex names
     // the default palette's colour nearest to its own. Needs the asset tools registered.
     virtual void PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) = 0;
-    // Steps for the mesh and everything appended to it, baked by ApplyAll in the order given.
+    // Steps for the mesh and everything appended to it, nested parts included, baked by ApplyAll
+    // in the order given. Parts keep their own colours and names.
+    virtual void ScaleAll(const Vyko::three_dimensional_coordinate<float>& factors,
+                          const boost::intrusive_ptr<IMesh>& mesh) = 0;
     virtual void TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset,
                               const boost::intrusive_ptr<IMesh>& mesh) = 0;
     // Radians about x, then y, then z.
