@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <set>
 
 namespace Common
 {
@@ -143,15 +144,22 @@ TEST_P(NearestColorSearch, AgreesWithMeasuringEveryColour)
     const auto searchOrder = SearchOrder(colors);
     const NearestColorIndex index(colors, expectedSearches);
     // Random queries, and the palette's own colours with their neighbours, where ties are common.
-    auto queries = RandomColors(palette.queries, 777);
-    for (std::size_t place = 0; place < std::min<std::size_t>(colors.size(), 64); ++place)
+    std::set<std::uint32_t> queries;
+    const auto add = [&queries](const Common::Rgb& color) { queries.insert(color.m_r << 16 | color.m_g << 8 | color.m_b); };
+    for (const Common::Rgb& color : RandomColors(palette.queries, 777))
     {
-        const Common::Rgb color = colors[place * colors.size() / 64];
-        queries.push_back(color);
-        queries.push_back(Byte3(color.m_r, color.m_g ^ 1, 255 - color.m_b));
+        add(color);
     }
-    for (const Common::Rgb& query : queries)
+    const std::size_t samples = std::min<std::size_t>(colors.size(), 64);
+    for (std::size_t place = 0; place < samples; ++place)
     {
+        const Common::Rgb color = colors[place * colors.size() / samples];
+        add(color);
+        add(Byte3(color.m_r, color.m_g ^ 1, 255 - color.m_b));
+    }
+    for (const std::uint32_t packed : queries)
+    {
+        const Common::Rgb query = Byte3(packed >> 16, packed >> 8 & 0xff, packed & 0xff);
         const auto expected = MeasureAll(searchOrder, query);
         ASSERT_EQ(index.FindNearest(query), expected) << "query " << query;
         ASSERT_EQ(*index.FindFirstNearest(query), expected.front()) << "query " << query;
