@@ -170,6 +170,27 @@ void NearestColorIndexed(benchmark::State& state)
 }
 BENCHMARK(NearestColorIndexed)->Unit(benchmark::kMicrosecond);
 
+// A large image, with a run of one colour here and there as in a rendered scene.
+void ConformToDefaultPalette(benchmark::State& state)
+{
+    const auto totem = Vyko::Singleton<Common::SMessageTotem>::Create(new Common::SMessageTotem());
+    const auto palette = DefaultPalette();
+    const auto source = SceneLikePixels(1024, 1024);
+    const auto image = Tools::PixelArray::Filled({1024, 1024}, {});
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::memcpy(image->Data(), source.data(), image->GetByteSize());
+        state.ResumeTiming();
+        image->ConformToPalette(*palette);
+        benchmark::DoNotOptimize(image->Data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024 * 1024);
+    state.counters["megapixels/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1024 * 1024 / 1e6,
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(ConformToDefaultPalette)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A small image: conforming it must not pay for an index it hardly uses.
 void ConformSmallImage(benchmark::State& state)
 {
