@@ -330,6 +330,7 @@ TEST_F(EditBoxInput, WhileFocusedNoOtherKeyReachesAReactor)
         reactor->SetPressCallback([&keys, name = std::string(name)](Window::ModeSet) { return keys.push_back(name), true; });
         reactors.push_back(std::move(reactor));
     }
+    // A keyboard sends the text of a key only while text input is on.
     const auto typeS = [] {
         PushKey(SDLK_s, true);
         if (SDL_IsTextInputActive())

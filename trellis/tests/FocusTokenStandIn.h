@@ -1,10 +1,12 @@
 #pragma once
 // A focus token for widget tests: it hands the focus over as the window manager's token does
 // (the widget that had it is told first, then the new one is handed this token, which calls back
-// with itself) and notes every widget it was told about. Made passive, it only takes note. It
-// draws no focus frame.
+// with itself), holds a counted reference to the focused widget and notes every widget it was
+// told about. Made passive, it only takes note. It draws no focus frame.
 #include <trellis/FocusToken.h>
 #include <trellis/Widget.h>
+
+#include <boost/intrusive_ptr.hpp>
 
 #include <vector>
 
@@ -22,7 +24,7 @@ public:
         {
             return;
         }
-        if (m_focused != nullptr)
+        if (m_focused)
         {
             m_focused->SetFocus(nullptr);
         }
@@ -32,7 +34,7 @@ public:
             widget->SetFocus(Handle());
         }
     }
-    Ui::IWidget* GetFocused() const override { return m_focused; }
+    Ui::IWidget* GetFocused() const override { return m_focused.get(); }
     void Update() override {}
 
     Vyko::ConstHandle<Ui::IFocusToken> Handle() { return Vyko::ConstHandle<Ui::IFocusToken>(this); }
@@ -42,6 +44,6 @@ public:
 
 private:
     bool m_passive;
-    Ui::IWidget* m_focused = nullptr;
+    boost::intrusive_ptr<Ui::IWidget> m_focused;
 };
 } // namespace UiTest
