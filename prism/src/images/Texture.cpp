@@ -61,13 +61,24 @@ VkImageView Texture::GetView()
     }
     if (!m_uploaded)
     {
-        // On a copy of the pointer: an adapted array is the upload's, the texture keeps its own.
-        auto pixels = m_pixels;
-        UploadImage(pixels, m_layout, m_device);
-        m_uploaded = true;
+        Upload();
     }
     m_view = CreateImageView(m_device->GetDevice(), m_image.m_image, textureFormat, VK_IMAGE_ASPECT_COLOR_BIT, m_layout.GetLevelCount());
     return m_view;
+}
+
+void Texture::Reupload()
+{
+    Upload();
+    m_uploadStamp = CommittedFrame();
+}
+
+void Texture::Upload()
+{
+    // On a copy of the pointer: an adapted array is the upload's, the texture keeps its own.
+    auto pixels = m_pixels;
+    UploadImage(pixels, m_layout, m_device);
+    m_uploaded = true;
 }
 
 boost::intrusive_ptr<Texture> MakeTexture(boost::intrusive_ptr<LogicalDevice> device, boost::intrusive_ptr<Tools::IPixelArray> pixels,

@@ -39,6 +39,8 @@ public:
     // Uploads the pixels the first time; the same view at every call. Throws
     // "Failed to create image view!".
     VkImageView GetView();
+    // Uploads the pixels again and stamps the upload with the committed frame number.
+    void Reupload();
 
     const boost::intrusive_ptr<Tools::IPixelArray>& GetPixels() const { return m_pixels; }
     ImageLayoutState& GetLayoutState() { return m_layout; }
@@ -47,6 +49,8 @@ public:
     bool IsUploaded() const { return m_uploaded; }
 
 private:
+    void Upload();
+
     boost::intrusive_ptr<Tools::IPixelArray> m_pixels;
     VkImageView m_view = VK_NULL_HANDLE;
     DeviceMemoryAllocator::Image m_image;
