@@ -22,14 +22,6 @@ VkExtent2D LevelExtent(const ImageLayoutState& state, std::uint32_t level)
     return {std::max(1u, state.GetWidth() >> level), std::max(1u, state.GetHeight() >> level)};
 }
 
-// The queue of the family MakeCommandBufferForImage picks for the kind.
-VkQueue QueueFor(ImageLayoutKind kind, const LogicalDevice& device)
-{
-    return kind == ImageLayoutKind::Undifferentiated || kind == ImageLayoutKind::ReadingFrom || kind == ImageLayoutKind::WritingTo
-               ? device.GetTransferQueue()
-               : device.GetGraphicsQueue();
-}
-
 void AdaptSize(boost::intrusive_ptr<Tools::IPixelArray>& pixels, const ImageLayoutState& state)
 {
     const Tools::PixelSize size = pixels->GetSize();
@@ -71,8 +63,7 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
                  const boost::intrusive_ptr<LogicalDevice>& device)
 {
     {
-        const ImageLayoutKind current = state.GetKind(0);
-        const auto prepare = MakeCommandBufferForImage(current, device)->Begin(QueueFor(current, *device));
+        const auto prepare = BeginForImage(state.GetKind(0), device);
         if (state.GetLevelCount() == 1)
         {
             state.TransitionAll(ImageLayoutKind::WritingTo, prepare->Get());
@@ -105,7 +96,7 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
     }
 
     {
-        const auto finish = MakeCommandBufferForImage(ImageLayoutKind::Sampled, device)->Begin(device->GetGraphicsQueue());
+        const auto finish = BeginForImage(ImageLayoutKind::Sampled, device);
         const std::uint32_t unwritten = BlitMipLevels(state, state.GetLevelCount(), finish->Get(), 1);
         state.TransitionLevel(ImageLayoutKind::ReadingFrom, finish->Get(), unwritten - 1);
         state.TransitionAll(ImageLayoutKind::Sampled, finish->Get());
