@@ -19,6 +19,23 @@ OwnedSemaphore CreateSemaphore(const boost::intrusive_ptr<LogicalDevice>& device
     return {device, semaphore};
 }
 
+VkResult SubmitToGraphicsQueue(const LogicalDevice& device, const std::vector<VkCommandBuffer>& buffers, VkSemaphore wait,
+                               VkPipelineStageFlags waitStage, VkSemaphore signal, VkFence fence)
+{
+    const VkSubmitInfo submit{
+        .sType = VK_STRUCTURE_TYPE_SUBMIT_INFO,
+        .pNext = nullptr,
+        .waitSemaphoreCount = wait == VK_NULL_HANDLE ? 0u : 1u,
+        .pWaitSemaphores = &wait,
+        .pWaitDstStageMask = &waitStage,
+        .commandBufferCount = static_cast<std::uint32_t>(buffers.size()),
+        .pCommandBuffers = buffers.data(),
+        .signalSemaphoreCount = signal == VK_NULL_HANDLE ? 0u : 1u,
+        .pSignalSemaphores = &signal,
+    };
+    return vkQueueSubmit(device.GetGraphicsQueue(), 1, &submit, fence);
+}
+
 OwnedFence CreateSignalledFence(const boost::intrusive_ptr<LogicalDevice>& device, const char* failure)
 {
     const VkFenceCreateInfo description{

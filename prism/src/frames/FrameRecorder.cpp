@@ -1,6 +1,7 @@
 #include "frames/FrameRecorder.h"
 
 #include "device/SelectedPhysicalDevice.h"
+#include "device/Synchronization.h"
 
 #include <common/ApplicationErrorException.h>
 
@@ -54,20 +55,8 @@ void FrameRecorder::Record(const IImageSource& source, const ContentRenderingCon
 
 void FrameRecorder::Submit(VkSemaphore wait, VkSemaphore signal, VkFence fence)
 {
-    const std::vector<VkCommandBuffer> recorded = m_commands->TakeRecorded();
-    const VkPipelineStageFlags waitStage = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-    const VkSubmitInfo submit{
-        .sType = VK_STRUCTURE_TYPE_SUBMIT_INFO,
-        .pNext = nullptr,
-        .waitSemaphoreCount = wait == VK_NULL_HANDLE ? 0u : 1u,
-        .pWaitSemaphores = &wait,
-        .pWaitDstStageMask = &waitStage,
-        .commandBufferCount = static_cast<std::uint32_t>(recorded.size()),
-        .pCommandBuffers = recorded.data(),
-        .signalSemaphoreCount = signal == VK_NULL_HANDLE ? 0u : 1u,
-        .pSignalSemaphores = &signal,
-    };
-    if (vkQueueSubmit(m_device->GetGraphicsQueue(), 1, &submit, fence) != VK_SUCCESS)
+    if (SubmitToGraphicsQueue(*m_device, m_commands->TakeRecorded(), wait, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT, signal, fence) !=
+        VK_SUCCESS)
     {
         throw Common::ApplicationErrorException("Failed to submit command queue");
     }

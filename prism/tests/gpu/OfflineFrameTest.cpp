@@ -52,6 +52,12 @@ Vector Sum(const Vector& a, const Vector& b, float factor)
     return {a.m_x + factor * b.m_x, a.m_y + factor * b.m_y, a.m_z + factor * b.m_z};
 }
 
+// Where a paletted vertex finds its colour: the entry's bytes as floats.
+Linear PaletteField(const Tools::PaletteEntry& entry)
+{
+    return {static_cast<float>(entry.m_ramp), static_cast<float>(entry.m_position), static_cast<float>(entry.m_length), 0.0f};
+}
+
 // colour × (ambient + sun × max(0, N·L)) with the studio's default lights, ambient 0.2 and sun 0.8.
 Color Lit(const Linear& color, float facing)
 {
@@ -293,8 +299,7 @@ TEST_F(OfflineFrames, UnlitPalettedTrianglesShowTheirPaletteColourExactly)
         PalettedVertex paletted;
         paletted.position = vertex.position;
         paletted.effects = vertex.effects;
-        paletted.palette = {static_cast<float>(entry.m_ramp), static_cast<float>(entry.m_position), static_cast<float>(entry.m_length),
-                            0.0f};
+        paletted.palette = PaletteField(entry);
         vertices.push_back(paletted);
     }
     IMeshBuilder& builder = *triangles.GetMeshBuilder(true);
@@ -324,13 +329,15 @@ TEST_F(OfflineFrames, LitPalettedFacesTowardsTheSunAreBrighterThanFacesAway)
         PixelRect rect;
         Vector normal;
     };
-    const Face faces[] = {{{1, 1, 5, 7}, Normalized(Sum(toViewer, sunAcross, 0.7f))}, {{7, 1, 11, 7}, Normalized(Sum(toViewer, sunAcross, -0.7f))}};
+    const Face faces[] = {{{1, 1, 5, 7}, Normalized(Sum(toViewer, sunAcross, 0.7f))},
+                          {{7, 1, 11, 7}, Normalized(Sum(toViewer, sunAcross, -0.7f))}};
     auto& triangles = Renderable(Kind::TrianglesPaletted);
     std::vector<PalettedVertex> vertices;
     for (const Face& face : faces)
     {
         // The face's corners over its pixels, moved along the view onto its tipped plane.
-        const Linear middle = Unproject(NdcX(face.rect.x0 + face.rect.x1, 2 * width), NdcY(face.rect.y0 + face.rect.y1, 2 * height), 0.5f);
+        const Linear middle =
+            Unproject(NdcX(face.rect.x0 + face.rect.x1, 2 * width), NdcY(face.rect.y0 + face.rect.y1, 2 * height), 0.5f);
         for (const auto& corner : QuadVertices(face.rect, 0.5f, {}, false))
         {
             const Linear flat = Unproject(corner.position.m_x, corner.position.m_y, 0.5f);
@@ -339,8 +346,7 @@ TEST_F(OfflineFrames, LitPalettedFacesTowardsTheSunAreBrighterThanFacesAway)
             const Vector tipped = Sum(Vector{flat.m_x, flat.m_y, flat.m_z}, toViewer, along);
             PalettedVertex vertex;
             vertex.position = {tipped.m_x, tipped.m_y, tipped.m_z, 1.0f};
-            vertex.palette = {static_cast<float>(entry.m_ramp), static_cast<float>(entry.m_position), static_cast<float>(entry.m_length),
-                              0.0f};
+            vertex.palette = PaletteField(entry);
             vertices.push_back(vertex);
         }
     }
