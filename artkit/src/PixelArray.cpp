@@ -20,16 +20,21 @@ extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace Tools
 {
 namespace
 {
 constexpr Color transparentBlack{0, 0, 0, 0};
+static_assert(sizeof(Color) == 4 && std::is_trivially_copyable_v<Color>, "pixels are four bytes, copied and cleared as bytes");
 
+// Storage that its maker writes whole at once: Color is an aggregate of bytes, so its objects live
+// in fresh storage without a pass of constructors over it (a pass as long as the fill itself).
 std::shared_ptr<Color[]> NewBuffer(std::uint64_t pixelCount)
 {
-    return std::shared_ptr<Color[]>(new Color[pixelCount]);
+    auto* storage = static_cast<Color*>(::operator new[](pixelCount * sizeof(Color)));
+    return std::shared_ptr<Color[]>(storage, [](Color* pixels) { ::operator delete[](pixels); });
 }
 
 void LogError(const std::string& text)
@@ -217,7 +222,7 @@ void PixelArray::Fill(const Color& color)
 {
     if (color == transparentBlack)
     {
-        std::fill_n(m_pixels.get(), PixelCount(), transparentBlack);
+        std::memset(static_cast<void*>(m_pixels.get()), 0, PixelCount() * sizeof(Color));
         return;
     }
     if (PixelCount() > 0)

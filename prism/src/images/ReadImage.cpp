@@ -48,14 +48,27 @@ void CopyOpaque(const void* copied, Tools::IPixelArray& pixels)
 {
     const auto* from = static_cast<const std::byte*>(copied);
     auto* to = reinterpret_cast<std::byte*>(pixels.Data());
-    const std::uint64_t count = pixels.GetByteSize() / sizeof(std::uint32_t);
-    // Word by word through memcpy, which the compiler turns into wide loads and stores.
-    for (std::uint64_t i = 0; i < count; ++i)
+    const std::uint64_t bytes = pixels.GetByteSize();
+    // Four pixels at a time through a local block: the compiler makes one wide load, one OR and
+    // one wide store of each, as fast as a plain copy.
+    constexpr std::uint64_t block = 4 * sizeof(std::uint32_t);
+    std::uint64_t at = 0;
+    for (; at + block <= bytes; at += block)
+    {
+        std::uint32_t four[4];
+        std::memcpy(four, from + at, block);
+        four[0] |= alphaBits;
+        four[1] |= alphaBits;
+        four[2] |= alphaBits;
+        four[3] |= alphaBits;
+        std::memcpy(to + at, four, block);
+    }
+    for (; at < bytes; at += sizeof(std::uint32_t))
     {
         std::uint32_t pixel = 0;
-        std::memcpy(&pixel, from + i * sizeof(pixel), sizeof(pixel));
+        std::memcpy(&pixel, from + at, sizeof(pixel));
         pixel |= alphaBits;
-        std::memcpy(to + i * sizeof(pixel), &pixel, sizeof(pixel));
+        std::memcpy(to + at, &pixel, sizeof(pixel));
     }
 }
 
