@@ -87,13 +87,13 @@ TEST_F(DrawPaths, ARefilledMeshKeepsItsOldGeometryUntilEveryKeyDrewTheNewOne)
     ASSERT_EQ(MeshOf(quad).GetBakedBuffers().size(), 2u) << "key 102 last drew the old geometry";
     EXPECT_EQ(MeshOf(quad).GetBakedBuffers().back().get(), old);
     EXPECT_THAT(old->FrameMarks(), testing::ElementsAre(102u));
-    ExpectWhite(*source->ReadBack(101), {{6, 3, 10, 7}});
+    ExpectWhite(*Saved(source->ReadBack(101), "_101_new"), {{6, 3, 10, 7}});
 
     Pace(*source, *pacer);
 
     ASSERT_EQ(MeshOf(quad).GetBakedBuffers().size(), 1u);
     EXPECT_THAT(MeshOf(quad).GetBakedBuffers().front()->FrameMarks(), testing::ElementsAre(101u, 102u));
-    ExpectWhite(*source->ReadBack(102), {{6, 3, 10, 7}});
+    ExpectWhite(*Saved(source->ReadBack(102), "_102_new"), {{6, 3, 10, 7}});
 }
 
 TEST_F(DrawPaths, AStaticPoolWhoseInstancesAreAllReleasedDrawsNothingUntilOneIsAskedForAgain)
@@ -136,18 +136,18 @@ TEST_F(DrawPaths, StaticRecordsAreWrittenOnlyAfterAChangeAndOncePerFrameKey)
 
     scribble();
     Pace(*source, *pacer);
-    ExpectWhite(*source->ReadBack(101), {{10, 0, 12, 2}});
+    ExpectWhite(*Saved(source->ReadBack(101), "_101_scribbled"), {{10, 0, 12, 2}});
 
     MoveBy(*instance, 0, 4);
     Pace(*source, *pacer);
     Pace(*source, *pacer);
-    ExpectWhite(*source->ReadBack(102), {{0, 4, 2, 6}});
-    ExpectWhite(*source->ReadBack(101), {{0, 4, 2, 6}});
+    ExpectWhite(*Saved(source->ReadBack(102), "_102_moved"), {{0, 4, 2, 6}});
+    ExpectWhite(*Saved(source->ReadBack(101), "_101_moved"), {{0, 4, 2, 6}});
 
     scribble();
     Pace(*source, *pacer);
     Pace(*source, *pacer);
-    ExpectWhite(*source->ReadBack(101), {{10, 4, 12, 6}});
+    ExpectWhite(*Saved(source->ReadBack(101), "_101_scribbled_again"), {{10, 4, 12, 6}});
 }
 
 TEST_F(DrawPaths, ATransientsPoolDrawsExactlyWhatWasHandedOutSinceItsLastDraw)

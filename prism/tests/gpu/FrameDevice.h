@@ -165,8 +165,14 @@ protected:
     // One offline frame of every context made so far, written as <test name><suffix>.png.
     boost::intrusive_ptr<Tools::IPixelArray> Frame(const std::string& suffix = "", int pictureWidth = width, int pictureHeight = height)
     {
-        auto pixels = Vulkan::RenderOfflineFrame(m_device, m_contexts, static_cast<std::uint16_t>(pictureWidth),
-                                                 static_cast<std::uint16_t>(pictureHeight));
+        return Saved(Vulkan::RenderOfflineFrame(m_device, m_contexts, static_cast<std::uint16_t>(pictureWidth),
+                                                static_cast<std::uint16_t>(pictureHeight)),
+                     suffix);
+    }
+
+    // The pixels, written as <test name><suffix>.png on their way.
+    static boost::intrusive_ptr<Tools::IPixelArray> Saved(boost::intrusive_ptr<Tools::IPixelArray> pixels, const std::string& suffix)
+    {
         SavePicture(*pixels, suffix);
         return pixels;
     }

@@ -54,7 +54,8 @@ TEST_F(FramePacing, EachFrameIsHandedBackAtTheStartOfTheNextCallAndTheLastWhenTh
     EXPECT_EQ(m_source->Events().size(), 6u);
     for (const std::uint64_t frameKey : {101u, 102u, 103u})
     {
-        ExpectPicture(*m_source->ReadBack(frameKey), {2, 2, 6, 6}, {0, 255, 0, 255}, ::Test::clearColor);
+        const auto pixels = Saved(m_source->ReadBack(frameKey), "_" + std::to_string(frameKey));
+        ExpectPicture(*pixels, {2, 2, 6, 6}, {0, 255, 0, 255}, ::Test::clearColor);
     }
 }
 
