@@ -8,8 +8,8 @@ namespace Vulkan
 {
 namespace
 {
-// Searched in list order on the calling thread: the first match is the one a sequential search
-// gives, and the names are compared while nothing else runs.
+// In list order on the calling thread, like all work the renderer waits for: the first match is
+// the one wanted, and nothing else touches the list meanwhile.
 ContentRenderingContext::Renderables::const_iterator FindNamed(const ContentRenderingContext::Renderables& renderables,
                                                                const std::string& name)
 {

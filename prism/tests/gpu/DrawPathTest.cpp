@@ -192,6 +192,9 @@ TEST_F(DrawPaths, NothingIsLeftBehindOverAHundredOfflineFrames)
     Place(bricks);
     int frames = 0;
     const auto frame = [&] {
+        // A frame of the program: atlases left alone since an earlier frame are not uploaded again.
+        m_totem->FrameNumber.Write(static_cast<std::uint64_t>(frames) + 1);
+        m_totem->FrameNumber.Commit();
         MoveBy(*sparks.NextInstance(), 0, 4);
         // New geometry every frame: the old goes once no live frame key marks it.
         FillQuad(icons, {6, 0, 9, 3 - frames++ % 2}, 0.5f, ::Test::Stored(255, 255, 255));
