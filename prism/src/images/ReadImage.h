@@ -1,7 +1,7 @@
 #pragma once
 // Reading an image the engine made back into a pixel array of the asset tools: level 0, copied
-// through a staging buffer, every pixel made opaque. Synchronous: each step is submitted and
-// waited for. Main thread only.
+// through a staging buffer, every pixel made opaque. Synchronous: the GPU work is waited for.
+// Main thread only.
 #include "device/LogicalDevice.h"
 #include "images/ImageLayoutState.h"
 
