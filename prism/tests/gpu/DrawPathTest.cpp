@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -38,16 +39,12 @@ protected:
     }
 
     // Every pixel in one of the rectangles is white, every other the clear colour.
-    void ExpectWhite(const Tools::IPixelArray& pixels, const std::vector<PixelRect>& rects)
+    static void ExpectWhite(const Tools::IPixelArray& pixels, const std::vector<PixelRect>& rects)
     {
-        for (int y = 0; y < height; ++y)
-        {
-            for (int x = 0; x < width; ++x)
-            {
-                const bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& rect) { return rect.Contains(x, y); });
-                EXPECT_TRUE(Near(At(pixels, x, y), inside ? white : clearColor, 0)) << "at (" << x << ", " << y << ")";
-            }
-        }
+        ExpectEverywhere(pixels, [&](int x, int y) {
+            const bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& rect) { return rect.Contains(x, y); });
+            return inside ? white : clearColor;
+        });
     }
 
     void Pace(::Test::ScriptedImageSource& source, SwapChainPacer& pacer)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,14 @@ protected:
     }
 
     // The normalised device coordinate of a pixel edge: the overlay kinds' space.
-    static float NdcX(int x, int pictureWidth = width) { return 2.0f * static_cast<float>(x) / static_cast<float>(pictureWidth) - 1.0f; }
-    static float NdcY(int y, int pictureHeight = height) { return 2.0f * static_cast<float>(y) / static_cast<float>(pictureHeight) - 1.0f; }
+    static float NdcX(int x, int pictureWidth = width) { return Ndc(x, pictureWidth); }
+    static float NdcY(int y, int pictureHeight = height) { return Ndc(y, pictureHeight); }
+    static float Ndc(int edge, int side) { return 2.0f * static_cast<float>(edge) / static_cast<float>(side) - 1.0f; }
 
     // Corners top left, top right, bottom right, bottom left: clockwise on the picture, so the
     // faces are front faces. Overlay normals point at the viewer.
     std::vector<Vulkan::Vertex> QuadVertices(const PixelRect& rect, float depth, const Linear& color, bool noLight,
-                                                    int pictureWidth = width, int pictureHeight = height)
+                                             int pictureWidth = width, int pictureHeight = height)
     {
         const float left = NdcX(rect.x0, pictureWidth);
         const float right = NdcX(rect.x1, pictureWidth);
@@ -131,10 +133,16 @@ protected:
     }
 
     void FillQuad(Vulkan::IRenderable& renderable, const PixelRect& rect, float depth, const Linear& color, bool noLight = true,
-                         int pictureWidth = width, int pictureHeight = height)
+                  int pictureWidth = width, int pictureHeight = height)
+    {
+        FillMesh(renderable, QuadVertices(rect, depth, color, noLight, pictureWidth, pictureHeight));
+    }
+
+    // The renderable's mesh, reopened, becomes the quad of these four vertices.
+    static void FillMesh(Vulkan::IRenderable& renderable, const std::vector<Vulkan::Vertex>& quad)
     {
         Vulkan::IMeshBuilder& builder = *renderable.GetMeshBuilder(true);
-        builder.SetVertices(QuadVertices(rect, depth, color, noLight, pictureWidth, pictureHeight));
+        builder.SetVertices(quad);
         builder.SetTriangles(QuadTriangles());
     }
 
@@ -192,18 +200,25 @@ protected:
         return pixels.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
     }
 
-    // Every pixel in the rectangle is inside, every other one outside, within tolerance per channel.
-    static void ExpectPicture(const Tools::IPixelArray& pixels, const PixelRect& rect, const Tools::Color& inside,
-                              const Tools::Color& outside, int tolerance = 0)
+    // The picture is as expected at every pixel, within tolerance per channel.
+    static void ExpectEverywhere(const Tools::IPixelArray& pixels, const std::function<Tools::Color(int, int)>& expected,
+                                 int tolerance = 0)
     {
         const auto size = pixels.GetSize();
         for (int y = 0; y < size.m_y; ++y)
         {
             for (int x = 0; x < size.m_x; ++x)
             {
-                EXPECT_TRUE(Near(At(pixels, x, y), rect.Contains(x, y) ? inside : outside, tolerance)) << "at (" << x << ", " << y << ")";
+                EXPECT_TRUE(Near(At(pixels, x, y), expected(x, y), tolerance)) << "at (" << x << ", " << y << ")";
             }
         }
+    }
+
+    // Every pixel in the rectangle is inside, every other one outside.
+    static void ExpectPicture(const Tools::IPixelArray& pixels, const PixelRect& rect, const Tools::Color& inside,
+                              const Tools::Color& outside, int tolerance = 0)
+    {
+        ExpectEverywhere(pixels, [&](int x, int y) { return rect.Contains(x, y) ? inside : outside; }, tolerance);
     }
 
     static testing::AssertionResult Near(const Tools::Color& actual, const Tools::Color& expected, int tolerance)

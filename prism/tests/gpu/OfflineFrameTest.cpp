@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace Vulkan
@@ -68,18 +67,6 @@ Color Lit(const Linear& color, float facing)
 class OfflineFrames : public ::Test::FrameDevice
 {
 protected:
-    // The picture is as expected at every pixel.
-    void ExpectEverywhere(const Tools::IPixelArray& pixels, const std::function<Color(int, int)>& expected, int tolerance = 0)
-    {
-        for (int y = 0; y < pixels.GetSize().m_y; ++y)
-        {
-            for (int x = 0; x < pixels.GetSize().m_x; ++x)
-            {
-                EXPECT_TRUE(Near(At(pixels, x, y), expected(x, y), tolerance)) << "at (" << x << ", " << y << ")";
-            }
-        }
-    }
-
     // Columns of the atlas image, one colour each, rows high; the texture coordinates of the block
     // put one texel on each pixel of a quad of the same size, so every pixel reads its texel alone.
     static Tools::UvRect PaintAtlasColumns(Tools::IPixelArray& atlas, unsigned short x, unsigned short y, unsigned short rows,
@@ -101,13 +88,6 @@ protected:
         {
             vertices[i].uv = {corners[i][0], corners[i][1]};
         }
-    }
-
-    void FillMesh(IRenderable& renderable, const std::vector<Vertex>& vertices)
-    {
-        IMeshBuilder& builder = *renderable.GetMeshBuilder(true);
-        builder.SetVertices(vertices);
-        builder.SetTriangles(QuadTriangles());
     }
 };
 
