@@ -17,6 +17,7 @@
 #include "device/PhysicalDevices.h"
 #include "device/SelectedPhysicalDevice.h"
 #include "frames/OfflineFrame.h"
+#include "images/BufferImageCopy.h"
 #include "frames/OfflinePacer.h"
 #include "frames/OfflineRenderImageSource.h"
 #include "images/ReadImage.h"
@@ -143,7 +144,7 @@ void BareReadBack(benchmark::State& state)
         const auto prepare = Vulkan::BeginForImage(target.GetKind(0), gpu.m_device);
         target.TransitionLevel(Vulkan::ImageLayoutKind::ReadingFrom, prepare->Get(), 0);
     }
-    const VkBufferImageCopy region{0, 0, 0, {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1}, {0, 0, 0}, {side, side, 1}};
+    const VkBufferImageCopy region = Vulkan::Level0Region(side, side);
     const VkCommandBufferBeginInfo begin{VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO, nullptr, VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT,
                                          nullptr};
     const VkSubmitInfo submit{VK_STRUCTURE_TYPE_SUBMIT_INFO, nullptr, 0, nullptr, nullptr, 1, &commands, 0, nullptr};

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "commands/TransientCommandBuffer.h"
 #include "device/SelectedPhysicalDevice.h"
+#include "images/BufferImageCopy.h"
 #include "memory/MemoryBuffer.h"
 
 #include <artkit/Tools.h>
@@ -41,14 +42,7 @@ void WarnUndefinedContent(VkImage image)
 
 void RecordCopy(const ImageLayoutState& state, const MemoryBuffer& staging, VkCommandBuffer commands)
 {
-    const VkBufferImageCopy region{
-        .bufferOffset = 0,
-        .bufferRowLength = 0,
-        .bufferImageHeight = 0,
-        .imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1},
-        .imageOffset = {0, 0, 0},
-        .imageExtent = {state.GetWidth(), state.GetHeight(), 1},
-    };
+    const VkBufferImageCopy region = Level0Region(state.GetWidth(), state.GetHeight());
     vkCmdCopyImageToBuffer(commands, state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, staging.GetBuffer(), 1, &region);
 }
 

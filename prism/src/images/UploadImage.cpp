@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "commands/TransientCommandBuffer.h"
+#include "images/BufferImageCopy.h"
 #include "memory/MemoryBuffer.h"
 
 #include <artkit/Tools.h>
@@ -84,14 +85,7 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
     {
         const auto copy = MakeTransferCommandBuffer(device)->Begin(device->GetTransferQueue());
         const Tools::PixelSize size = pixels->GetSize();
-        const VkBufferImageCopy region{
-            .bufferOffset = 0,
-            .bufferRowLength = 0,
-            .bufferImageHeight = 0,
-            .imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1},
-            .imageOffset = {0, 0, 0},
-            .imageExtent = {size.m_x, size.m_y, 1},
-        };
+        const VkBufferImageCopy region = Level0Region(size.m_x, size.m_y);
         vkCmdCopyBufferToImage(copy->Get(), staging->GetBuffer(), state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
     }
 

@@ -214,11 +214,32 @@ protected:
         }
     }
 
+    struct Layer
+    {
+        PixelRect m_rect;
+        Tools::Color m_color;
+    };
+    // What a picture of rectangles shows: the colour of the first layer holding the pixel, else
+    // the background.
+    static std::function<Tools::Color(int, int)> Layered(std::vector<Layer> layers, Tools::Color background)
+    {
+        return [layers = std::move(layers), background](int x, int y) {
+            for (const Layer& layer : layers)
+            {
+                if (layer.m_rect.Contains(x, y))
+                {
+                    return layer.m_color;
+                }
+            }
+            return background;
+        };
+    }
+
     // Every pixel in the rectangle is inside, every other one outside.
     static void ExpectPicture(const Tools::IPixelArray& pixels, const PixelRect& rect, const Tools::Color& inside,
                               const Tools::Color& outside, int tolerance = 0)
     {
-        ExpectEverywhere(pixels, [&](int x, int y) { return rect.Contains(x, y) ? inside : outside; }, tolerance);
+        ExpectEverywhere(pixels, Layered({{rect, inside}}, outside), tolerance);
     }
 
     static testing::AssertionResult Near(const Tools::Color& actual, const Tools::Color& expected, int tolerance)

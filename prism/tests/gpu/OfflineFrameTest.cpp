@@ -135,17 +135,9 @@ TEST_F(OfflineFrames, OverlayShapesClaimTheirPixelsBeforeWorldContentAndText)
 
     const auto pixels = Frame();
 
-    ExpectEverywhere(*pixels, [&](int x, int y) {
-        if (overlay.Contains(x, y))
-        {
-            return Color{250, 250, 0, 255};
-        }
-        if (world.Contains(x, y))
-        {
-            return Color{0, 0, 250, 255};
-        }
-        return text.Contains(x, y) ? Color{0, 250, 250, 255} : clearColor;
-    }, 1);
+    // Nearest first: the overlay shape, then the world quad behind it, then the text behind both.
+    ExpectEverywhere(*pixels, Layered({{overlay, {250, 250, 0, 255}}, {world, {0, 0, 250, 255}}, {text, {0, 250, 250, 255}}}, clearColor),
+                     1);
 }
 
 TEST_F(OfflineFrames, TheSkyBoxIsCoveredByEverythingAndCoversNothing)
@@ -165,13 +157,7 @@ TEST_F(OfflineFrames, TheSkyBoxIsCoveredByEverythingAndCoversNothing)
 
     const auto pixels = Frame();
 
-    ExpectEverywhere(*pixels, [&](int x, int y) {
-        if (overlay.Contains(x, y))
-        {
-            return Color{250, 0, 0, 255};
-        }
-        return world.Contains(x, y) ? Color{0, 250, 0, 255} : Color{90, 90, 90, 255};
-    }, 1);
+    ExpectEverywhere(*pixels, Layered({{overlay, {250, 0, 0, 255}}, {world, {0, 250, 0, 255}}}, {90, 90, 90, 255}), 1);
 }
 
 TEST_F(OfflineFrames, LitWorldQuadsShowTheirColourTimesAmbientPlusSunAlongTheirNormal)
