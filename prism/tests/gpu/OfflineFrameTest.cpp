@@ -135,7 +135,7 @@ TEST_F(OfflineFrames, OverlayShapesClaimTheirPixelsBeforeWorldContentAndText)
 
     const auto pixels = Frame();
 
-    // Nearest first: the overlay shape, then the world quad behind it, then the text behind both.
+    // The overlay shape hides what the world quad and the text have behind it.
     ExpectEverywhere(*pixels, Layered({{overlay, {250, 250, 0, 255}}, {world, {0, 0, 250, 255}}, {text, {0, 250, 250, 255}}}, clearColor),
                      1);
 }
