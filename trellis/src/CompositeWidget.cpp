@@ -14,7 +14,7 @@ CompositeWidget::CompositeWidget(std::uint64_t id, std::string name, std::uint16
 void CompositeWidget::Close()
 {
     Hide();
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         child->Close();
     }
@@ -65,7 +65,7 @@ void CompositeWidget::SetState(std::uint32_t) {}
 
 void CompositeWidget::Refresh()
 {
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         child->Refresh();
     }
@@ -94,7 +94,7 @@ void CompositeWidget::Move(const Pixels& delta)
 {
     m_position = {static_cast<unsigned short>(m_position.m_x + delta.m_x),
                   static_cast<unsigned short>(m_position.m_y + delta.m_y)};
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         RectangleOf(*child).Move(delta);
     }
