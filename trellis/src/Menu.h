@@ -35,7 +35,8 @@ public:
     static constexpr bool Horizontal = std::is_same_v<Interface, IMenuBar>;
 
     Menu(OptionList options, SeparatorList separators, std::uint16_t z, std::string name)
-        : CompositeWidget(NextWidgetId(), std::move(name), z), m_options(std::move(options)), m_separators(std::move(separators))
+        : CompositeWidget(NextWidgetId(), std::move(name), z), m_options(std::move(options)),
+          m_separators(std::move(separators))
     {
     }
 

@@ -274,9 +274,12 @@ boost::intrusive_ptr<IScrollBar> MakeScrollBar(const ScrollBarRecord& record)
             {});
     };
     ScrollBar::Parts parts;
-    parts.increment = makeButton("/Increment", record.m_incrementPressedIcon, record.m_incrementReleasedIcon, ButtonKind::Push);
-    parts.decrement = makeButton("/Decrement", record.m_decrementPressedIcon, record.m_decrementReleasedIcon, ButtonKind::Push);
-    parts.handle = makeButton("/Handle", record.m_handlePressedIcon, record.m_handleReleasedIcon, ButtonKind::ScrollHandle);
+    parts.increment =
+        makeButton("/Increment", record.m_incrementPressedIcon, record.m_incrementReleasedIcon, ButtonKind::Push);
+    parts.decrement =
+        makeButton("/Decrement", record.m_decrementPressedIcon, record.m_decrementReleasedIcon, ButtonKind::Push);
+    parts.handle =
+        makeButton("/Handle", record.m_handlePressedIcon, record.m_handleReleasedIcon, ButtonKind::ScrollHandle);
 
     auto& config = *Vyko::Singleton<Common::Config::SConfigFile>::Instance();
     const auto cell = Common::Config::ReadKey(config, Keys::FontCellSize);
