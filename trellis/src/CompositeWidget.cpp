@@ -91,6 +91,11 @@ Pixels CompositeWidget::GetPosition() const
     return m_position;
 }
 
+void CompositeWidget::SetPosition(const Pixels& position)
+{
+    Move(Offset(position, -m_position.m_x, -m_position.m_y));
+}
+
 void CompositeWidget::Move(const Pixels& delta)
 {
     m_position = Offset(m_position, delta);

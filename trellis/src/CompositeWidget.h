@@ -38,6 +38,8 @@ public:
 
     void SetSize(const Pixels& size) override;
     Pixels GetPosition() const override;
+    // Moves every part by the difference, so each keeps its offset from the widget's corner.
+    void SetPosition(const Pixels& position) override;
     // Moves every part by the same delta.
     void Move(const Pixels& delta) override;
     bool NeedsRelayout() const override;

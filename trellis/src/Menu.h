@@ -120,13 +120,6 @@ public:
         }
     }
 
-    // Every part keeps its offset from the menu's corner.
-    void SetPosition(const Pixels& position) override
-    {
-        Move({static_cast<unsigned short>(position.m_x - m_position.m_x),
-              static_cast<unsigned short>(position.m_y - m_position.m_y)});
-    }
-
 private:
     OptionList m_options;
     SeparatorList m_separators;

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "FramedPanel.h"
+#include "PixelOffset.h"
 #include "WidgetId.h"
 
 #include <common/ApplicationErrorException.h>
@@ -32,11 +33,6 @@ std::int64_t ClampedInteger(double value, std::int64_t low, std::int64_t high)
         return low;
     }
     return static_cast<std::int64_t>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
-}
-
-unsigned short Shifted(unsigned short start, int by)
-{
-    return static_cast<unsigned short>(start + by);
 }
 } // namespace
 
@@ -124,11 +120,11 @@ void ScrollBar::PlaceHandle()
     const Pixels rail = m_rail->GetPosition();
     if (m_orientation == ScrollBarOrientation::Vertical)
     {
-        m_handle->SetPosition({rail.m_x, Shifted(rail.m_y, offset)});
+        m_handle->SetPosition(Offset(rail, 0, offset));
     }
     else
     {
-        m_handle->SetPosition({Shifted(rail.m_x, offset), rail.m_y});
+        m_handle->SetPosition(Offset(rail, offset, 0));
     }
 }
 
@@ -258,12 +254,6 @@ Pixels ScrollBar::GetSize() const
         return {size.m_x, static_cast<unsigned short>(end.m_y - m_position.m_y + size.m_y)};
     }
     return {};
-}
-
-void ScrollBar::SetPosition(const Pixels& position)
-{
-    Move({static_cast<unsigned short>(position.m_x - m_position.m_x),
-          static_cast<unsigned short>(position.m_y - m_position.m_y)});
 }
 
 boost::intrusive_ptr<IScrollBar> MakeScrollBar(const ScrollBarRecord& record)

@@ -74,7 +74,6 @@ public:
 
     // From the bar's corner to the far side of the increment button.
     Pixels GetSize() const override;
-    void SetPosition(const Pixels& position) override;
 
 private:
     // Toward the end for +1, toward 0 for -1.

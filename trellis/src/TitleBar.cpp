@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "CellSize.h"
 #include "FramedPanel.h"
+#include "PixelOffset.h"
 #include "Text.h"
 #include "WidgetId.h"
 
@@ -135,19 +136,17 @@ void TitleBar::SetPosition(const Pixels& position)
     {
         m_closeButton->SetPosition(position);
     }
-    m_frame->SetPosition({static_cast<unsigned short>(position.m_x + m_closeButtonSize.m_x), position.m_y});
+    m_frame->SetPosition(Offset(position, m_closeButtonSize.m_x, 0));
     const int height = m_closeButton ? m_closeButton->GetSize().m_y : m_frame->GetSize().m_y;
     const int capHeight = m_caption->GetCapHeight();
     // The offset counts the close button's height, not its width: they agree for the square
     // buttons every window has.
-    m_caption->SetPosition({static_cast<unsigned short>(position.m_x + m_closeButtonSize.m_y + height / 4),
-                            static_cast<unsigned short>(position.m_y + (height - capHeight) / 2)});
+    m_caption->SetPosition(Offset(position, m_closeButtonSize.m_y + height / 4, (height - capHeight) / 2));
 }
 
 void TitleBar::Move(const Pixels& delta)
 {
-    SetPosition({static_cast<unsigned short>(m_position.m_x + delta.m_x),
-                 static_cast<unsigned short>(m_position.m_y + delta.m_y)});
+    SetPosition(Offset(m_position, delta));
 }
 
 boost::intrusive_ptr<ITitleBar> MakeTitleBar(const TitleBarDescription& description)
@@ -172,8 +171,7 @@ boost::intrusive_ptr<ITitleBar> MakeTitleBar(const TitleBarDescription& descript
     const Pixels frameSize{static_cast<unsigned short>(cell.m_x * frameCells),
                            static_cast<unsigned short>(cell.m_y * heightCells)};
 
-    auto caption = MakeText(description.m_name + "/Caption", description.m_caption, MakeTextStyle(TextSize::Large),
-                            description.m_z);
+    auto caption = MakeText({description.m_name + "/Caption", description.m_caption, TextSize::Large, description.m_z});
     auto frame = MakeFramedPanel(
         {description.m_name + "/Frame", frameSize, base, secondary, static_cast<std::uint16_t>(description.m_z + 1)});
     boost::intrusive_ptr<IButton> button;

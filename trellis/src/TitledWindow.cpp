@@ -184,12 +184,6 @@ Pixels TitledWindow::GetSize() const
     return {background.m_x, static_cast<unsigned short>(m_titleBar->GetSize().m_y + background.m_y)};
 }
 
-void TitledWindow::SetPosition(const Pixels& position)
-{
-    Move({static_cast<unsigned short>(position.m_x - m_position.m_x),
-          static_cast<unsigned short>(position.m_y - m_position.m_y)});
-}
-
 boost::intrusive_ptr<ITitledWindow> MakeTitledWindow(const TitledWindowDescription& description)
 {
     auto titleBar = MakeTitleBar({description.m_name + "/TitleBar", description.m_closeButtonCells,

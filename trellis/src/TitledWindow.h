@@ -52,8 +52,6 @@ public:
     void SetState(std::uint32_t state) override;
 
     Pixels GetSize() const override;
-    // Moves every part and content by the difference.
-    void SetPosition(const Pixels& position) override;
 
 private:
     void ShowContents();
