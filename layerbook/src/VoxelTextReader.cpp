@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -210,7 +209,7 @@ public:
 private:
     std::string Number() const { return std::to_string(m_number); }
 
-    // One line up to the line feed, which may span pieces of the source; false at the end.
+    // One line up to the line feed; false at the end of the text.
     bool ReadLine(std::string_view& line)
     {
         if (m_carried)
@@ -220,30 +219,33 @@ private:
         }
         for (;;)
         {
-            const void* feed = m_piece.empty() ? nullptr : std::memchr(m_piece.data(), '\n', m_piece.size());
-            if (feed)
+            const std::size_t feed = m_piece.find('\n');
+            if (feed != std::string_view::npos)
             {
-                const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - m_piece.data());
-                line = m_piece.substr(0, length);
-                m_piece.remove_prefix(length + 1);
-                return m_carry.empty() || Carried(line, line);
+                line = m_piece.substr(0, feed);
+                m_piece.remove_prefix(feed + 1);
+                break;
             }
+            // The line goes on in the next piece: hold on to its start.
             m_carry.append(m_piece);
             m_piece = m_ended ? std::string_view() : m_source.Next();
             if (m_piece.empty())
             {
                 m_ended = true;
-                return !m_carry.empty() && Carried({}, line);
+                if (m_carry.empty())
+                {
+                    return false;
+                }
+                line = {};
+                break;
             }
         }
-    }
-
-    // Joins the end of a line to its start held from earlier pieces.
-    bool Carried(std::string_view end, std::string_view& line)
-    {
-        m_carry.append(end);
-        m_carried = true;
-        line = m_carry;
+        if (!m_carry.empty())
+        {
+            m_carry.append(line);
+            line = m_carry;
+            m_carried = true;
+        }
         return true;
     }
 

@@ -163,6 +163,12 @@ TEST(VoxelText, AFileReadsLikeItsText)
     folder.WriteFile("crlf.lum_vxl", WithCrLf(anyCaseAndIndent));
     EXPECT_EQ(ContentsOf(*ReadVoxelTextFile(Vyko::SharedPath::NewWrapped(folder / "crlf.lum_vxl"))), anyCaseAndIndentVoxels);
 
+    // The file is read in pieces: lines running across them, the last without a line feed.
+    const std::string longLines = "voxels version 1\ncolors\n1" + std::string(300'000, ' ') + "2 3\ncolors_end\nlayer 0\nrow 0\n" +
+                                  "0 0\nrow_end\nlayer_end\nvoxels_end" + std::string(300'000, ' ');
+    folder.WriteFile("long.lum_vxl", longLines);
+    EXPECT_EQ(ContentsOf(*ReadVoxelTextFile(Vyko::SharedPath::NewWrapped(folder / "long.lum_vxl"))), (Contents{{{0, 0, 0}, {1, 2, 3}}}));
+
     folder.WriteFile("cut.lum_vxl", colorsAndOneVoxel);
     try
     {
