@@ -2,9 +2,8 @@
 
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>
+#include <testsupport/Printers.h>
 #include <testsupport/Registered.h>
-
-#include "Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <common/ConfigText.h>
 
-#include "Printers.h"
+#include <testsupport/Printers.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "host/Environment.h"
 
+#include <almanac/Almanac.h>
 #include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
@@ -10,7 +11,9 @@
 #include <bedrock/TimeProvider.h>
 #include <common/ApplicationErrorException.h>
 #include <flourish/Effects.h>
+#include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
+#include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
@@ -151,11 +154,14 @@ const SystemService systemServices[] = {
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
     {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
+    {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
+    {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
+    {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)

@@ -12,6 +12,7 @@
 #include <sculptor/Sculptor.h>
 #include <testsupport/FakeStudio.h>
 #include <testsupport/FakeTimeProvider.h>
+#include <testsupport/FakeUserInterface.h>
 #include <trellis/Cursor.h>
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
@@ -79,15 +80,10 @@ public:
     Vyko::two_dimensional_coordinate<float> GetNormalizedPosition() const override { return {}; }
 };
 
-class JournalPanel final : public Ui::IDebugPanel
+class JournalPanel final : public ::Test::NeutralWidget<Ui::IDebugPanel>
 {
 public:
-    void Show() override {}
-    void Hide() override {}
-    bool IsShown() const override { return false; }
     std::uint64_t GetId() const override { return 1; }
-    Vyko::two_dimensional_coordinate<unsigned short> GetSize() const override { return {}; }
-    void SetPosition(const Vyko::two_dimensional_coordinate<unsigned short>&) override {}
     void SetMessage(const std::wstring& text, std::uint16_t line) override;
 };
 

@@ -41,9 +41,9 @@ void PositionerImpl::ResetToDefaults()
 
     m_aperture.SetPosition(Common::Config::ReadKey(StudioKeys::ApertureDefaultPosition));
     const auto angles = Common::Config::ReadKey(StudioKeys::RootDefaultAngles);
-    m_root.SetPitch(angles.m_x * StudioKeys::DegreesToRadians);
-    m_root.SetYaw(angles.m_y * StudioKeys::DegreesToRadians);
-    m_root.SetRoll(angles.m_z * StudioKeys::DegreesToRadians);
+    m_root.SetPitch(angles.m_x * DegreesToRadians);
+    m_root.SetYaw(angles.m_y * DegreesToRadians);
+    m_root.SetRoll(angles.m_z * DegreesToRadians);
 }
 
 boost::intrusive_ptr<IPositioner> PositionerImpl::Clone()

@@ -11,6 +11,9 @@
 
 namespace Vulkan
 {
+// Angles in configuration values and settings are degrees; the engine's are radians.
+inline constexpr float DegreesToRadians = 0.017453292f;
+
 struct Matrix4x4
 {
     std::array<float, 16> m_elements{1.0f, 0.0f, 0.0f, 0.0f, //

@@ -8,7 +8,7 @@
 
 namespace Vulkan
 {
-LogicalDevice::LogicalDevice(VkInstance)
+LogicalDevice::LogicalDevice(VkInstance instance)
 {
     const auto& selected = SelectedPhysicalDevice();
     const auto families = selected.m_queueFamilies->UniqueFamilies();
@@ -58,10 +58,12 @@ LogicalDevice::LogicalDevice(VkInstance)
     {
         vkGetDeviceQueue(m_device, families.back(), 0, &m_transferQueue);
     }
+    m_allocator = MakeAllocator(instance, m_device);
 }
 
 LogicalDevice::~LogicalDevice()
 {
+    m_allocator.reset();
     vkDestroyDevice(m_device, nullptr);
 }
 } // namespace Vulkan

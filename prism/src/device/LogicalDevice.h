@@ -1,10 +1,13 @@
 #pragma once
-// The VkDevice on the selected GPU with its graphics queue and its transfer queue (one queue when
-// the GPU has no separate transfer family). Reference counted; made once at bring-up and held by
+// The VkDevice on the selected GPU with its graphics queue, its transfer queue (one queue when
+// the GPU has no separate transfer family) and its memory allocator. Reference counted; made once at bring-up and held by
 // everything that makes GPU objects, all of which must be gone before the last release destroys
 // the device. Main thread only.
+#include "memory/Allocator.h"
+
 #include <toolbelt/Intrudable.h>
 
+#include <boost/intrusive_ptr.hpp>
 #include <vulkan/vulkan.h>
 
 namespace Vulkan
@@ -25,11 +28,13 @@ public:
     // The graphics queue when the families are shared.
     VkQueue GetTransferQueue() const { return m_transferQueue; }
     const VkPhysicalDeviceFeatures& GetEnabledFeatures() const { return m_enabledFeatures; }
+    Allocator& GetAllocator() const { return *m_allocator; }
 
 private:
     VkDevice m_device = VK_NULL_HANDLE;
     VkQueue m_graphicsQueue = VK_NULL_HANDLE;
     VkQueue m_transferQueue = VK_NULL_HANDLE;
     VkPhysicalDeviceFeatures m_enabledFeatures{};
+    boost::intrusive_ptr<Allocator> m_allocator;
 };
 } // namespace Vulkan

@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
             "GraphicsFamilyThatCannotPresentIsUnsuitable",
             [](GpuData& gpu) { gpu.families = {{graphics | transfer, false}, {compute | transfer, true}}; }, unsuitable),
         Case("MailboxIsTakenWhenOffered",
-             [](GpuData& gpu) { gpu.presentModes = {VK_PRESENT_MODE_IMMEDIATE_KHR, VK_PRESENT_MODE_FIFO_KHR, VK_PRESENT_MODE_MAILBOX_KHR}; },
+             [](GpuData& gpu) {
+                 gpu.presentModes = {VK_PRESENT_MODE_IMMEDIATE_KHR, VK_PRESENT_MODE_FIFO_KHR, VK_PRESENT_MODE_MAILBOX_KHR};
+             },
              [](Expected& expected) { expected.presentMode = VK_PRESENT_MODE_MAILBOX_KHR; }),
         Case(
             "WithoutFifoIsUnsuitable", [](GpuData& gpu) { gpu.presentModes = {VK_PRESENT_MODE_MAILBOX_KHR}; }, unsuitable),

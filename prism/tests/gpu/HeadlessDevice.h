@@ -1,7 +1,7 @@
 #pragma once
 // The offscreen bring-up every GPU test stands on: message log, instance without window
-// extensions, the selected GPU and the logical device, torn down in reverse order so that the
-// validation layer sees nothing left alive.
+// extensions, the selected GPU and the logical device with its allocator, torn down in reverse
+// order so that the validation layer sees nothing left alive.
 #include "device/LogicalDevice.h"
 #include "device/OwnedInstance.h"
 #include "device/PhysicalDevices.h"
@@ -20,6 +20,12 @@ protected:
     {
         m_gpus->Select();
         m_device = new Vulkan::LogicalDevice(m_instance.Get());
+    }
+
+    // Runs after the derived fixtures' members are gone: a test must leave no GPU memory behind.
+    ~HeadlessDevice() override
+    {
+        EXPECT_EQ(m_device->GetAllocator().GetMemory().GetStatistics(), Vulkan::AllocatorStatistics{});
     }
 
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;

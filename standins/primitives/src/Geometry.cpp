@@ -1,6 +1,11 @@
 #include "Geometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace Primitives
 {
@@ -58,6 +63,96 @@ void Geometry::Append(const Geometry& other)
 void Geometry::Paint(const Common::Rgb& color)
 {
     m_colors.assign(m_colors.size(), color);
+}
+
+void Geometry::MergeCloseVertices(float tolerance)
+{
+    if (!(tolerance > 0.0f))
+    {
+        return;
+    }
+    // Vertices are filed in a grid of tolerance-sized cells, so a vertex is compared only with
+    // those of its own and the neighbouring cells.
+    struct Key
+    {
+        std::int64_t m_x;
+        std::int64_t m_y;
+        std::int64_t m_z;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            const auto mix = [](std::int64_t value, std::uint64_t factor) { return static_cast<std::uint64_t>(value) * factor; };
+            return std::hash<std::uint64_t>()(mix(key.m_x, 73856093) ^ mix(key.m_y, 19349663) ^ mix(key.m_z, 83492791));
+        }
+    };
+    const auto cellOf = [tolerance](const Vector& position) -> std::optional<Key> {
+        const double x = std::floor(position.m_x / static_cast<double>(tolerance));
+        const double y = std::floor(position.m_y / static_cast<double>(tolerance));
+        const double z = std::floor(position.m_z / static_cast<double>(tolerance));
+        constexpr double Limit = 4.0e18;
+        if (!(std::abs(x) < Limit && std::abs(y) < Limit && std::abs(z) < Limit))
+        {
+            return std::nullopt; // not finite, or too far out for the grid: kept as it is
+        }
+        return Key{static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), static_cast<std::int64_t>(z)};
+    };
+
+    Geometry merged;
+    std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> grid;
+    std::vector<std::uint32_t> target(m_positions.size());
+    const float reach = tolerance * tolerance;
+    for (std::size_t index = 0; index < m_positions.size(); ++index)
+    {
+        const auto& position = m_positions[index];
+        const auto key = cellOf(position);
+        std::optional<std::uint32_t> match;
+        for (std::int64_t dx = -1; key && dx <= 1 && !match; ++dx)
+        {
+            for (std::int64_t dy = -1; dy <= 1 && !match; ++dy)
+            {
+                for (std::int64_t dz = -1; dz <= 1 && !match; ++dz)
+                {
+                    const auto found = grid.find({key->m_x + dx, key->m_y + dy, key->m_z + dz});
+                    if (found == grid.end())
+                    {
+                        continue;
+                    }
+                    for (const auto candidate : found->second)
+                    {
+                        const auto offset = Minus(merged.m_positions[candidate], position);
+                        if (Dot(offset, offset) < reach && merged.m_normals[candidate] == m_normals[index] &&
+                            merged.m_colors[candidate] == m_colors[index])
+                        {
+                            match = candidate;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (!match)
+        {
+            match = merged.AddVertex(position, m_normals[index]);
+            merged.m_colors.back() = m_colors[index];
+            if (key)
+            {
+                grid[*key].push_back(*match);
+            }
+        }
+        target[index] = *match;
+    }
+    for (const auto& triangle : m_triangles)
+    {
+        const std::uint32_t a = target[triangle[0]], b = target[triangle[1]], c = target[triangle[2]];
+        if (a != b && b != c && a != c)
+        {
+            merged.AddTriangle(a, b, c);
+        }
+    }
+    *this = std::move(merged);
 }
 
 void Apply(const Step& step, Geometry& geometry)

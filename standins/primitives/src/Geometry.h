@@ -12,6 +12,21 @@ namespace Primitives
 {
 using Vector = Vyko::three_dimensional_coordinate<float>;
 
+inline Vector Minus(const Vector& a, const Vector& b)
+{
+    return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
+}
+
+inline Vector Cross(const Vector& a, const Vector& b)
+{
+    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
+}
+
+inline float Dot(const Vector& a, const Vector& b)
+{
+    return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
+}
+
 struct Geometry
 {
     std::vector<Vector> m_positions;
@@ -23,6 +38,9 @@ struct Geometry
     void AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);
     void Append(const Geometry& other);
     void Paint(const Common::Rgb& color);
+    // Vertices closer than tolerance with equal normal and colour become one; triangles left
+    // with a repeated corner are dropped.
+    void MergeCloseVertices(float tolerance);
 };
 
 struct Step

@@ -6,6 +6,21 @@ namespace Primitives
 {
 MeshImpl::MeshImpl(Geometry geometry) : m_geometry(std::move(geometry)) {}
 
+void MeshImpl::RotateX(float angle)
+{
+    m_pending.push_back({Step::Kind::Rotate, {angle, 0.0f, 0.0f}});
+}
+
+void MeshImpl::RotateY(float angle)
+{
+    m_pending.push_back({Step::Kind::Rotate, {0.0f, angle, 0.0f}});
+}
+
+void MeshImpl::RotateZ(float angle)
+{
+    m_pending.push_back({Step::Kind::Rotate, {0.0f, 0.0f, angle}});
+}
+
 void MeshImpl::Translate(const Vector& offset)
 {
     m_pending.push_back({Step::Kind::Translate, offset});
@@ -14,6 +29,11 @@ void MeshImpl::Translate(const Vector& offset)
 void MeshImpl::Scale(const Vector& factors)
 {
     m_pending.push_back({Step::Kind::Scale, factors});
+}
+
+void MeshImpl::Optimize(float tolerance)
+{
+    m_geometry.MergeCloseVertices(tolerance);
 }
 
 void MeshImpl::SetColor(const Common::Rgb& color, std::int64_t part)
@@ -35,6 +55,11 @@ void MeshImpl::Append(const boost::intrusive_ptr<IMesh>& part)
     {
         m_parts.emplace_back(own);
     }
+}
+
+void MeshImpl::SetName(const std::string& name)
+{
+    m_name = name;
 }
 
 void MeshImpl::ApplyTransform()

@@ -1,15 +1,23 @@
 #include "PrimitivesFactoryImpl.h"
 
+#include "BrickShapes.h"
+#include "Gradient.h"
 #include "MeshImpl.h"
-#include "Shapes.h"
+#include "Polygons.h"
+#include "Variants.h"
 
+#include <artkit/Tools.h>
 #include <bedrock/MessageLog.h>
 #include <flourish/SrgbTransfer.h>
+#include <prism/PalettedVertex.h>
 #include <prism/Prism.h>
 #include <toolbelt/Singleton.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Primitives
 {
@@ -30,6 +38,44 @@ std::vector<Vulkan::Vertex> ToVertices(const Geometry& geometry)
     return vertices;
 }
 
+// Each vertex names the default palette's colour nearest to its own, in the palette field's
+// encoding (PalettedVertex.h).
+std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
+{
+    const auto palette = Vyko::Singleton<Tools::Content::STools>::Instance()->GetDefaultPalette();
+    // A mesh has few colours and a nearest-colour search is not cheap.
+    std::unordered_map<std::uint32_t, Vyko::four_dimensional_coordinate<float>> lookUps;
+    std::vector<Vulkan::PalettedVertex> vertices(geometry.m_positions.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+    {
+        const auto& position = geometry.m_positions[index];
+        const auto& color = geometry.m_colors[index];
+        const std::uint32_t key = color.m_r << 16 | color.m_g << 8 | color.m_b;
+        auto found = lookUps.find(key);
+        if (found == lookUps.end())
+        {
+            const auto entry = palette->FindNearest({color.m_r, color.m_g, color.m_b, 1});
+            found = lookUps.emplace(key, Vyko::four_dimensional_coordinate<float>{static_cast<float>(entry.m_ramp),
+                                                                                 static_cast<float>(entry.m_position),
+                                                                                 static_cast<float>(entry.m_length), 0.0f})
+                        .first;
+        }
+        vertices[index].position = {position.m_x, position.m_y, position.m_z, 1.0f};
+        vertices[index].palette = found->second;
+    }
+    return vertices;
+}
+
+void Fill(Vulkan::IMeshBuilder& builder, const std::vector<Vulkan::Vertex>& vertices)
+{
+    builder.SetVertices(vertices);
+}
+
+void Fill(Vulkan::IMeshBuilder& builder, const std::vector<Vulkan::PalettedVertex>& vertices)
+{
+    builder.SetPalettedVertices(vertices);
+}
+
 std::vector<Vulkan::IndexTriangle> ToTriangles(const Geometry& geometry)
 {
     std::vector<Vulkan::IndexTriangle> triangles;
@@ -42,36 +88,11 @@ std::vector<Vulkan::IndexTriangle> ToTriangles(const Geometry& geometry)
     return triangles;
 }
 
-void QueueForTree(const boost::intrusive_ptr<IMesh>& mesh, const Step& step)
-{
-    if (auto* own = Own(mesh))
-    {
-        own->QueueForTree(step);
-    }
-}
-} // namespace
-
-boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCylinder(int variant, int segments)
-{
-    return new MeshImpl(MakeCylinder(variant, segments));
-}
-
-boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateDisc(int variant, int segments)
-{
-    return new MeshImpl(MakeDisc(variant, segments));
-}
-
-boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCone(int variant, int segments, float length)
-{
-    return new MeshImpl(MakeCone(variant, segments, length));
-}
-
-boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateEmpty()
-{
-    return new MeshImpl();
-}
-
-void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)
+// Files the whole mesh under the name and kind, with its vertices in the kind's format. The
+// vertices are made before the renderable, so a service missing on the way leaves nothing behind.
+template <class MakeVertices>
+void Publish(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name, Vulkan::RenderedContentKind kind,
+             MakeVertices makeVertices)
 {
     Geometry geometry;
     if (const auto* own = Own(mesh))
@@ -86,11 +107,110 @@ void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>&
             " vertices, more than a renderable can index; it is not published.");
         return;
     }
-    auto* renderable = Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(std::string(name),
-                                                                                         Vulkan::RenderedContentKind::Triangles);
+    const auto vertices = makeVertices(geometry);
+    auto* renderable = Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(std::string(name), kind);
     auto* builder = renderable->GetMeshBuilder(true);
-    builder->SetVertices(ToVertices(geometry));
+    Fill(*builder, vertices);
     builder->SetTriangles(ToTriangles(geometry));
+}
+
+void QueueForTree(const boost::intrusive_ptr<IMesh>& mesh, const Step& step)
+{
+    if (auto* own = Own(mesh))
+    {
+        own->QueueForTree(step);
+    }
+}
+} // namespace
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreatePolygon(const std::vector<Vector>& points)
+{
+    return new MeshImpl(MakePolygon(points));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateAnchoredPolygon(const Vector& anchor, const std::vector<Vector>& outline,
+                                                                         bool anchorInside)
+{
+    return new MeshImpl(MakeAnchoredPolygon(anchor, outline, anchorInside));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCylinder(int variant, int segments)
+{
+    return new MeshImpl(CylinderVariant(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCylinder(int variant, int segments)
+{
+    return new MeshImpl(MakeBrickCylinder(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCube()
+{
+    return new MeshImpl(MakeBrickCube());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateDisc(int variant, int segments)
+{
+    return new MeshImpl(DiscVariant(variant, segments));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCone(int variant, int segments, float length)
+{
+    return new MeshImpl(ConeVariant(variant, segments, length));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateBrickCone(int variant, int segments, float length)
+{
+    return new MeshImpl(MakeBrickCone(variant, segments, length));
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateSquareTip()
+{
+    return new MeshImpl(MakeSquareTip());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateCorner()
+{
+    return new MeshImpl(MakeCorner());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateEmpty()
+{
+    return new MeshImpl();
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateWedge()
+{
+    return new MeshImpl(MakeBrickWedge());
+}
+
+boost::intrusive_ptr<IMesh> PrimitivesFactoryImpl::CreateTriangleTip()
+{
+    return new MeshImpl(MakeTriangleTip());
+}
+
+void PrimitivesFactoryImpl::ApplyGradient(const boost::intrusive_ptr<IMesh>& mesh, const Common::Rgb& base,
+                                          const GradientEnd& x, const GradientEnd& y, const GradientEnd& z)
+{
+    if (auto* own = Own(mesh))
+    {
+        ShadeAlongAxes(own->OwnGeometry(), base, {x, y, z});
+    }
+}
+
+void PrimitivesFactoryImpl::PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)
+{
+    Publish(mesh, name, Vulkan::RenderedContentKind::Triangles, ToVertices);
+}
+
+void PrimitivesFactoryImpl::PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name)
+{
+    Publish(mesh, name, Vulkan::RenderedContentKind::TrianglesPaletted, ToPalettedVertices);
+}
+
+void PrimitivesFactoryImpl::ScaleAll(const Vector& factors, const boost::intrusive_ptr<IMesh>& mesh)
+{
+    QueueForTree(mesh, {Step::Kind::Scale, factors});
 }
 
 void PrimitivesFactoryImpl::TranslateAll(const Vyko::three_dimensional_coordinate<float>& offset,

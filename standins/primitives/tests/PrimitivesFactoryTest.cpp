@@ -1,71 +1,35 @@
 // What the renderer receives from published meshes: the shape of each solid, the order in which
 // steps act, and how parts follow their composite.
-#include <primitives/PrimitivesFactory.h>
+#include "PublishedMesh.h"
+
+#include "PaletteImpl.h"
 
 #include <testsupport/FakeMessageLog.h>
-#include <testsupport/FakePrism.h>
-#include <testsupport/Registered.h>
+#include <testsupport/FakeTools.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
-using Vector = Vyko::three_dimensional_coordinate<float>;
-using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
+using namespace PrimitivesTest;
 constexpr float Tolerance = 1e-5f;
-
-Vector Minus(const Vector& a, const Vector& b)
-{
-    return {a.m_x - b.m_x, a.m_y - b.m_y, a.m_z - b.m_z};
-}
-
-Vector Cross(const Vector& a, const Vector& b)
-{
-    return {a.m_y * b.m_z - a.m_z * b.m_y, a.m_z * b.m_x - a.m_x * b.m_z, a.m_x * b.m_y - a.m_y * b.m_x};
-}
-
-float Dot(const Vector& a, const Vector& b)
-{
-    return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
-}
-
-Vector Position(const Vulkan::Vertex& vertex)
-{
-    return {vertex.position.m_x, vertex.position.m_y, vertex.position.m_z};
-}
-
-Vector Normal(const Vulkan::Vertex& vertex)
-{
-    return {vertex.normal.m_x, vertex.normal.m_y, vertex.normal.m_z};
-}
-
-class PrimitivesFactory : public ::testing::Test
-{
-protected:
-    // Publishes the mesh and returns what the renderer's mesh builder received.
-    const ::Test::FakeMesh& Published(const Mesh& mesh, const std::string& name = "Shape")
-    {
-        m_factory->PublishRenderable(mesh, name);
-        return m_prism->Renderable(name, Vulkan::RenderedContentKind::Triangles)->Mesh();
-    }
-
-    ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> m_prism;
-    std::unique_ptr<Primitives::SPrimitivesFactory> m_factory{Primitives::ManufacturePrimitivesFactory()};
-};
 
 struct SolidCase
 {
     const char* name;
     std::function<Mesh(Primitives::SPrimitivesFactory&)> make;
-    float minimumX;
-    float maximumX;
-    // The radius of the surface at x.
+    Vector axis;
+    // The extent along the axis.
+    float minimum;
+    float maximum;
+    // The radius of the surface at a place along the axis.
     std::function<float(float)> radius;
 };
 
@@ -74,19 +38,29 @@ void PrintTo(const SolidCase& example, std::ostream* out)
     *out << example.name;
 }
 
+const Vector AlongX{1.0f, 0.0f, 0.0f};
+// Variant 0 stands the solids upright.
+const Vector Upright{0.0f, 1.0f, 0.0f};
+
 const SolidCase SolidCases[] = {
-    {"Cylinder", [](auto& factory) { return factory.CreateCylinder(3, 9); }, 0.0f, 1.0f, [](float) { return 1.0f; }},
-    {"Cone", [](auto& factory) { return factory.CreateCone(2, 9, 1.0f); }, -1.0f, 0.0f, [](float x) { return -x; }},
-    {"LongCone", [](auto& factory) { return factory.CreateCone(1, 5, 4.0f); }, -4.0f, 0.0f, [](float x) { return -x / 4.0f; }},
+    {"Cylinder", [](auto& factory) { return factory.CreateCylinder(3, 9); }, AlongX, 0.0f, 1.0f, [](float) { return 1.0f; }},
+    {"Cone", [](auto& factory) { return factory.CreateCone(2, 9, 1.0f); }, AlongX, -1.0f, 0.0f, [](float x) { return -x; }},
+    {"LongCone", [](auto& factory) { return factory.CreateCone(1, 5, 4.0f); }, AlongX, -4.0f, 0.0f,
+     [](float x) { return -x / 4.0f; }},
     // A disc is flat, so its radius is only bounded; the rim is checked separately.
-    {"Disc", [](auto& factory) { return factory.CreateDisc(3, 9); }, 0.0f, 0.0f, nullptr},
+    {"Disc", [](auto& factory) { return factory.CreateDisc(3, 9); }, AlongX, 0.0f, 0.0f, nullptr},
+    {"UprightCylinder", [](auto& factory) { return factory.CreateCylinder(0, 9); }, Upright, -1.0f, 0.0f,
+     [](float) { return 1.0f; }},
+    {"UprightCone", [](auto& factory) { return factory.CreateCone(0, 9, 15.0f); }, Upright, -15.0f, 0.0f,
+     [](float y) { return -y / 15.0f; }},
+    {"UprightDisc", [](auto& factory) { return factory.CreateDisc(0, 9); }, Upright, 0.0f, 0.0f, nullptr},
 };
 
 class Solid : public PrimitivesFactory, public ::testing::WithParamInterface<SolidCase>
 {
 };
 
-TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
+TEST_P(Solid, LiesAlongItsAxisWithFacesTurnedLikeTheirNormals)
 {
     const auto& solid = GetParam();
     const auto& mesh = Published(solid.make(*m_factory));
@@ -95,12 +69,14 @@ TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
     for (const auto& vertex : mesh.m_vertices)
     {
         const auto position = Position(vertex);
-        EXPECT_GE(position.m_x, solid.minimumX - Tolerance);
-        EXPECT_LE(position.m_x, solid.maximumX + Tolerance);
-        const float radius = std::hypot(position.m_y, position.m_z);
+        const float along = Dot(position, solid.axis);
+        EXPECT_GE(along, solid.minimum - Tolerance);
+        EXPECT_LE(along, solid.maximum + Tolerance);
+        const auto across = Minus(position, {along * solid.axis.m_x, along * solid.axis.m_y, along * solid.axis.m_z});
+        const float radius = std::sqrt(Dot(across, across));
         if (solid.radius)
         {
-            EXPECT_NEAR(radius, solid.radius(position.m_x), Tolerance);
+            EXPECT_NEAR(radius, solid.radius(along), Tolerance);
         }
         else
         {
@@ -125,16 +101,26 @@ TEST_P(Solid, LiesAlongXWithFacesTurnedLikeTheirNormals)
 INSTANTIATE_TEST_SUITE_P(EverySolid, Solid, ::testing::ValuesIn(SolidCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrimitivesFactory, DiscReachesRadiusOneFacingBackwards)
+TEST_F(PrimitivesFactory, DiscReachesRadiusOneFacingBackwardsOrUpright)
 {
-    const auto& mesh = Published(m_factory->CreateDisc(3, 9));
-    float largest = 0.0f;
-    for (const auto& vertex : mesh.m_vertices)
+    const struct
     {
-        largest = std::max(largest, std::hypot(vertex.position.m_y, vertex.position.m_z));
-        EXPECT_NEAR(vertex.normal.m_x, -1.0f, Tolerance);
+        int variant;
+        Vector facing;
+    } discs[] = {{3, {-1.0f, 0.0f, 0.0f}}, {0, {0.0f, 1.0f, 0.0f}}};
+    for (const auto& disc : discs)
+    {
+        SCOPED_TRACE(disc.variant);
+        const auto& mesh = Published(m_factory->CreateDisc(disc.variant, 9));
+        float largest = 0.0f;
+        for (const auto& vertex : mesh.m_vertices)
+        {
+            const auto position = Position(vertex);
+            largest = std::max(largest, std::sqrt(Dot(position, position)));
+            EXPECT_NEAR(Dot(Normal(vertex), disc.facing), 1.0f, Tolerance);
+        }
+        EXPECT_NEAR(largest, 1.0f, Tolerance);
     }
-    EXPECT_NEAR(largest, 1.0f, Tolerance);
 }
 
 TEST_F(PrimitivesFactory, StepsWaitForApplyTransformAndActInTheOrderGiven)
@@ -184,6 +170,52 @@ TEST_F(PrimitivesFactory, WholeTreeStepsMoveNestedPartsButNotTheirPendingSteps)
         EXPECT_NEAR(vertex.position.m_x, 1.0f, Tolerance);
         EXPECT_NEAR(vertex.normal.m_x, 1.0f, Tolerance);
     }
+}
+
+TEST_F(PrimitivesFactory, WholeTreeScalingAndMovingReachPartsOfNestedCompositesInTheirOwnColours)
+{
+    const Common::Rgb red{255, 0, 0};
+    const Common::Rgb blue{0, 0, 255};
+    auto root = m_factory->CreateEmpty();
+    auto chimney = m_factory->CreateEmpty();
+    auto cap = m_factory->CreateDisc(0, 4);
+    cap->SetColor(red, -1);
+    chimney->Append(cap);
+    root->Append(chimney);
+    auto cube = m_factory->CreateCube();
+    cube->SetColor(blue, -1);
+    root->Append(cube);
+
+    m_factory->ScaleAll({2.0f, 3.0f, 4.0f}, root);
+    m_factory->ApplyAll(root);
+    m_factory->TranslateAll({1.0f, 0.0f, 0.0f}, root);
+    m_factory->ApplyAll(root);
+    const auto& mesh = Published(root);
+
+    int capVertices = 0;
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        const auto at = Position(vertex);
+        if (vertex.color.m_x == 1.0f)
+        {
+            // The unit disc at y = 0 stretched to 2 by 4, then moved to x = 1.
+            ++capVertices;
+            EXPECT_NEAR(at.m_y, 0.0f, Tolerance);
+            const float x = (at.m_x - 1.0f) / 2.0f;
+            const float z = at.m_z / 4.0f;
+            EXPECT_LE(x * x + z * z, 1.0f + Tolerance);
+            EXPECT_NEAR(vertex.normal.m_y, 1.0f, Tolerance);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(vertex.color.m_z, 1.0f) << "the cube keeps its blue";
+            EXPECT_GE(at.m_x, 1.0f - Tolerance);
+            EXPECT_LE(at.m_x, 3.0f + Tolerance);
+            EXPECT_LE(at.m_y, 3.0f + Tolerance);
+            EXPECT_LE(at.m_z, 4.0f + Tolerance);
+        }
+    }
+    EXPECT_GT(capVertices, 0);
 }
 
 TEST_F(PrimitivesFactory, FlattenedPartsKeepTheirColoursAndFollowLaterSteps)
@@ -245,18 +277,87 @@ TEST_F(PrimitivesFactory, PublishingAgainReplacesTheRenderablesGeometry)
     EXPECT_EQ(renderable->Ignoring().m_ignoredCalls, 0);
 }
 
-TEST_F(PrimitivesFactory, AMeshTooLargeToIndexIsRefusedWithAnError)
+// Three ramps of known colours, standing in for the default palette.
+boost::intrusive_ptr<Tools::IPalette> SmallPalette()
+{
+    boost::intrusive_ptr<Tools::IPalette> palette(new Tools::PaletteImpl());
+    palette->SetRamp({0, {{10, 10, 10, 255}, {128, 128, 128, 255}, {250, 250, 250, 255}}});
+    palette->SetRamp({1, {{120, 0, 0, 255}, {240, 20, 20, 255}}});
+    palette->SetRamp({2, {{0, 0, 200, 255}}});
+    return palette;
+}
+
+TEST_F(PrimitivesFactory, APalettedMeshNamesTheNearestDefaultPaletteColourOfEachVertex)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(SmallPalette());
+    struct Part
+    {
+        Mesh mesh;
+        Common::Rgb color;
+        Vyko::four_dimensional_coordinate<float> palette; // ramp, position, ramp length, 0
+    };
+    const Part parts[] = {
+        {m_factory->CreateCube(), {250, 10, 10}, {1, 1, 2, 0}},
+        {m_factory->CreateWedge(), {0, 0, 180}, {2, 0, 1, 0}},
+        {m_factory->CreateSquareTip(), {130, 125, 120}, {0, 1, 3, 0}},
+    };
+    auto root = m_factory->CreateEmpty();
+    std::vector<Vyko::four_dimensional_coordinate<float>> expected;
+    for (const auto& part : parts)
+    {
+        part.mesh->SetColor(part.color, -1);
+        root->Append(part.mesh);
+        expected.insert(expected.end(), Published(part.mesh, "Part").m_vertices.size(), part.palette);
+    }
+
+    const auto& plain = Published(root, "Plain");
+    m_factory->PublishPalettedRenderable(root, "Paletted");
+    ASSERT_EQ(m_prism->Renderable("Paletted", Vulkan::RenderedContentKind::Triangles), nullptr);
+    const auto* renderable = m_prism->Renderable("Paletted", Vulkan::RenderedContentKind::TrianglesPaletted);
+    ASSERT_NE(renderable, nullptr);
+    const auto& paletted = renderable->Mesh();
+
+    EXPECT_TRUE(paletted.m_vertices.empty());
+    ASSERT_EQ(paletted.m_palettedVertices.size(), expected.size());
+    EXPECT_EQ(paletted.m_triangles, plain.m_triangles);
+    for (std::size_t index = 0; index < expected.size(); ++index)
+    {
+        const auto& vertex = paletted.m_palettedVertices[index];
+        EXPECT_EQ(vertex.palette, expected[index]) << "vertex " << index;
+        EXPECT_EQ(vertex.position, plain.m_vertices[index].position) << "vertex " << index;
+    }
+}
+
+struct SizeCase
+{
+    int parts;
+    int segments; // a cylinder of one ring has two rings of vertices
+    bool published;
+};
+
+TEST_F(PrimitivesFactory, AMeshTooLargeToIndexIsRefusedWithAnErrorInEitherFormat)
 {
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
-    auto root = m_factory->CreateEmpty();
-    for (int part = 0; part < 33; ++part)
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(SmallPalette());
+    const SizeCase cases[] = {{32, 1024, true}, {33, 1000, false}};
+    for (const auto& entry : cases)
     {
-        root->Append(m_factory->CreateCylinder(1, 1000)); // 2000 vertices each
-    }
-    m_factory->PublishRenderable(root, "Huge");
+        auto root = m_factory->CreateEmpty();
+        for (int part = 0; part < entry.parts; ++part)
+        {
+            root->Append(m_factory->CreateCylinder(1, entry.segments));
+        }
+        const auto count = std::to_string(entry.parts * entry.segments * 2);
+        m_factory->PublishRenderable(root, "Plain" + count);
+        m_factory->PublishPalettedRenderable(root, "Paletted" + count);
 
-    EXPECT_EQ(m_prism->Renderable("Huge", Vulkan::RenderedContentKind::Triangles), nullptr);
-    EXPECT_THAT(log->Errors(), ::testing::ElementsAre("Mesh 'Huge' has 66000 vertices, more than a renderable can "
-                                                      "index; it is not published."));
+        EXPECT_EQ(m_prism->Renderable("Plain" + count, Vulkan::RenderedContentKind::Triangles) != nullptr, entry.published);
+        EXPECT_EQ(m_prism->Renderable("Paletted" + count, Vulkan::RenderedContentKind::TrianglesPaletted) != nullptr,
+                  entry.published);
+    }
+    EXPECT_THAT(log->Errors(),
+                ::testing::ElementsAre("Mesh 'Plain66000' has 66000 vertices, more than a renderable can index; it is not published.",
+                                       "Mesh 'Paletted66000' has 66000 vertices, more than a renderable can index; it is not "
+                                       "published."));
 }
 } // namespace

@@ -5,6 +5,7 @@
 // Header-only: a test that uses them links trellis_headers (the widget library is not needed).
 #include <trellis/Cursor.h>
 #include <trellis/UiFactory.h>
+#include <trellis/WidgetVisitor.h>
 #include <trellis/WindowManager.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -13,18 +14,59 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Test
 {
-class FakeDebugPanel final : public Ui::IDebugPanel
+// Every operation of a widget with a neutral answer: never shown or closed, no parts, id 0, no
+// focus, no events (a null link), state 1. A fake widget derives it with its own interface, whose
+// visitor overload Accept calls, and overrides what the test looks at.
+template <class Interface>
+class NeutralWidget : public Interface
+{
+public:
+    void Accept(Ui::ConstWidgetVisitor& visitor) const override { visitor.Visit(static_cast<const Interface&>(*this)); }
+    void Accept(Ui::WidgetVisitor& visitor) override { visitor.Visit(static_cast<Interface&>(*this)); }
+    void Show() override {}
+    void Hide() override {}
+    void Close() override {}
+    bool IsClosed() const override { return false; }
+    bool IsShown() const override { return false; }
+    std::uint64_t GetId() const override { return 0; }
+    std::uint8_t GetZDepth() const override { return 1; }
+    std::uint16_t GetZ() const override { return 0; }
+    void SetZ(std::uint16_t) override {}
+    std::string GetName() const override { return {}; }
+    std::vector<Ui::IWidget*> GetChildren() const override { return {}; }
+    std::vector<Ui::IWidget*> GetChildren() override { return {}; }
+    void SetFocus(Vyko::ConstHandle<Ui::IFocusToken>) override {}
+    bool HasFocus() const override { return false; }
+    std::uint32_t GetState() const override { return 1; }
+    void SetState(std::uint32_t) override {}
+    void Refresh() override {}
+    boost::intrusive_ptr<Ui::IUiLink> CreateLink() override { return nullptr; }
+    void Actuate(Ui::Pixels) override {}
+    std::optional<Ui::SignedPixels> GetActuation(bool) override { return std::nullopt; }
+
+    void SetSize(const Ui::Pixels&) override {}
+    Ui::Pixels GetSize() const override { return {}; }
+    void SetPosition(const Ui::Pixels&) override {}
+    Ui::Pixels GetPosition() const override { return {}; }
+    void Move(const Ui::Pixels&) override {}
+    bool NeedsRelayout() const override { return false; }
+    void Relayout() override {}
+    void RelayoutDone() override {}
+};
+
+class FakeDebugPanel final : public NeutralWidget<Ui::IDebugPanel>
 {
 public:
     void Show() override { m_shown = true; }
     void Hide() override { m_shown = false; }
     bool IsShown() const override { return m_shown; }
     std::uint64_t GetId() const override { return m_id; }
-    Vyko::two_dimensional_coordinate<unsigned short> GetSize() const override { return m_size; }
-    void SetPosition(const Vyko::two_dimensional_coordinate<unsigned short>& position) override
+    Ui::Pixels GetSize() const override { return m_size; }
+    void SetPosition(const Ui::Pixels& position) override
     {
         m_position = position;
         ++m_placements;
@@ -33,8 +75,8 @@ public:
 
     bool m_shown = false;
     std::uint64_t m_id = 4711;
-    Vyko::two_dimensional_coordinate<unsigned short> m_size{240, 120};
-    Vyko::two_dimensional_coordinate<unsigned short> m_position{16, 16};
+    Ui::Pixels m_size{240, 120};
+    Ui::Pixels m_position{16, 16};
     int m_placements = 0;
     std::map<std::uint16_t, std::wstring> m_lines;
 };

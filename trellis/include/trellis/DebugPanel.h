@@ -9,7 +9,7 @@
 
 namespace Ui
 {
-class VYKO_API IDebugPanel : public IWidget, public IRectangular
+class VYKO_API IDebugPanel : public virtual IWidget, public virtual IRectangular
 {
 public:
     // A line the panel does not hold is refused with a logged warning.

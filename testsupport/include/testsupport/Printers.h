@@ -21,6 +21,12 @@ std::ostream& operator<<(std::ostream& stream, const three_dimensional_coordinat
 {
     return stream << "(" << +value.m_x << ", " << +value.m_y << ", " << +value.m_z << ")";
 }
+
+template <class T>
+std::ostream& operator<<(std::ostream& stream, const four_dimensional_coordinate<T>& value)
+{
+    return stream << "(" << +value.m_x << ", " << +value.m_y << ", " << +value.m_z << ", " << +value.m_w << ")";
+}
 } // namespace Vyko
 
 namespace Common

@@ -1,0 +1,34 @@
+#pragma once
+// The instance buffers of one pool: one host-visible vertex buffer of instance records per frame
+// key, so a frame rewrites only its own buffer while others may still be read. Buffers only grow
+// or get replaced. A member of its pool. Main thread only.
+#include "device/LogicalDevice.h"
+#include "memory/InstanceRecord.h"
+#include "memory/MemoryBuffer.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Vulkan
+{
+class FrameInstanceBuffers
+{
+public:
+    explicit FrameInstanceBuffers(boost::intrusive_ptr<LogicalDevice> device) : m_device(std::move(device)) {}
+
+    // Makes sure the key has room for count records; 0 records ask for nothing.
+    void Reserve(std::uint64_t count, std::uint64_t frameKey);
+    // Null when the key has no buffer.
+    boost::intrusive_ptr<MemoryBuffer> Find(std::uint64_t frameKey) const;
+    // The records from offset 0. Throws "Insufficient memory in buffer." and writes nothing when
+    // the key's buffer is smaller.
+    boost::intrusive_ptr<MemoryBuffer> WriteRecords(const std::vector<InstanceRecord>& records, std::uint64_t frameKey);
+
+private:
+    boost::intrusive_ptr<LogicalDevice> m_device;
+    std::map<std::uint64_t, boost::intrusive_ptr<MemoryBuffer>> m_buffers;
+};
+} // namespace Vulkan

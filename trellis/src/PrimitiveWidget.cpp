@@ -1,0 +1,157 @@
+#include "PrimitiveWidget.h"
+
+#include <bedrock/MessageTotem.h>
+#include <bedrock/RuntimeUniqueId.h>
+#include <toolbelt/Singleton.h>
+
+#include <utility>
+
+namespace Ui
+{
+namespace
+{
+const Common::SMessageTotem& Totem()
+{
+    return *Vyko::Singleton<Common::SMessageTotem>::Instance();
+}
+
+// One z level in the depth buffer: the smallest step of a float near 1, five times over.
+constexpr float DepthPerZ = 1.1920929e-7f * 5.0f;
+} // namespace
+
+PrimitiveWidget::PrimitiveWidget(std::string name, std::uint16_t z)
+    : m_name(std::move(name)), m_z(z),
+      m_id(static_cast<std::uint64_t>(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextId()))
+{
+}
+
+void PrimitiveWidget::Show()
+{
+    if (m_closed)
+    {
+        return;
+    }
+    const auto& totem = Totem();
+    const Pixels drawable = totem.DrawableSize.Read();
+    // The mesh is laid out in units of the drawable size. A widget that was not shown in the
+    // frame of a resize never saw the flag, so a drawable size other than the one it was laid out
+    // for counts as a resize too.
+    if (totem.WindowResized.Read() || drawable != m_laidOutFor)
+    {
+        m_instance.reset();
+        Relayout();
+        m_laidOutFor = drawable;
+    }
+    if (NeedsRelayout() || !m_instance)
+    {
+        m_instance = GetRenderable()->CreateInstance(m_name);
+    }
+    if (!m_instance->IsVisible())
+    {
+        m_instance->Show();
+    }
+    const Pixels position = GetPosition();
+    const float x = 2.0f * static_cast<short>(position.m_x) / drawable.m_x - 1.0f;
+    const float y = 2.0f * static_cast<short>(position.m_y) / drawable.m_y - 1.0f;
+    auto& transformer = m_instance->GetTransformer();
+    transformer.SetOp({Vulkan::TransformOpKind::Translate, x, y, m_z * DepthPerZ}, transformer.TranslateIndex());
+    RelayoutDone();
+}
+
+void PrimitiveWidget::Hide()
+{
+    if (Totem().WindowResized.Read())
+    {
+        m_instance.reset();
+    }
+    if (m_instance && m_instance->IsVisible())
+    {
+        m_instance->Hide();
+    }
+}
+
+void PrimitiveWidget::Close()
+{
+    Hide();
+    m_closed = true;
+}
+
+bool PrimitiveWidget::IsClosed() const
+{
+    return m_closed;
+}
+
+bool PrimitiveWidget::IsShown() const
+{
+    return !m_closed && m_instance && m_instance->IsVisible();
+}
+
+std::uint64_t PrimitiveWidget::GetId() const
+{
+    return m_id;
+}
+
+std::uint16_t PrimitiveWidget::GetZ() const
+{
+    return m_z;
+}
+
+void PrimitiveWidget::SetZ(std::uint16_t z)
+{
+    m_z = z;
+}
+
+std::string PrimitiveWidget::GetName() const
+{
+    return m_name;
+}
+
+std::vector<IWidget*> PrimitiveWidget::GetChildren() const
+{
+    return {};
+}
+
+std::vector<IWidget*> PrimitiveWidget::GetChildren()
+{
+    return {};
+}
+
+void PrimitiveWidget::SetFocus(Vyko::ConstHandle<IFocusToken> token)
+{
+    m_focus.Set(*this, token);
+}
+
+bool PrimitiveWidget::HasFocus() const
+{
+    return m_focus.IsSet();
+}
+
+std::uint32_t PrimitiveWidget::GetState() const
+{
+    return 1;
+}
+
+void PrimitiveWidget::SetState(std::uint32_t) {}
+
+void PrimitiveWidget::Refresh()
+{
+    m_instance.reset();
+    Relayout();
+}
+
+boost::intrusive_ptr<IUiLink> PrimitiveWidget::CreateLink()
+{
+    return m_events.CreateLink();
+}
+
+void PrimitiveWidget::Actuate(Pixels point)
+{
+    m_actuation.Record(point);
+    m_events.Fire(m_id);
+}
+
+std::optional<SignedPixels> PrimitiveWidget::GetActuation(bool markRead)
+{
+    return m_actuation.Read(markRead);
+}
+} // namespace Ui
