@@ -1,7 +1,8 @@
 #pragma once
 // What the voxel tests share: a container's contents as a comparable list, and making one.
-#include "Printers.h"
 #include "VoxelsContainerImpl.h"
+
+#include <testsupport/Printers.h>
 
 #include <boost/intrusive_ptr.hpp>
 #include <utility>
