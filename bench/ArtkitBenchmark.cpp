@@ -1,6 +1,9 @@
-// Conforming an image to the default palette, and the indexed nearest-colour search against
-// measuring every palette colour. Goals: the index at least 4 times faster than measuring all,
-// conforming at least 50 megapixels per second.
+// Conforming an image to the default palette, and the nearest-colour index against measuring
+// every palette colour, on the default palette and on the palettes that once made the index
+// grow without bound (one colour, or a few greys, filling a whole palette image). Goals: the
+// index at least 4 times faster than measuring all, a one-colour palette indexed in
+// milliseconds, a 16 × 16 image conformed no slower than by measuring all, conforming large
+// images at least 50 megapixels per second.
 #include "OldtimerPalette.h"
 #include "PaletteImpl.h"
 #include "PixelArray.h"
@@ -60,11 +63,11 @@ std::vector<Tools::Color> SceneLikePixels(unsigned short width, unsigned short h
     return pixels;
 }
 
-std::vector<Common::Rgb> RandomQueries()
+std::vector<Common::Rgb> RandomQueries(std::size_t count = 4096)
 {
     std::mt19937 random(3);
     std::uniform_int_distribution<int> byte(0, 255);
-    std::vector<Common::Rgb> queries(4096);
+    std::vector<Common::Rgb> queries(count);
     for (auto& query : queries)
     {
         query = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
@@ -73,30 +76,101 @@ std::vector<Common::Rgb> RandomQueries()
     return queries;
 }
 
-// The plain search the index must beat: measure every colour, keep all at the smallest distance.
-std::vector<Common::Rgb> MeasureEveryColor(const std::vector<Common::Rgb>& colors, const Common::Rgb& query)
+// The largest palette an image holds: 254 ramps of 256 colours.
+constexpr std::size_t fullPalette = 254 * 256;
+
+std::vector<Common::Rgb> OneColorPalette()
 {
-    std::vector<Common::Rgb> nearest;
-    float best = std::numeric_limits<float>::max();
+    return std::vector<Common::Rgb>(fullPalette, {90, 140, 60});
+}
+
+std::vector<Common::Rgb> RepeatedGreys()
+{
+    std::vector<Common::Rgb> colors;
+    for (std::size_t index = 0; index < fullPalette; ++index)
+    {
+        const auto grey = static_cast<std::uint8_t>(index % 32 * 8 + 3);
+        colors.push_back({grey, grey, grey});
+    }
+    return colors;
+}
+
+// The plain search the index must beat: measure every colour, keep the first at the smallest
+// distance, ties going to the lower red.
+const Common::Rgb* MeasureEveryColor(const std::vector<Common::Rgb>& colors, const Common::Rgb& query)
+{
+    const Common::Rgb* nearest = nullptr;
+    int best = std::numeric_limits<int>::max();
     for (const auto& color : colors)
     {
-        const float red = static_cast<float>(color.m_r - query.m_r);
-        const float green = static_cast<float>(color.m_g - query.m_g);
-        const float blue = static_cast<float>(color.m_b - query.m_b);
-        const float distance = std::sqrt(red * red + green * green + blue * blue);
-        if (distance < best)
+        const int red = color.m_r - query.m_r;
+        const int green = color.m_g - query.m_g;
+        const int blue = color.m_b - query.m_b;
+        const int distance = red * red + green * green + blue * blue;
+        if (distance < best || (distance == best && color.m_r < nearest->m_r))
         {
             best = distance;
-            nearest.assign(1, color);
-        }
-        else if (distance == best)
-        {
-            nearest.push_back(color);
+            nearest = &color;
         }
     }
     return nearest;
 }
 
+// Building the index and searching, against measuring every colour for the same searches. The
+// default palette is searched as often as a 256 × 256 image has pixels, which is worth an index;
+// measuring all of a full palette that often would take minutes.
+void IndexAndSearch(benchmark::State& state, std::vector<Common::Rgb> (*palette)(), std::size_t searches)
+{
+    const auto colors = palette();
+    const auto queries = RandomQueries(searches);
+    for (auto _ : state)
+    {
+        const Tools::NearestColorIndex index(colors, queries.size());
+        for (const auto& query : queries)
+        {
+            benchmark::DoNotOptimize(index.FindFirstNearest(query));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * queries.size());
+}
+BENCHMARK_CAPTURE(IndexAndSearch, one_color_65024_times, OneColorPalette, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndexAndSearch, 32_greys_repeated, RepeatedGreys, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndexAndSearch, default_palette, DefaultColors, 65536)->Unit(benchmark::kMillisecond);
+
+void MeasureAll(benchmark::State& state, std::vector<Common::Rgb> (*palette)(), std::size_t searches)
+{
+    const auto colors = palette();
+    const auto queries = RandomQueries(searches);
+    for (auto _ : state)
+    {
+        for (const auto& query : queries)
+        {
+            benchmark::DoNotOptimize(MeasureEveryColor(colors, query));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * queries.size());
+}
+BENCHMARK_CAPTURE(MeasureAll, one_color_65024_times, OneColorPalette, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeasureAll, 32_greys_repeated, RepeatedGreys, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MeasureAll, default_palette, DefaultColors, 65536)->Unit(benchmark::kMillisecond);
+
+// Searches alone, once the index is built.
+void NearestColorIndexed(benchmark::State& state)
+{
+    const Tools::NearestColorIndex index(DefaultColors());
+    const auto queries = RandomQueries();
+    for (auto _ : state)
+    {
+        for (const auto& query : queries)
+        {
+            benchmark::DoNotOptimize(index.FindFirstNearest(query));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * queries.size());
+}
+BENCHMARK(NearestColorIndexed)->Unit(benchmark::kMicrosecond);
+
+// A large image, with a run of one colour here and there as in a rendered scene.
 void ConformToDefaultPalette(benchmark::State& state)
 {
     const auto totem = Vyko::Singleton<Common::SMessageTotem>::Create(new Common::SMessageTotem());
@@ -117,33 +191,37 @@ void ConformToDefaultPalette(benchmark::State& state)
 }
 BENCHMARK(ConformToDefaultPalette)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void NearestColorIndexed(benchmark::State& state)
+// A small image: conforming it must not pay for an index it hardly uses.
+void ConformSmallImage(benchmark::State& state)
 {
-    const Tools::NearestColorIndex index(DefaultColors());
-    const auto queries = RandomQueries();
+    const auto totem = Vyko::Singleton<Common::SMessageTotem>::Create(new Common::SMessageTotem());
+    const auto palette = DefaultPalette();
+    const auto source = SceneLikePixels(16, 16);
+    const auto image = Tools::PixelArray::Filled({16, 16}, {});
     for (auto _ : state)
     {
-        for (const auto& query : queries)
-        {
-            benchmark::DoNotOptimize(index.FindNearest(query));
-        }
+        std::memcpy(image->Data(), source.data(), image->GetByteSize());
+        image->ConformToPalette(*palette);
+        benchmark::DoNotOptimize(image->Data());
     }
-    state.SetItemsProcessed(state.iterations() * queries.size());
+    state.SetItemsProcessed(state.iterations() * 16 * 16);
 }
-BENCHMARK(NearestColorIndexed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConformSmallImage)->Unit(benchmark::kMicrosecond);
 
-void NearestColorMeasuringAll(benchmark::State& state)
+void ConformSmallImageMeasuringAll(benchmark::State& state)
 {
     const auto colors = DefaultColors();
-    const auto queries = RandomQueries();
+    auto pixels = SceneLikePixels(16, 16);
     for (auto _ : state)
     {
-        for (const auto& query : queries)
+        for (auto& pixel : pixels)
         {
-            benchmark::DoNotOptimize(MeasureEveryColor(colors, query));
+            const Common::Rgb* nearest = MeasureEveryColor(colors, {pixel.m_x, pixel.m_y, pixel.m_z});
+            pixel = {nearest->m_r, nearest->m_g, nearest->m_b, pixel.m_w};
         }
+        benchmark::DoNotOptimize(pixels.data());
     }
-    state.SetItemsProcessed(state.iterations() * queries.size());
+    state.SetItemsProcessed(state.iterations() * 16 * 16);
 }
-BENCHMARK(NearestColorMeasuringAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConformSmallImageMeasuringAll)->Unit(benchmark::kMicrosecond);
 } // namespace

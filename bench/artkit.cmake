@@ -1,1 +1,4 @@
 hewmark_benchmark(artkit_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtkitBenchmark.cpp LINKS artkit_content)
+find_package(ZLIB REQUIRED)
+hewmark_benchmark(image_load_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImageLoadBenchmark.cpp
+  LINKS artkit_internals hewmark_testsupport ZLIB::ZLIB)

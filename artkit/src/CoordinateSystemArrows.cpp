@@ -2,6 +2,7 @@
 
 #include "RenderableFactoryImpl.h"
 
+#include <common/ApplicationErrorException.h>
 #include <toolbelt/AlignmentAngles.h>
 
 #include <atomic>
@@ -30,12 +31,21 @@ std::atomic<unsigned> objectsMade{0};
 } // namespace
 
 CoordinateSystemArrows::CoordinateSystemArrows()
+    : CoordinateSystemArrows(*boost::intrusive_ptr<IRenderableFactory>(new RenderableFactoryImpl()))
+{
+}
+
+CoordinateSystemArrows::CoordinateSystemArrows(IRenderableFactory& factory)
 {
     const std::string instanceName = "/I" + std::to_string(++objectsMade);
-    const boost::intrusive_ptr<IRenderableFactory> factory(new RenderableFactoryImpl());
     for (const auto& arrow : Arrows)
     {
-        auto instance = factory->GetArrow(arrow.name, arrow.color, false)->CreateInstance(instanceName);
+        auto* renderable = factory.GetArrow(arrow.name, arrow.color, false);
+        if (!renderable)
+        {
+            throw Common::ApplicationErrorException(std::string("Failed to make the coordinate system arrow ") + arrow.name);
+        }
+        auto instance = renderable->CreateInstance(instanceName);
         m_arrows.push_back(instance);
         auto& placement = instance->GetTransformer();
         const auto angles = Vyko::DeriveAlignmentAngles(arrow.direction);

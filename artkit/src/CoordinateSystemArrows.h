@@ -1,5 +1,6 @@
 #pragma once
 #include <artkit/CoordinateSystemArrows.h>
+#include <artkit/RenderableFactory.h>
 #include <prism/Instance.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -12,7 +13,10 @@ class CoordinateSystemArrows final : public ICoordinateSystemArrows
 {
 public:
     // Names the three instances "/I" + n, n counting the objects made in this process from 1.
+    // Throws Common::ApplicationErrorException naming an arrow the factory could not make.
     CoordinateSystemArrows();
+    // The same, with the arrows from the given factory.
+    explicit CoordinateSystemArrows(IRenderableFactory& factory);
 
     void Show() override;
     void Hide() override;

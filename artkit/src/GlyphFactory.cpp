@@ -4,6 +4,10 @@
 
 #include <common/ApplicationErrorException.h>
 
+#include FT_BITMAP_H
+
+#include <algorithm>
+
 namespace Tools
 {
 namespace
@@ -15,7 +19,8 @@ long WholePixels(FT_Pos value)
 }
 
 // Covered pixels become white with the coverage as alpha; the rest stays transparent black.
-boost::intrusive_ptr<IPixelArray> ImageOf(const FT_Bitmap& bitmap)
+// bitmap holds one byte per pixel, levels 0 to num_grays - 1.
+boost::intrusive_ptr<IPixelArray> CoverageImage(const FT_Bitmap& bitmap)
 {
     const unsigned width = bitmap.width;
     const unsigned rows = bitmap.rows;
@@ -24,6 +29,7 @@ boost::intrusive_ptr<IPixelArray> ImageOf(const FT_Bitmap& bitmap)
     {
         return image;
     }
+    const unsigned highest = std::max(bitmap.num_grays, static_cast<unsigned short>(2)) - 1u;
     // A fresh image that nobody holds yet: writing through Data() spares a change stamp per pixel.
     Color* pixels = image->Data();
     const unsigned stride = width + 2;
@@ -37,11 +43,37 @@ boost::intrusive_ptr<IPixelArray> ImageOf(const FT_Bitmap& bitmap)
         {
             if (coverage[x] != 0)
             {
-                pixels[(y + 1) * stride + x + 1] = Color{255, 255, 255, coverage[x]};
+                const unsigned level = std::min<unsigned>(coverage[x], highest);
+                pixels[(y + 1) * stride + x + 1] = Color{255, 255, 255, static_cast<unsigned char>((level * 255 + highest / 2) / highest)};
             }
         }
     }
     return image;
+}
+
+// Outlines render to 8-bit grey, but bitmap fonts, and the strikes embedded in many outline
+// fonts, hold 1, 2 or 4 bits per pixel: those are widened to a byte per pixel first. Colour and
+// sub-pixel bitmaps have no single coverage, so such a glyph draws nothing.
+boost::intrusive_ptr<IPixelArray> ImageOf(FT_Library library, const FT_Bitmap& bitmap)
+{
+    switch (bitmap.pixel_mode)
+    {
+    case FT_PIXEL_MODE_GRAY:
+        return CoverageImage(bitmap);
+    case FT_PIXEL_MODE_MONO:
+    case FT_PIXEL_MODE_GRAY2:
+    case FT_PIXEL_MODE_GRAY4:
+    {
+        FT_Bitmap bytes;
+        FT_Bitmap_Init(&bytes);
+        boost::intrusive_ptr<IPixelArray> image =
+            FT_Bitmap_Convert(library, &bitmap, &bytes, 1) == 0 ? CoverageImage(bytes) : PixelArray::Filled({2, 2}, {});
+        FT_Bitmap_Done(library, &bytes);
+        return image;
+    }
+    default:
+        return PixelArray::Filled({2, 2}, {});
+    }
 }
 } // namespace
 
@@ -79,7 +111,7 @@ LoadedGlyph GlyphFactory::LoadGlyph(char16_t code, unsigned char pixelSize)
     glyph.m_lineHeight = static_cast<std::uint16_t>(WholePixels(metrics.ascender - metrics.descender));
     glyph.m_advance = static_cast<std::uint16_t>(WholePixels(slot->advance.x));
     glyph.m_bitmapTop = static_cast<std::int16_t>(slot->bitmap_top);
-    glyph.m_image = ImageOf(slot->bitmap);
+    glyph.m_image = ImageOf(slot->library, slot->bitmap);
     return glyph;
 }
 

@@ -162,6 +162,10 @@ const std::string& PaletteImpl::GetName() const
     return m_name;
 }
 
+void PaletteImpl::Reserved()
+{
+}
+
 void PaletteImpl::Save(const Vyko::SharedPath& path) const
 {
     std::size_t width = 0;

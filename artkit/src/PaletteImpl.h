@@ -19,6 +19,7 @@ public:
     Color GetColor(const PaletteEntry& entry) const override;
     void SetName(const std::string& name) override;
     const std::string& GetName() const override;
+    void Reserved() override;
     void Save(const Vyko::SharedPath& path) const override;
     Color FindNearestColor(const Color& color) const override;
 

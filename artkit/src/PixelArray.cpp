@@ -20,6 +20,9 @@ extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
+#include <string>
 
 namespace Tools
 {
@@ -27,16 +30,42 @@ namespace
 {
 constexpr Color transparentBlack{0, 0, 0, 0};
 
+// Image files declare their own size, and a file of a few kilobytes can declare gigabytes of
+// pixels: larger images are refused before they are decoded. A palette image needs at most
+// 256 × 255 pixels, an icon 64 × 64.
+constexpr std::uint64_t largestLoadedImage = std::uint64_t{64} << 20;
+
+// stb's PNG encoder counts bytes in int: the filtered rows, (width × 4 + 1) × height bytes, and
+// its output, which its fixed Huffman code can make 9/8 as long as the rows, in a buffer that
+// doubles its int capacity. Rows of at most 2^30 × 8 / 9 bytes keep every count in range.
+constexpr std::uint64_t largestEncodedRows = (std::uint64_t{1} << 30) / 9 * 8;
+
+// Zeroed memory from the system: a large transparent image costs nothing until it is drawn on.
 std::shared_ptr<Color[]> NewBuffer(std::uint64_t pixelCount)
 {
-    return std::shared_ptr<Color[]>(new Color[pixelCount]);
+    if (pixelCount == 0)
+    {
+        return nullptr;
+    }
+    auto* pixels = static_cast<Color*>(std::calloc(pixelCount, sizeof(Color)));
+    if (!pixels)
+    {
+        throw std::bad_alloc();
+    }
+    return std::shared_ptr<Color[]>(pixels, [](Color* buffer) { std::free(buffer); });
 }
 
-void LogError(const std::string& text)
+boost::intrusive_ptr<IPixelArray> EmptyImage()
+{
+    return PixelArray::Filled({}, transparentBlack);
+}
+
+void Log(const std::string& text, bool error)
 {
     if (Vyko::Singleton<Common::Log::SMessageLog>::HasInstance())
     {
-        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(text);
+        auto* log = Vyko::Singleton<Common::Log::SMessageLog>::Instance();
+        error ? log->Error(text) : log->Warning(text);
     }
 }
 
@@ -56,29 +85,42 @@ boost::intrusive_ptr<IPixelArray> PixelArray::Filled(PixelSize size, const Color
 {
     const std::uint64_t count = std::uint64_t{size.m_x} * size.m_y;
     boost::intrusive_ptr<IPixelArray> array(new PixelArray(size, NewBuffer(count)));
-    array->Fill(color);
+    // The buffer starts as transparent black, which needs no stamp either.
+    if (color != transparentBlack)
+    {
+        array->Fill(color);
+    }
     return array;
 }
 
 boost::intrusive_ptr<IPixelArray> PixelArray::FromFile(const std::string& path)
 {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     int width = 0;
     int height = 0;
     int channels = 0;
-    unsigned char* decoded = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    const bool fits = decoded && width <= std::numeric_limits<unsigned short>::max() &&
-                      height <= std::numeric_limits<unsigned short>::max();
-    if (!fits)
+    if (!file || !stbi_info_from_file(file.get(), &width, &height, &channels))
     {
-        stbi_image_free(decoded);
-        return boost::intrusive_ptr<IPixelArray>(new PixelArray({}, nullptr));
+        return EmptyImage();
     }
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    if (width > std::numeric_limits<unsigned short>::max() || height > std::numeric_limits<unsigned short>::max() ||
+        pixels > largestLoadedImage)
+    {
+        Log("Image " + path + " declares " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels, more than an image may hold; it is read as an empty image.",
+            false);
+        return EmptyImage();
+    }
+    unsigned char* decoded = stbi_load_from_file(file.get(), &width, &height, &channels, 4);
+    if (!decoded)
+    {
+        return EmptyImage();
+    }
+    // The decoded buffer becomes the array's own: a copy would double the memory a large image needs.
+    std::shared_ptr<Color[]> buffer(reinterpret_cast<Color*>(decoded), [](Color* pixels) { stbi_image_free(pixels); });
     const PixelSize size{static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
-    const std::uint64_t count = std::uint64_t{size.m_x} * size.m_y;
-    auto pixels = NewBuffer(count);
-    std::memcpy(pixels.get(), decoded, count * sizeof(Color));
-    stbi_image_free(decoded);
-    return boost::intrusive_ptr<IPixelArray>(new PixelArray(size, std::move(pixels)));
+    return boost::intrusive_ptr<IPixelArray>(new PixelArray(size, std::move(buffer)));
 }
 
 PixelSize PixelArray::GetSize() const
@@ -250,7 +292,7 @@ void PixelArray::SaveAsPng(const std::string& path) const
 {
     int length = 0;
     unsigned char* encoded = nullptr;
-    if (PixelCount() > 0)
+    if (PixelCount() > 0 && (std::uint64_t{m_width} * 4 + 1) * m_height <= largestEncodedRows)
     {
         encoded = stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(m_pixels.get()), m_width * 4, m_width,
                                         m_height, 4, &length);
@@ -267,7 +309,7 @@ void PixelArray::SaveAsPng(const std::string& path) const
     }
     if (!written)
     {
-        LogError("Failed to write PNG file: " + path);
+        Log("Failed to write PNG file: " + path, true);
     }
 }
 
@@ -287,7 +329,7 @@ void PixelArray::ConformToPalette(const IPalette& palette)
     {
         return;
     }
-    const NearestColorIndex index(colors);
+    const NearestColorIndex index(colors, PixelCount());
     // A search costs about as much as copying a few dozen pixels.
     constexpr std::uint64_t searchCost = 32;
     Vyko::ForEachRow(0, m_height, std::uint64_t{m_width} * searchCost, [&](std::uint32_t row) {

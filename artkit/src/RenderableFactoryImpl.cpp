@@ -1,6 +1,7 @@
 #include "RenderableFactoryImpl.h"
 
 #include <artkit/SrgbToLinear.h>
+#include <bedrock/MessageLog.h>
 #include <flourish/Effects.h>
 #include <prism/Prism.h>
 #include <primitives/PrimitivesFactory.h>
@@ -9,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace Tools
@@ -68,6 +71,14 @@ Vulkan::IRenderable* PublishLineShape(const std::string& name, const std::functi
     }
     LineShape shape;
     draw(shape);
+    // Lines index their vertices with 16 bits; a larger shape would come out scrambled.
+    if (shape.Vertices().size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1})
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(
+            "Line shape '" + name + "' has " + std::to_string(shape.Vertices().size()) +
+            " vertices, more than a renderable can index; it is not published.");
+        return nullptr;
+    }
     auto* renderable = prism->GetOrCreateRenderable(name, Vulkan::RenderedContentKind::Lines);
     renderable->GetMeshBuilder(true)->SetVertices(shape.Vertices());
     renderable->GetMeshBuilder(false)->SetLines(shape.Lines(), 1.0f);

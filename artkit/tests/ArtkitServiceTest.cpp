@@ -6,10 +6,10 @@
 
 #include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>
-#include <common/ApplicationErrorException.h>
 #include <common/ContentPaths.h>
 #include <flourish/Effects.h>
 #include <primitives/PrimitivesFactory.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakePrism.h>
@@ -132,15 +132,7 @@ TEST_P(ArtkitFactory, NamesTheFirstMissingServiceAndThenRefusesEveryCall)
     }
     for (const std::string expected : {missing.message, "Multiple instances of Artkit!"})
     {
-        try
-        {
-            delete ManufactureArtkit();
-            ADD_FAILURE() << "no error, expected " << expected;
-        }
-        catch (const Common::ApplicationErrorException& error)
-        {
-            EXPECT_EQ(error.what(), expected);
-        }
+        ::Test::ExpectApplicationError([] { delete ManufactureArtkit(); }, expected);
     }
 }
 
@@ -217,16 +209,8 @@ TEST_F(ArtkitService, ConfiguredDefaultPaletteIsReadFromThePalettesFolder)
 
 TEST_F(ArtkitService, MissingDefaultPaletteThrowsAndCachesNothing)
 {
-    try
-    {
-        m_tools->GetDefaultPalette();
-        ADD_FAILURE() << "no error";
-    }
-    catch (const Common::ApplicationErrorException& error)
-    {
-        EXPECT_EQ(std::string(error.what()),
-                  "Palette file: \"content/palettes/oldtimer_palette.png\" does not exist or is not readable.");
-    }
+    ::Test::ExpectApplicationError([&] { m_tools->GetDefaultPalette(); },
+                                   "Palette file: \"content/palettes/oldtimer_palette.png\" does not exist or is not readable.");
     WritePalette(m_installation / Common::Paths::PalettesFolder / "oldtimer_palette.png", {5});
     EXPECT_EQ(m_tools->GetDefaultPalette()->GetColors(), Shades(0, 5));
 }
@@ -533,15 +517,7 @@ TEST_F(IconAtlasService, UnreadableAtlasSizeIsFatalAndKeepsNoAtlas)
     m_config->Set("Icon/AtlasSize", "{512}");
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        try
-        {
-            m_tools->GetIconAtlas();
-            ADD_FAILURE() << "no error";
-        }
-        catch (const Common::ApplicationErrorException& error)
-        {
-            EXPECT_EQ(std::string(error.what()), "Failed to read configuration key: Icon/AtlasSize.");
-        }
+        ::Test::ExpectApplicationError([&] { m_tools->GetIconAtlas(); }, "Failed to read configuration key: Icon/AtlasSize.");
     }
     m_config->Set("Icon/AtlasSize", "{256,128}");
     EXPECT_EQ(m_tools->GetIconAtlas()->GetPixelArray()->GetSize(), (PixelSize{256, 128}));

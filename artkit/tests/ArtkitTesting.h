@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 namespace Vyko
@@ -51,19 +52,28 @@ inline boost::intrusive_ptr<Tools::IPixelArray> PatternImage(unsigned short widt
 
 namespace Test
 {
-// Each pixel becomes a factor × factor block, for pictures meant to be looked at.
-inline boost::intrusive_ptr<Tools::IPixelArray> Magnified(const Tools::IPixelArray& image, unsigned short factor)
+// A shipped picture is current when it is what its tool draws now, give or take the one level per
+// channel that a FreeType, font or maths library update may move a value by.
+inline bool WithinOneLevel(const Tools::Color& a, const Tools::Color& b)
 {
-    const Tools::PixelSize size = image.GetSize();
-    auto large = Tools::PixelArray::Filled(
-        {static_cast<unsigned short>(size.m_x * factor), static_cast<unsigned short>(size.m_y * factor)}, {});
-    for (unsigned short y = 0; y < size.m_y; ++y)
+    const auto near = [](unsigned char first, unsigned char second) { return std::abs(first - second) <= 1; };
+    return near(a.m_x, b.m_x) && near(a.m_y, b.m_y) && near(a.m_z, b.m_z) && near(a.m_w, b.m_w);
+}
+
+inline bool WithinOneLevel(const Tools::IPixelArray& a, const Tools::IPixelArray& b)
+{
+    if (!(a.GetSize() == b.GetSize()))
     {
-        for (unsigned short x = 0; x < size.m_x; ++x)
+        return false;
+    }
+    const std::uint64_t count = a.GetByteSize() / sizeof(Tools::Color);
+    for (std::uint64_t pixel = 0; pixel < count; ++pixel)
+    {
+        if (!WithinOneLevel(a.Data()[pixel], b.Data()[pixel]))
         {
-            large->FillRectangle(x * factor, y * factor, factor, factor, image.GetPixel(x, y));
+            return false;
         }
     }
-    return large;
+    return true;
 }
 } // namespace Test

@@ -1,4 +1,5 @@
 #include "ArtkitTesting.h"
+#include "OkLab.h"
 #include "OldtimerPalette.h"
 #include "PaletteImpl.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace Tools
 {
@@ -36,7 +39,14 @@ TEST_F(DefaultPalette, ShippedImageHoldsTheRampsOfItsTable)
     EXPECT_EQ(palette->GetTerminatorColor(), Oldtimer::terminatorColor);
     for (unsigned char ramp = 0; ramp < palette->GetRampCount(); ++ramp)
     {
-        EXPECT_EQ(palette->GetRamp(ramp), ramps[ramp].m_colors) << "ramp " << int{ramp};
+        const auto& shipped = palette->GetRamp(ramp);
+        ASSERT_EQ(shipped.size(), ramps[ramp].m_colors.size()) << "ramp " << int{ramp};
+        for (std::size_t shade = 0; shade < shipped.size(); ++shade)
+        {
+            EXPECT_TRUE(::Test::WithinOneLevel(shipped[shade], ramps[ramp].m_colors[shade]))
+                << "ramp " << int{ramp} << " shade " << shade << ": " << shipped[shade] << " is now "
+                << ramps[ramp].m_colors[shade] << "; regenerate with: cmake --build build --target default_palette";
+        }
     }
 }
 
@@ -65,14 +75,46 @@ TEST_F(DefaultPalette, RampsFillRowsOfHueButtonsWithDistinctRisingShades)
     }
 }
 
-// Writes the palette as large swatches, one ramp per row, into the build tree for a person to see.
-TEST_F(DefaultPalette, PreviewIsWrittenForLooking)
+TEST_F(DefaultPalette, EveryTwoColoursAreAVisibleStepApart)
 {
     const auto palette = ShippedPalette();
-    const auto image = PixelArray::FromFile((::Test::SourceFolder() / Common::Paths::PalettesFolder / "oldtimer_palette.png").string());
-    const auto path = ::Test::BuildFolder() / "artkit" / "default_palette_preview.png";
-    ::Test::Magnified(*image, 24)->SaveAsPng(path.string());
-    EXPECT_TRUE(std::filesystem::exists(path));
+    std::vector<std::pair<Color, OkLab>> colors;
+    for (const Color& color : palette->GetColors())
+    {
+        colors.emplace_back(color, ToOkLab(color));
+    }
+    for (std::size_t first = 0; first < colors.size(); ++first)
+    {
+        for (std::size_t second = first + 1; second < colors.size(); ++second)
+        {
+            EXPECT_GE(OkLabDistance(colors[first].second, colors[second].second), Oldtimer::minimumDistance)
+                << colors[first].first << " and " << colors[second].first;
+        }
+    }
+}
+
+// Reference values of the OKLab space for white, black and the sRGB primaries.
+TEST(OkLabColours, MatchTheSpacesReferenceValues)
+{
+    const struct
+    {
+        Color color;
+        OkLab lab;
+    } cases[] = {
+        {{255, 255, 255, 255}, {1.0, 0.0, 0.0}},
+        {{0, 0, 0, 255}, {0.0, 0.0, 0.0}},
+        {{255, 0, 0, 255}, {0.62796, 0.22486, 0.12585}},
+        {{0, 255, 0, 255}, {0.86644, -0.23389, 0.17950}},
+        {{0, 0, 255, 255}, {0.45201, -0.03246, -0.31153}},
+    };
+    for (const auto& reference : cases)
+    {
+        const OkLab lab = ToOkLab(reference.color);
+        EXPECT_NEAR(lab.l, reference.lab.l, 1e-4) << reference.color;
+        EXPECT_NEAR(lab.a, reference.lab.a, 1e-4) << reference.color;
+        EXPECT_NEAR(lab.b, reference.lab.b, 1e-4) << reference.color;
+        EXPECT_EQ(FromOkLab(lab), reference.color);
+    }
 }
 } // namespace
 } // namespace Tools

@@ -2,12 +2,14 @@
 #include "PixelArray.h"
 #include "TestText.h"
 
-#include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 
 namespace Tools
 {
@@ -29,19 +31,6 @@ bool AllTransparent(const IPixelArray& image)
         }
     }
     return true;
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const Common::ApplicationErrorException& error)
-    {
-        return error.what();
-    }
-    return "no error";
 }
 
 TEST_F(FontAccess, SpaceIsAnEmptyTwoByTwoImageThatStillAdvances)
@@ -111,6 +100,69 @@ TEST_F(FontAccess, CharactersTheFontLacksGetItsMissingCharacterGlyph)
     EXPECT_FALSE(Lato()->LoadGlyph(u'A', 24).m_image->Equals(*missing.m_image));
 }
 
+// A bitmap font of one 5 × 3 glyph, 'A', whose pixels hold the given levels at bitsPerPixel
+// bits each, written as the text format FreeType reads without a font tool.
+std::string BitmapFont(int bitsPerPixel, const std::vector<std::vector<int>>& levels)
+{
+    std::ostringstream font;
+    font << "STARTFONT 2.1\nFONT -hewmark-tiny-medium-r-normal--5-50-72-72-c-50-iso10646-1\n"
+         << "SIZE 5 72 72 " << bitsPerPixel << "\nFONTBOUNDINGBOX 5 3 0 0\n"
+         << "STARTPROPERTIES 3\nPIXEL_SIZE 5\nFONT_ASCENT 3\nFONT_DESCENT 0\nENDPROPERTIES\n"
+         << "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 6 0\nBBX 5 3 0 0\nBITMAP\n";
+    for (const auto& row : levels)
+    {
+        // Pixels from the highest bits down, each row padded to whole bytes.
+        std::uint64_t bits = 0;
+        int used = 0;
+        for (const int level : row)
+        {
+            bits = bits << bitsPerPixel | static_cast<std::uint64_t>(level);
+            used += bitsPerPixel;
+        }
+        const int bytes = (used + 7) / 8;
+        bits <<= bytes * 8 - used;
+        font << std::hex << std::uppercase << std::setfill('0') << std::setw(bytes * 2) << bits << std::dec << "\n";
+    }
+    font << "ENDCHAR\nENDFONT\n";
+    return font.str();
+}
+
+TEST_F(FontAccess, BitmapGlyphsOfAnyGreyDepthBecomeCoverageInTheirPlace)
+{
+    for (const int bitsPerPixel : {1, 2, 4, 8})
+    {
+        const int highest = (1 << bitsPerPixel) - 1;
+        std::vector<std::vector<int>> levels(3, std::vector<int>(5));
+        for (int y = 0; y < 3; ++y)
+        {
+            for (int x = 0; x < 5; ++x)
+            {
+                // Every level of the depth appears, the highest in the last column.
+                levels[y][x] = x == 4 ? highest : (x + 5 * y) * 37 % (highest + 1);
+            }
+        }
+        const std::string name = "Tiny" + std::to_string(bitsPerPixel);
+        m_installation.WriteFile("content/fonts/" + name + ".bdf", BitmapFont(bitsPerPixel, levels));
+        Fonts().OpenFont(name, "content/fonts/" + name + ".bdf");
+
+        const LoadedGlyph glyph = Fonts().GetGlyphFactory({name, 5, {}})->LoadGlyph(u'A', 5);
+        ASSERT_EQ(glyph.m_image->GetSize(), (PixelSize{7, 5})) << bitsPerPixel << " bits";
+        EXPECT_EQ(glyph.m_advance, 6);
+        EXPECT_EQ(glyph.m_bitmapTop, 3);
+        for (unsigned short y = 0; y < 5; ++y)
+        {
+            for (unsigned short x = 0; x < 7; ++x)
+            {
+                const bool inside = x >= 1 && x <= 5 && y >= 1 && y <= 3;
+                const int level = inside ? levels[y - 1][x - 1] : 0;
+                const auto coverage = static_cast<unsigned char>((level * 255 + highest / 2) / highest);
+                const Color expected = level == 0 ? Color{0, 0, 0, 0} : Color{255, 255, 255, coverage};
+                EXPECT_EQ(glyph.m_image->GetPixel(x, y), expected) << bitsPerPixel << " bits, pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(FontAccess, OpeningAKnownNameAgainKeepsItsFace)
 {
     const auto factory = Lato();
@@ -124,8 +176,8 @@ TEST_F(FontAccess, OnlyOpenedFamiliesHaveFactories)
 {
     EXPECT_EQ(Fonts().GetGlyphFactory({"Arial", 12, {}}), nullptr);
     EXPECT_EQ(Fonts().GetGlyphFactory({"lato", 12, {}}), nullptr);
-    EXPECT_EQ(ErrorOf([&] { Fonts().RequireGlyphFactory({"Arial", 12, {}}); }),
-              "No font was opened for the family 'Arial'");
+    ::Test::ExpectApplicationError([&] { Fonts().RequireGlyphFactory({"Arial", 12, {}}); },
+                                   "No font was opened for the family 'Arial'");
 
     Fonts().OpenFont("Second", ::Test::LatoPath);
     const auto second = Fonts().GetGlyphFactory({"Second", 12, {}});
@@ -147,7 +199,7 @@ TEST_F(FontAccess, FontFilesThatFailToOpenSayWhy)
     };
     for (const auto& failing : cases)
     {
-        EXPECT_EQ(ErrorOf([&] { Fonts().OpenFont("Other", failing.path); }), failing.error) << failing.path;
+        ::Test::ExpectApplicationError([&] { Fonts().OpenFont("Other", failing.path); }, failing.error);
         EXPECT_EQ(Fonts().GetGlyphFactory({"Other", 12, {}}), nullptr) << failing.path;
     }
 }
@@ -156,7 +208,8 @@ TEST_F(FontAccess, GlyphsWhoseOutlineCannotBeLoadedFail)
 {
     ::Test::WriteFontWithBrokenOutlines(m_installation, "content/fonts/broken.ttf");
     Fonts().OpenFont("Broken", "content/fonts/broken.ttf");
-    EXPECT_EQ(ErrorOf([&] { Fonts().GetGlyphFactory({"Broken", 12, {}})->LoadGlyph(u'A', 20); }), "Failed to load glyph!");
+    ::Test::ExpectApplicationError([&] { Fonts().GetGlyphFactory({"Broken", 12, {}})->LoadGlyph(u'A', 20); },
+                                   "Failed to load glyph!");
 }
 
 TEST(FontAccessStart, DoesNotStartWithoutItsInterfaceFont)
@@ -176,7 +229,7 @@ TEST(FontAccessStart, DoesNotStartWithoutItsInterfaceFont)
         ::Test::TempInstallation installation;
         installation.Enter();
         failing.prepare(installation);
-        EXPECT_EQ(ErrorOf([] { LSFreetypeAccessor fonts; }), failing.error) << failing.name;
+        ::Test::ExpectApplicationError([] { LSFreetypeAccessor fonts; }, failing.error);
     }
 }
 
@@ -197,7 +250,7 @@ TEST_F(TestText, IsDrawnIntoA512PngOfTheTestResultsReplacingTheLastOne)
     EXPECT_TRUE(::Test::ShowsImageAt(*picture, first->GetSize().m_x, 0, *second));
     EXPECT_EQ(picture->GetPixel(511, 511), (Color{0, 0, 0, 255}));
 
-    const auto preview = ::Test::BuildFolder() / "artkit" / "test_text.png";
+    const auto preview = ::Test::BuildFolder() / "screenshots" / "artkit" / "test_text.png";
     std::filesystem::create_directories(preview.parent_path());
     std::filesystem::copy_file(path, preview, std::filesystem::copy_options::overwrite_existing);
 }

@@ -3,6 +3,7 @@
 #include "TextureAtlas.h"
 
 #include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 
 #include <gtest/gtest.h>
 
@@ -214,15 +215,7 @@ TEST_F(GlyphAtlases, RequestsForAFamilyNeverOpenedNameIt)
     };
     for (const auto& request : requests)
     {
-        try
-        {
-            request();
-            ADD_FAILURE() << "no error";
-        }
-        catch (const Common::ApplicationErrorException& error)
-        {
-            EXPECT_NE(std::string(error.what()).find("'Arial'"), std::string::npos) << error.what();
-        }
+        ::Test::ExpectApplicationError(request, "No font was opened for the family 'Arial'");
     }
     EXPECT_EQ(Entries(), 0u);
 }
@@ -234,15 +227,7 @@ TEST_F(GlyphAtlases, AGlyphThatCannotBeLoadedIsNotCached)
     const FontSpec broken{"Broken", 12, {255, 255, 255}};
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        try
-        {
-            m_glyphs.GetGlyph(L'A', broken);
-            ADD_FAILURE() << "no error";
-        }
-        catch (const Common::ApplicationErrorException& error)
-        {
-            EXPECT_STREQ(error.what(), "Failed to load glyph!");
-        }
+        ::Test::ExpectApplicationError([&] { m_glyphs.GetGlyph(L'A', broken); }, "Failed to load glyph!");
     }
     EXPECT_EQ(Entries(), 0u);
 }
@@ -279,7 +264,7 @@ TEST_F(GlyphAtlases, DistinctGlyphsNeverShareAtlasPixels)
                 << first << " overlaps " << second;
         }
     }
-    const auto preview = ::Test::BuildFolder() / "artkit" / "glyph_atlas_preview.png";
+    const auto preview = ::Test::BuildFolder() / "screenshots" / "artkit" / "glyph_atlas_preview.png";
     std::filesystem::create_directories(preview.parent_path());
     m_glyphs.GetPixelArray()->SaveAsPng(preview.string());
 }

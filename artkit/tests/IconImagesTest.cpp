@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace Tools
 {
 namespace
@@ -28,17 +33,65 @@ TEST_F(IconImages, ShippedIconsAreTheDrawnPicturesAtTheirTableSize)
         }
         const auto shipped = PixelArray::FromFile(ShippedIcon(info).string());
         EXPECT_EQ(shipped->GetSize(), (PixelSize{info.m_width, info.m_height})) << info.m_file;
-        EXPECT_TRUE(shipped->Equals(*IconArt::Draw(id, *Lato())))
+        EXPECT_TRUE(::Test::WithinOneLevel(*shipped, *IconArt::Draw(id, *Lato())))
             << info.m_file << " is stale: cmake --build build --target ui_icons";
     }
 }
 
-TEST_F(IconImages, PressedFormsDifferFromTheirReleasedForms)
+Color Commonest(const std::vector<Color>& colors)
 {
+    std::map<std::uint32_t, std::pair<int, Color>> counts;
+    for (const Color& color : colors)
+    {
+        auto& [count, counted] = counts[color.m_x | color.m_y << 8 | color.m_z << 16 | std::uint32_t{color.m_w} << 24];
+        ++count;
+        counted = color;
+    }
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second.first < b.second.first;
+    });
+    return commonest->second.second;
+}
+
+// A pressed button shows its pictogram one pixel down and to the right, on a darker face.
+TEST_F(IconImages, PressedFormsShowTheirPictogramOnePixelDownAndRight)
+{
+    std::vector<std::pair<IconId, std::pair<boost::intrusive_ptr<IPixelArray>, boost::intrusive_ptr<IPixelArray>>>> buttons;
+    std::vector<Color> releasedCorners;
+    std::vector<Color> pressedCorners;
     for (int up = static_cast<int>(IconId::UpButtonUp); up < static_cast<int>(IconId::SelectionCursor); up += 2)
     {
-        EXPECT_FALSE(IconArt::Draw(static_cast<IconId>(up), *Lato())->Equals(*IconArt::Draw(static_cast<IconId>(up + 1), *Lato())))
-            << FindIconInfo(static_cast<IconId>(up)).m_key;
+        // A check box is pressed to show its check mark.
+        if (static_cast<IconId>(up) != IconId::CheckBoxUp)
+        {
+            buttons.push_back({static_cast<IconId>(up), {IconArt::Draw(static_cast<IconId>(up), *Lato()),
+                                                         IconArt::Draw(static_cast<IconId>(up + 1), *Lato())}});
+            // The face starts inside a frame three pixels wide; few pictograms reach its corner.
+            releasedCorners.push_back(buttons.back().second.first->GetPixel(3, 3));
+            pressedCorners.push_back(buttons.back().second.second->GetPixel(4, 4));
+        }
+    }
+    // Every button has the same face.
+    const Color releasedFace = Commonest(releasedCorners);
+    const Color pressedFace = Commonest(pressedCorners);
+    ASSERT_NE(releasedFace, pressedFace);
+
+    for (const auto& [id, forms] : buttons)
+    {
+        const auto& [released, pressed] = forms;
+        const PixelSize size = released->GetSize();
+        bool drawn = false;
+        for (unsigned short y = 3; y + 4 < size.m_y; ++y)
+        {
+            for (unsigned short x = 3; x + 4 < size.m_x; ++x)
+            {
+                const Color pixel = released->GetPixel(x, y);
+                drawn |= pixel != releasedFace;
+                ASSERT_EQ(pressed->GetPixel(x + 1, y + 1), pixel == releasedFace ? pressedFace : pixel)
+                    << FindIconInfo(id).m_key << " at " << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(drawn) << FindIconInfo(id).m_key << " shows no pictogram";
     }
 }
 
@@ -50,50 +103,5 @@ TEST_F(IconImages, SelectionCursorIsClearWhereItDrawsNothing)
     EXPECT_EQ(cursor->GetPixel(6, 10).m_w, 255);
 }
 
-// All icons on one sheet, three times their size, over a checkerboard that shows transparency;
-// each released button stands left of its pressed form.
-TEST_F(IconImages, ContactSheetIsWrittenForLooking)
-{
-    constexpr unsigned short factor = 3;
-    constexpr unsigned short cell = 100;
-    constexpr unsigned short columns = 12;
-    const auto sheet = PixelArray::Filled({columns * cell, 11 * cell + 2 * cell}, {});
-    for (unsigned short y = 0; y < sheet->GetSize().m_y; y += 10)
-    {
-        for (unsigned short x = 0; x < sheet->GetSize().m_x; x += 10)
-        {
-            const bool dark = (x / 10 + y / 10) % 2 == 0;
-            sheet->FillRectangle(x, y, 10, 10, dark ? Color{90, 90, 96, 255} : Color{120, 120, 126, 255});
-        }
-    }
-    int small = 0;
-    int large = 0;
-    for (const auto& [id, info] : Icons())
-    {
-        if (info.m_file.empty())
-        {
-            continue;
-        }
-        const auto icon = PixelArray::FromFile(ShippedIcon(info).string());
-        const bool isLarge = info.m_width == 64;
-        const int place = isLarge ? large++ : small++;
-        const int left = isLarge ? 4 + place * 2 * cell : 2 + place % columns * cell;
-        const int top = isLarge ? 11 * cell + 4 : 2 + place / columns * cell;
-        for (unsigned short y = 0; y < info.m_height; ++y)
-        {
-            for (unsigned short x = 0; x < info.m_width; ++x)
-            {
-                // Clear pixels let the checkerboard show.
-                if (icon->GetPixel(x, y).m_w > 0)
-                {
-                    sheet->FillRectangle(left + x * factor, top + y * factor, factor, factor, icon->GetPixel(x, y));
-                }
-            }
-        }
-    }
-    const auto path = ::Test::BuildFolder() / "artkit" / "icon_contact_sheet.png";
-    sheet->SaveAsPng(path.string());
-    EXPECT_TRUE(std::filesystem::exists(path));
-}
 } // namespace
 } // namespace Tools

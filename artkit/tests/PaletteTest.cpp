@@ -2,7 +2,7 @@
 #include "PaletteImpl.h"
 #include "PixelArray.h"
 
-#include <common/ApplicationErrorException.h>
+#include <testsupport/ExpectApplicationError.h>
 #include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
@@ -128,15 +128,7 @@ TEST_F(Palettes, ReadingFailuresNameThePathAndLeaveThePaletteAlone)
     {
         PaletteImpl palette;
         palette.SetRamp({0, Grey({7})});
-        try
-        {
-            ReadPaletteImage(palette, PathOf(failure.name));
-            ADD_FAILURE() << "no error for " << failure.name;
-        }
-        catch (const Common::ApplicationErrorException& error)
-        {
-            EXPECT_EQ(error.what(), failure.message);
-        }
+        ::Test::ExpectApplicationError([&] { ReadPaletteImage(palette, PathOf(failure.name)); }, failure.message);
         EXPECT_EQ(palette.GetRampCount(), 1);
         EXPECT_EQ(palette.GetTerminatorColor(), (Color{}));
     }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <random>
 
 namespace Tools
 {
@@ -295,14 +296,77 @@ TEST_F(PixelArrays, UnreadableFilesLoadAsEmptyImages)
     }
 }
 
-TEST_F(PixelArrays, UnwritablePngIsLoggedWithItsPath)
+// A PNG file of nothing but its header, which declares the image's size.
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string file = "\x89PNG\r\n\x1a\n";
+    const auto number = [&file](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+        {
+            file += static_cast<char>(value >> shift & 0xff);
+        }
+    };
+    number(13);
+    file += "IHDR";
+    number(width);
+    number(height);
+    // One bit of grey per pixel, which the decoder accepts at any size it can address; no
+    // interlace; then the (unchecked) CRC.
+    file += std::string("\x01\x00\x00\x00\x00", 5);
+    number(0);
+    return file;
+}
+
+TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
 {
     ::Test::TempInstallation installation;
-    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
-    const std::string path = (installation / "no_folder" / "image.png").string();
-    PixelArray::Filled({2, 2}, red)->SaveAsPng(path);
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(log->Errors(), std::vector<std::string>{"Failed to write PNG file: " + path});
+    const struct
+    {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool refused;
+    } cases[] = {
+        {23000, 23000, true},
+        {70000, 1, true},
+        {1, 70000, true},
+        {8193, 8192, true},
+        // Within the limits the file is decoded, and without its pixels it fails quietly.
+        {8192, 8192, false},
+    };
+    for (const auto& declared : cases)
+    {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        const auto path = (installation / "declared.png").string();
+        installation.WriteFile("declared.png", PngHeader(declared.width, declared.height));
+        const auto image = PixelArray::FromFile(path);
+        EXPECT_EQ(image->GetSize(), (PixelSize{0, 0}));
+        const std::vector<std::string> warning{"Image " + path + " declares " + std::to_string(declared.width) + " x " +
+                                               std::to_string(declared.height) +
+                                               " pixels, more than an image may hold; it is read as an empty image."};
+        EXPECT_EQ(log->Warnings(), declared.refused ? warning : std::vector<std::string>{});
+    }
+}
+
+TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPath)
+{
+    ::Test::TempInstallation installation;
+    const struct
+    {
+        const char* name;
+        PixelSize size;
+        std::filesystem::path path;
+    } cases[] = {
+        {"no folder", {2, 2}, installation / "no_folder" / "image.png"},
+        // Its rows overflow the encoder's int counts; left clear, the pixels are never touched.
+        {"too large to encode", {65535, 3700}, installation / "large.png"},
+    };
+    for (const auto& failing : cases)
+    {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        PixelArray::Filled(failing.size, clear)->SaveAsPng(failing.path.string());
+        EXPECT_FALSE(std::filesystem::exists(failing.path)) << failing.name;
+        EXPECT_EQ(log->Errors(), std::vector<std::string>{"Failed to write PNG file: " + failing.path.string()}) << failing.name;
+    }
 }
 
 TEST_F(PixelArrays, ConformingMovesColoursToThePaletteAndKeepsAlpha)
@@ -331,6 +395,77 @@ TEST_F(PixelArrays, ConformingPrefersTheLowerRedOnATie)
     const auto image = PixelArray::Filled({1, 1}, {20, 0, 0, 255});
     image->ConformToPalette(palette);
     EXPECT_EQ(image->GetPixel(0, 0), (Color{10, 0, 0, 255}));
+}
+
+// Large enough that the rows are shared out over several threads; each run of one colour is
+// searched once.
+TEST_F(PixelArrays, ConformingALargeImageWithRunsGivesEveryPixelItsNearestColour)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto randomColor = [&] {
+        return Color{static_cast<unsigned char>(byte(random)), static_cast<unsigned char>(byte(random)),
+                     static_cast<unsigned char>(byte(random)), 255};
+    };
+    PaletteImpl palette;
+    for (unsigned char ramp = 0; ramp < 12; ++ramp)
+    {
+        for (int shade = 0; shade < 8; ++shade)
+        {
+            palette.AddColor(ramp, randomColor());
+        }
+    }
+    // Colours that tie: the same colour twice, and two colours equally far from a third.
+    palette.AddColor(3, palette.GetRamp(0).front());
+    palette.AddColor(4, {100, 0, 0, 255});
+    palette.AddColor(5, {100, 20, 0, 255});
+
+    const auto image = PixelArray::Filled({1024, 64}, clear);
+    for (unsigned short y = 0; y < 64; ++y)
+    {
+        // Runs of 1 to 16 pixels, each of a new colour, and a tie in every row.
+        const unsigned runLength = y % 16 + 1;
+        Color color = randomColor();
+        for (unsigned short x = 0; x < 1024; ++x)
+        {
+            if (x % runLength == 0)
+            {
+                color = x % 96 == 0 ? Color{100, 10, 0, 255} : randomColor();
+                color.m_w = static_cast<unsigned char>(x + y);
+            }
+            image->Data()[y * 1024 + x] = color;
+        }
+    }
+    const auto original = PixelArray::Filled({1024, 64}, clear);
+    std::copy(image->Data(), image->Data() + 1024 * 64, original->Data());
+
+    image->ConformToPalette(palette);
+
+    // The first colour at the smallest distance, ties going to the lower red and then to the
+    // earlier colour.
+    const auto plainNearest = [&palette](const Color& pixel) {
+        Color nearest{};
+        int best = std::numeric_limits<int>::max();
+        for (const Color& color : palette.GetColors())
+        {
+            const int distance = (color.m_x - pixel.m_x) * (color.m_x - pixel.m_x) +
+                                 (color.m_y - pixel.m_y) * (color.m_y - pixel.m_y) +
+                                 (color.m_z - pixel.m_z) * (color.m_z - pixel.m_z);
+            if (distance < best || (distance == best && color.m_x < nearest.m_x))
+            {
+                best = distance;
+                nearest = color;
+            }
+        }
+        return Color{nearest.m_x, nearest.m_y, nearest.m_z, pixel.m_w};
+    };
+    for (unsigned short y = 0; y < 64; ++y)
+    {
+        for (unsigned short x = 0; x < 1024; ++x)
+        {
+            ASSERT_EQ(image->GetPixel(x, y), plainNearest(original->GetPixel(x, y))) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(PixelArrays, ConformingToAnEmptyPaletteChangesNothing)

@@ -5,6 +5,7 @@
 #include <artkit/SrgbToLinear.h>
 #include <flourish/Effects.h>
 #include <primitives/PrimitivesFactory.h>
+#include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakePrism.h>
 #include <testsupport/Registered.h>
 
@@ -154,6 +155,20 @@ TEST_F(RenderableFactory, GridWithoutLinesIsEmpty)
     m_factory->GetGrid({10.0f, 4.0f}, {0, 0}, 0.005f, Red, "Grid");
     EXPECT_TRUE(LinesMesh("Grid").m_vertices.empty());
     EXPECT_TRUE(LinesMesh("Grid").m_lines.empty());
+}
+
+TEST_F(RenderableFactory, ALineShapeBeyondSixteenBitIndicesIsRefusedAndLogged)
+{
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+    // 32,768 lines of two vertices each fill the index range exactly.
+    ASSERT_NE(m_factory->GetGrid({10.0f, 4.0f}, {32768, 0}, 0.0f, Red, "Grid"), nullptr);
+    EXPECT_EQ(LinesMesh("Grid").m_vertices.size(), 65536u);
+    EXPECT_EQ(LinesMesh("Grid").m_lines.back(), (Vulkan::IndexLine{65534, 65535}));
+
+    EXPECT_EQ(m_factory->GetGrid({10.0f, 4.0f}, {32768, 1}, 0.0f, Red, "Grid"), nullptr);
+    EXPECT_EQ(LinesMesh("Grid").m_vertices.size(), 65536u) << "the grid built before stays";
+    EXPECT_EQ(log->Errors(), std::vector<std::string>{"Line shape 'Grid' has 65538 vertices, more than a renderable can "
+                                                      "index; it is not published."});
 }
 
 TEST_F(RenderableFactory, RectangleIsAnOutlineInTheXZPlane)

@@ -209,16 +209,28 @@ void DrawNewBrick(Painter& painter, const std::vector<Face>& faces)
 
 using Pictogram = std::function<void(Painter&)>;
 
-void ArrowPictogram(Painter& p, float degrees, float length)
+Point Along(Point from, float degrees, float distance)
 {
     const float radians = degrees * 3.14159265f / 180.0f;
+    return {from.x + std::cos(radians) * distance, from.y + std::sin(radians) * distance};
+}
+
+// An arrow from tail to tip: a shaft of the given width, ending in a head whose base is wider.
+Mask StraightArrow(const Shapes& s, Point tail, float degrees, float length, float shaft, float headLength, float headWidth)
+{
+    const Point tip = Along(tail, degrees, length);
+    // The shaft reaches into the head, so that the two join without a notch.
+    Mask arrow = s.Line(tail, Along(tail, degrees, length - headLength * 0.6f), shaft);
+    arrow.Add(s.Head(tip, degrees, headLength, headWidth));
+    return arrow;
+}
+
+void ArrowPictogram(Painter& p, float degrees, float length)
+{
     const Point centre{p.canvas.Width() / 2.0f, p.canvas.Height() / 2.0f};
-    const Point tip{centre.x + std::cos(radians) * length / 2, centre.y + std::sin(radians) * length / 2};
-    const Point tail{centre.x - std::cos(radians) * length / 2, centre.y - std::sin(radians) * length / 2};
-    const Point neck{tip.x - std::cos(radians) * length * 0.45f, tip.y - std::sin(radians) * length * 0.45f};
-    Mask arrow = p.shapes.Line(tail, neck, length * 0.28f);
-    arrow.Add(p.shapes.Head(tip, degrees, length * 0.5f, length * 0.8f));
-    p.Fill(arrow, white);
+    p.Fill(StraightArrow(p.shapes, Along(centre, degrees + 180.0f, length / 2), degrees, length, length * 0.28f,
+                         length * 0.5f, length * 0.8f),
+           white);
 }
 
 // The small arrow buttons of up-downs and scroll bars: a solid triangle.
@@ -258,23 +270,33 @@ void FloppyPictogram(Painter& p, float left, float top, float size)
 }
 
 // A band around centre from one angle sweeping to another (positive: clockwise on screen), with a
-// head at its end pointing the way it turns.
+// head at its end pointing the way it turns, wide enough to read at a glance.
 Mask CircularArrow(const Shapes& s, Point centre, float radius, float thickness, float startDegrees, float sweepDegrees)
 {
     const float from = sweepDegrees > 0 ? startDegrees : startDegrees + sweepDegrees;
     Mask arrow = s.Arc(centre, radius - thickness / 2, radius + thickness / 2, from, from + std::abs(sweepDegrees));
-    const float end = (startDegrees + sweepDegrees) * 3.14159265f / 180.0f;
-    const float heading = startDegrees + sweepDegrees + (sweepDegrees > 0 ? 90.0f : -90.0f);
-    const float length = thickness * 2.2f;
-    const float h = heading * 3.14159265f / 180.0f;
-    const Point base{centre.x + radius * std::cos(end), centre.y + radius * std::sin(end)};
-    arrow.Add(s.Head({base.x + std::cos(h) * length * 0.75f, base.y + std::sin(h) * length * 0.75f}, heading, length, thickness * 3.0f));
+    const float end = startDegrees + sweepDegrees;
+    const float heading = end + (sweepDegrees > 0 ? 90.0f : -90.0f);
+    const float length = thickness * 2.4f;
+    const Point base = Along(centre, end, radius);
+    arrow.Add(s.Head(Along(base, heading, length * 0.7f), heading, length, thickness * 3.4f));
     return arrow;
 }
 
-void CurvedArrow(Painter& p, bool clockwise)
+// Undo: an arrow pointing left whose shaft hooks round and back below it; redo is its mirror image.
+void HookArrow(Painter& p, bool pointsLeft)
 {
-    p.Fill(CircularArrow(p.shapes, {16, 19}, 8.0f, 3.5f, clockwise ? 180.0f : 0.0f, clockwise ? 150.0f : -150.0f), blue);
+    const auto x = [pointsLeft](float left) { return pointsLeft ? left : 32.0f - left; };
+    const float top = 11.0f;
+    const float bottom = 22.0f;
+    const float radius = (bottom - top) / 2;
+    const float bend = 19.0f;
+    Mask arrow = p.shapes.Line({x(12), top}, {x(bend), top}, 3.5f);
+    arrow.Add(p.shapes.Head({x(5), top}, pointsLeft ? 180.0f : 0.0f, 9.0f, 12.0f));
+    arrow.Add(p.shapes.Arc({x(bend), top + radius}, radius - 1.75f, radius + 1.75f, pointsLeft ? -90.0f : 90.0f,
+                           pointsLeft ? 90.0f : 270.0f));
+    arrow.Add(p.shapes.Line({x(bend), bottom}, {x(12), bottom}, 3.5f));
+    p.Fill(arrow, blue);
 }
 
 void Rose(Painter& p, Point c, float size)
@@ -297,50 +319,93 @@ void AxisLabel(Painter& p, char axis, char sign)
 }
 
 // The move, rotate and scale pad: a symbol of the change above the axis and its direction.
+
+// The screen direction of an axis: x to the right, y up, z down to the left, towards the viewer,
+// on the diagonal that pixels draw without jags.
+float AxisDegrees(char axis, char sign)
+{
+    const float plus = axis == 'X' ? 0.0f : (axis == 'Y' ? -90.0f : 135.0f);
+    return sign == '+' ? plus : plus + 180.0f;
+}
+
+// The middle of the symbol: a diagonal symbol sits up and to the right, clear of the label.
+Point PadCentre(char axis)
+{
+    return axis == 'Z' ? Point{17.5f, 10.5f} : Point{16, 11.5f};
+}
+
+// Half a turn over the top, its head pointing down on the right for plus (clockwise) and on the
+// left for minus.
 void RotatePictogram(Painter& p, char axis, char sign)
 {
     const bool clockwise = sign == '+';
-    p.Fill(CircularArrow(p.shapes, {16, 11.5f}, 6.0f, 2.5f, clockwise ? 120.0f : 60.0f, clockwise ? 270.0f : -270.0f), AxisColor(axis));
+    p.Fill(CircularArrow(p.shapes, {16, 13}, 7.0f, 2.5f, clockwise ? 180.0f : 0.0f, clockwise ? 180.0f : -180.0f),
+           AxisColor(axis));
     AxisLabel(p, axis, sign);
-}
-
-float AxisDegrees(char axis, char sign)
-{
-    const float plus = axis == 'X' ? 0.0f : (axis == 'Y' ? -90.0f : 150.0f);
-    return sign == '+' ? plus : plus + 180.0f;
 }
 
 void TranslatePictogram(Painter& p, char axis, char sign)
 {
-    const float radians = AxisDegrees(axis, sign) * 3.14159265f / 180.0f;
-    const Point centre{16, 11.5f};
-    const Point tip{centre.x + std::cos(radians) * 9, centre.y + std::sin(radians) * 8};
-    const Point tail{centre.x - std::cos(radians) * 9, centre.y - std::sin(radians) * 8};
-    Mask arrow = p.shapes.Line(tail, {(tip.x + tail.x) / 2 + std::cos(radians) * 2, (tip.y + tail.y) / 2 + std::sin(radians) * 2}, 3.0f);
-    arrow.Add(p.shapes.Head(tip, AxisDegrees(axis, sign), 8.0f, 10.0f));
-    p.Fill(arrow, AxisColor(axis));
+    const float degrees = AxisDegrees(axis, sign);
+    // Only the horizontal arrow has the icon's width; the others stay clear of the frame and the label.
+    const float length = axis == 'X' ? 18.0f : (axis == 'Y' ? 16.0f : 15.0f);
+    p.Fill(StraightArrow(p.shapes, Along(PadCentre(axis), degrees + 180.0f, length / 2), degrees, length, 3.5f, 8.0f, 10.0f),
+           AxisColor(axis));
     AxisLabel(p, axis, sign);
 }
 
+// An arrow along a diagonal whose head is a right angle with its legs on the pixel grid, which
+// stays crisp where a slanted triangle would blur into a blob. sx, sy: the signs of its direction.
+Mask DiagonalArrow(const Shapes& s, Point tail, float sx, float sy, float length, float shaft, float head)
+{
+    const Point tip{tail.x + sx * length, tail.y + sy * length};
+    Mask arrow = s.Line(tail, {tip.x - sx * head * 0.5f, tip.y - sy * head * 0.5f}, shaft);
+    arrow.Add(s.Polygon({tip, {tip.x - sx * head, tip.y}, {tip.x, tip.y - sy * head}}));
+    return arrow;
+}
+
+// A box with arrows along the axis on both sides: pointing out of it to grow, into it to shrink.
 void ScalePictogram(Painter& p, char axis, char sign)
 {
     const Color color = AxisColor(axis);
-    Mask frame = p.shapes.Rectangle(6, 3, 26, 20);
-    frame.Remove(p.shapes.Rectangle(8, 5, 24, 18));
-    p.Fill(frame, Shade(color, 1.4f));
-    const float inner = sign == '+' ? 4.0f : 2.0f;
-    const float outer = sign == '+' ? 8.5f : 6.0f;
-    const Point centre{16, 11.5f};
-    const float halfWidth = axis == 'Y' ? inner : outer;
-    const float halfHeight = axis == 'Y' ? outer : inner;
+    const bool grow = sign == '+';
+    const Point centre = PadCentre(axis);
+    Mask arrows(p.canvas.Width(), p.canvas.Height());
+    Mask box(p.canvas.Width(), p.canvas.Height());
     if (axis == 'Z')
     {
-        p.Fill(p.shapes.Rectangle(centre.x - outer * 0.7f, centre.y - outer * 0.7f, centre.x + outer * 0.7f, centre.y + outer * 0.7f), color);
+        box = p.shapes.Rectangle(centre.x - 2, centre.y - 2, centre.x + 2, centre.y + 2);
+        // From the box's corners to 6 pixels out on each axis, or back.
+        for (const float side : {1.0f, -1.0f})
+        {
+            const float sx = -side;
+            const float sy = side;
+            const Point near{centre.x + sx * 2.5f, centre.y + sy * 2.5f};
+            const Point far{centre.x + sx * 6.0f, centre.y + sy * 6.0f};
+            arrows.Add(grow ? DiagonalArrow(p.shapes, near, sx, sy, 3.5f, 2.0f, 3.5f)
+                            : DiagonalArrow(p.shapes, far, -sx, -sy, 3.5f, 2.0f, 3.5f));
+        }
     }
     else
     {
-        p.Fill(p.shapes.Rectangle(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight), color);
+        // The vertical axis has the least room above the label: its box is a bar and its arrows short.
+        const bool vertical = axis == 'Y';
+        const float halfWidth = vertical ? 4.0f : 3.0f;
+        const float halfHeight = vertical ? 1.0f : 3.0f;
+        const float inner = vertical ? 2.0f : 4.5f;
+        const float reach = vertical ? 7.0f : 11.5f;
+        box = p.shapes.Rectangle(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight);
+        for (const float side : {0.0f, 180.0f})
+        {
+            const float outwards = AxisDegrees(axis, '+') + side;
+            const Point tail = Along(centre, outwards, grow ? inner : reach);
+            arrows.Add(StraightArrow(p.shapes, tail, grow ? outwards : outwards + 180.0f, reach - inner, 2.5f,
+                                     vertical ? 4.0f : 5.0f, vertical ? 6.5f : 7.0f));
+        }
     }
+    // The box lies over the ends of the arrows that touch it.
+    p.Fill(arrows, color);
+    p.Fill(box, Shade(color, 1.5f));
     AxisLabel(p, axis, sign);
 }
 
@@ -426,9 +491,7 @@ const std::map<IconId, Pictogram>& Pictograms()
          [](Painter& p) {
              p.Fill(p.shapes.Rectangle(6, 5, 18, 27), wood);
              p.Plain(p.shapes.Rectangle(8, 7, 16, 27), Color{40, 30, 24, 255});
-             Mask arrow = p.shapes.Line({12, 16}, {21, 16}, 3.5f);
-             arrow.Add(p.shapes.Head({28, 16}, 0.0f, 8.0f, 10.0f));
-             p.Fill(arrow, green);
+             p.Fill(StraightArrow(p.shapes, {12, 16}, 0.0f, 16.0f, 3.5f, 8.0f, 10.0f), green);
          }},
         {IconId::NewModelUp,
          [](Painter& p) {
@@ -478,8 +541,8 @@ const std::map<IconId, Pictogram>& Pictograms()
              PageLines(p, 15, 17, 24, 3);
              p.Fill(p.shapes.Rectangle(11, 4, 19, 9), steel);
          }},
-        {IconId::UndoUp, [](Painter& p) { CurvedArrow(p, false); }},
-        {IconId::RedoUp, [](Painter& p) { CurvedArrow(p, true); }},
+        {IconId::UndoUp, [](Painter& p) { HookArrow(p, true); }},
+        {IconId::RedoUp, [](Painter& p) { HookArrow(p, false); }},
         {IconId::DoubleResolutionUp, [](Painter& p) { p.Fill(p.Text(u"2x", 5, 23, 20), white); }},
         {IconId::ToolsUp,
          [](Painter& p) {
@@ -514,9 +577,11 @@ const std::map<IconId, Pictogram>& Pictograms()
              const Vertex v[4] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
              DrawNewBrick(p, {{v[0], v[1], v[2], v[3]}, {v[0], v[1], apex}, {v[1], v[2], apex}, {v[2], v[3], apex}, {v[3], v[0], apex}});
          }},
+        // The corner's apex stands over the cell's right corner, so that its upright edge sets it
+        // apart from the tip's centred apex.
         {IconId::NewCornerUp,
          [](Painter& p) {
-             const Vertex apex{0, 1, 0};
+             const Vertex apex{1, 1, 0};
              const Vertex v[4] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
              DrawNewBrick(p, {{v[0], v[1], v[2], v[3]}, {v[0], v[1], apex}, {v[1], v[2], apex}, {v[2], v[3], apex}, {v[3], v[0], apex}});
          }},
@@ -560,7 +625,7 @@ const std::map<IconId, Pictogram>& Pictograms()
              p.Plain(p.shapes.Rectangle(12, 24, 20, 25), rimDark);
          }},
         {IconId::ResetUp,
-         [](Painter& p) { p.Fill(CircularArrow(p.shapes, {16, 17}, 8.0f, 3.5f, 300.0f, -300.0f), green); }},
+         [](Painter& p) { p.Fill(CircularArrow(p.shapes, {15, 17}, 7.5f, 3.0f, 300.0f, -300.0f), green); }},
         {IconId::MakeSpritesUp,
          [](Painter& p) {
              p.Fill(p.shapes.Rectangle(5, 10, 27, 25).Add(p.shapes.Rectangle(10, 7, 17, 10)), Color{60, 62, 70, 255});

@@ -155,3 +155,33 @@ TEST(AxisIndex, CollectGivesTheItemsOfTheCellsBelowHiOnceAndAscending)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(AxisIndex, RemovingManyAtOnceMatchesRemovingThemOneByOne)
+{
+    Index atOnce;
+    Index oneByOne;
+    for (std::uint64_t item = 0; item < 60; ++item)
+    {
+        const float lo = static_cast<float>(item % 7);
+        atOnce.Insert(item, lo, lo + static_cast<float>(item % 4));
+        oneByOne.Insert(item, lo, lo + static_cast<float>(item % 4));
+    }
+    const std::vector<std::uint64_t> removed{3, 59, 8, 61, 20, 21, 22, 0, 44};
+
+    atOnce.RemoveAll(removed);
+    for (const auto item : removed)
+    {
+        oneByOne.Remove(item);
+    }
+
+    for (float x = -1.0f; x < 12.0f; x += 1.0f)
+    {
+        EXPECT_THAT(atOnce.ItemsAt(x), ::testing::ElementsAreArray(oneByOne.ItemsAt(x))) << "cell " << x;
+    }
+    EXPECT_EQ(atOnce.CellsOf(8), std::nullopt);
+    EXPECT_EQ(atOnce.CellsOf(9), (Common::Interval<std::int64_t>{2, 2})) << "entered for [2, 3)";
+    EXPECT_EQ(atOnce.CellsOf(10), (Common::Interval<std::int64_t>{3, 4})) << "entered for [3, 5)";
+}
+} // namespace

@@ -94,3 +94,36 @@ TEST(LazilySortedList, RemovalSortsFirst)
     EXPECT_THAT(list.Sorted(), ::testing::ElementsAre(1, 3, 4, 6, 8, 9));
 }
 } // namespace
+
+namespace
+{
+TEST(LazilySortedList, RemovingSortedValuesAtOnceMatchesRemovingThemOneByOne)
+{
+    // Repeated values, values absent from the list, and removals asking for a value more often
+    // than the list holds it.
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> value(0, 40);
+    for (int round = 0; round < 50; ++round)
+    {
+        Model::LazilySortedList<int> atOnce;
+        Model::LazilySortedList<int> oneByOne;
+        for (int count = 0; count < round; ++count)
+        {
+            const int appended = value(random);
+            atOnce.Append(appended);
+            oneByOne.Append(appended);
+        }
+        std::vector<int> removals(static_cast<std::size_t>(round / 2));
+        std::generate(removals.begin(), removals.end(), [&] { return value(random); });
+        std::sort(removals.begin(), removals.end());
+
+        atOnce.RemoveSorted(removals);
+        for (const int removal : removals)
+        {
+            oneByOne.Remove(removal);
+        }
+
+        ASSERT_EQ(atOnce.Sorted(), oneByOne.Sorted()) << "round " << round;
+    }
+}
+} // namespace

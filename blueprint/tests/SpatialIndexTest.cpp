@@ -114,6 +114,47 @@ TEST_F(SpatialIndex, QueryBoxFindsExactlyTheBoxesIntersectingIt)
     }
 }
 
+TEST_F(SpatialIndex, RemovingManyAtOnceMatchesRemovingThemOneByOne)
+{
+    Index oneByOne = m_index;
+    std::vector<std::uint64_t> removed{12345}; // never entered
+    int turn = 0;
+    for (auto entry = m_boxes.begin(); entry != m_boxes.end();)
+    {
+        if (turn++ % 3 == 0)
+        {
+            removed.push_back(entry->first);
+            entry = m_boxes.erase(entry);
+        }
+        else
+        {
+            ++entry;
+        }
+    }
+
+    m_index.RemoveAll(removed);
+    for (const auto item : removed)
+    {
+        oneByOne.Remove(item);
+    }
+
+    for (int z = -1; z < 26; z += 3)
+    {
+        const CellBox slab{{-1, -1, z}, {26, 26, z + 2}};
+        ASSERT_EQ(m_index.QueryBox(Entered(slab)), oneByOne.QueryBox(Entered(slab))) << "z from " << z;
+        ASSERT_EQ(m_index.QueryBox(Entered(slab)), Overlapping(slab)) << "z from " << z;
+    }
+    for (const auto item : removed)
+    {
+        EXPECT_EQ(m_index.CellsOf(item), std::nullopt);
+    }
+    for (const auto& [item, box] : m_boxes)
+    {
+        EXPECT_EQ(m_index.CellsOf(item), (Common::AlignedBox<std::int64_t>{{box.m_min.m_x, box.m_min.m_y, box.m_min.m_z},
+                                                                          {box.m_max.m_x, box.m_max.m_y, box.m_max.m_z}}));
+    }
+}
+
 TEST(SpatialIndexOfPointers, OrdersItsAnswersByAddress)
 {
     // Pointers into one array compare by their place in it, whatever order they were entered in.

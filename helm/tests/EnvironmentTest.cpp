@@ -2,6 +2,7 @@
 
 #include <almanac/Almanac.h>
 #include <artkit/Tools.h>
+#include <blueprint/Blueprint.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
@@ -162,6 +163,7 @@ const SystemService systemServices[] = {
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
+    {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)

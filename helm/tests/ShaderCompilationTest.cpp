@@ -10,10 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <filesystem>
+
+extern char** environ;
 
 namespace
 {
@@ -83,6 +86,39 @@ TEST_F(ShaderCompilation, FiveCompilersRunAndTheirCommandLinesAreLoggedInTableOr
     for (const Shader& shader : shaders)
     {
         EXPECT_GT(fs::file_size(Output(shader)), 0u) << shader.output;
+    }
+}
+
+// The validator's exit code for one SPIR-V file, under the rules of the Vulkan version the renderer asks for.
+int ValidatorExitCode(const fs::path& spirv)
+{
+    std::string program = HEWMARK_SPIRV_VAL;
+    std::string environment = "--target-env";
+    std::string version = "vulkan1.0";
+    std::string file = spirv.string();
+    char* argv[] = {program.data(), environment.data(), version.data(), file.data(), nullptr};
+    pid_t id = 0;
+    if (posix_spawn(&id, argv[0], nullptr, nullptr, argv, environ) != 0)
+    {
+        return -1;
+    }
+    int status = 0;
+    waitpid(id, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ShaderCompilation, ShippedSourcesCompileIntoSpirvTheValidatorAccepts)
+{
+    HelmTest::LinkShaderCompiler(installation);
+    HelmTest::InstallShippedShaders(installation);
+
+    Core::CompileShaders();
+
+    EXPECT_THAT(log->Messages(), ElementsAreArray(ExpectedCommandLines()));
+    EXPECT_THAT(log->Errors(), IsEmpty());
+    for (const Shader& shader : shaders)
+    {
+        EXPECT_EQ(ValidatorExitCode(Output(shader)), 0) << shader.output;
     }
 }
 

@@ -29,6 +29,20 @@ void InstallFixtureShaders(const Test::TempInstallation& installation, const std
     }
 }
 
+void InstallShippedShaders(const Test::TempInstallation& installation)
+{
+    const fs::path target = installation / Common::Paths::ShadersFolder;
+    fs::create_directories(target);
+    // Only the sources: compiled files left in the build's tree would be removed as old ones.
+    for (const auto& entry : fs::directory_iterator(Test::BuildFolder() / Common::Paths::ShadersFolder))
+    {
+        if (entry.is_regular_file())
+        {
+            fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 void LinkShaderCompiler(const Test::TempInstallation& installation)
 {
     fs::create_directories(installation / Common::Paths::BinFolder);

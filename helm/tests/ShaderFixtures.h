@@ -1,6 +1,6 @@
 #pragma once
-// Small valid shaders under the five source names, and the build's compiler linked into bin/ of a
-// temporary installation.
+// Small valid shaders under the five source names, the shipped shader sources, and the build's
+// compiler linked into bin/ of a temporary installation.
 #include <testsupport/TempInstallation.h>
 
 #include <string>
@@ -9,5 +9,7 @@ namespace HelmTest
 {
 // Writes every source; the one named broken (if any) gets a syntax error.
 void InstallFixtureShaders(const Test::TempInstallation& installation, const std::string& broken = {});
+// The sources the program ships (with the files they include), as the build staged them.
+void InstallShippedShaders(const Test::TempInstallation& installation);
 void LinkShaderCompiler(const Test::TempInstallation& installation);
 } // namespace HelmTest

@@ -35,7 +35,7 @@ StagedInstallation::StagedInstallation(const std::string& binFolder)
         }
     }
     LinkShaderCompiler(m_tree);
-    InstallFixtureShaders(m_tree);
+    InstallShippedShaders(m_tree);
     m_tree.CopyInstalledContent("fonts");
     fs::create_directories(StartFolder());
 }

@@ -13,6 +13,7 @@
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/FakeUserInterface.h>
 #include <testsupport/Registered.h>
+#include <testsupport/SdlEvents.h>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -31,15 +32,6 @@ constexpr std::uint64_t DefaultPeriod = 16'666;
 // Every test polls once with this speed factor before it sends input.
 constexpr float Speed = 2.0f;
 constexpr float Pi = 3.1415927f;
-
-SDL_Event KeyEvent(SDL_Keycode key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    return event;
-}
 
 SDL_Event ButtonEvent(std::uint8_t button, bool down)
 {
@@ -89,9 +81,9 @@ protected:
     // The binding of mouse buttons is the host's own, outside the service's interface.
     Core::UserInputImpl& Impl() { return *m_input->get(); }
 
-    static void Send(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    void Press(SDL_Keycode key) { Send(KeyEvent(key, true)); }
-    void Release(SDL_Keycode key) { Send(KeyEvent(key, false)); }
+    static void Send(SDL_Event event) { ::Test::SendEvent(event); }
+    void Press(SDL_Keycode key) { Send(::Test::KeyEvent(key, true)); }
+    void Release(SDL_Keycode key) { Send(::Test::KeyEvent(key, false)); }
 
     // Hands the queued input out, as one frame and one poll period would.
     void Dispatch()

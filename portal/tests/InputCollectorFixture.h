@@ -10,6 +10,7 @@
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/Registered.h>
+#include <testsupport/SdlEvents.h>
 
 #include <SDL2/SDL.h>
 
@@ -34,18 +35,8 @@ protected:
     // SDL itself may drop text events while its text input is off; the collector must cope either way.
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
-    static void Key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0)
-    {
-        SDL_Event event{};
-        event.type = type;
-        event.key.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.repeat = repeat;
-        event.key.keysym.sym = code;
-        Push(event);
-    }
-    static void KeyDown(SDL_Keycode code, Uint8 repeat = 0) { Key(SDL_KEYDOWN, code, repeat); }
-    static void KeyUp(SDL_Keycode code) { Key(SDL_KEYUP, code); }
+    static void KeyDown(SDL_Keycode code, Uint8 repeat = 0) { Push(::Test::KeyEvent(code, true, repeat)); }
+    static void KeyUp(SDL_Keycode code) { Push(::Test::KeyEvent(code, false)); }
 
     static void MouseButton(Uint32 type, Uint8 button)
     {

@@ -44,7 +44,9 @@ Vector3 ToVector3(const Vyko::four_dimensional_coordinate<float>& point)
 }
 } // namespace
 
-CameraImpl::CameraImpl() = default;
+CameraImpl::CameraImpl() : m_positioner(new PositionerImpl())
+{
+}
 
 // The width stays; only the height follows the aspect, and only once the ratio differs in
 // thousandths, so repeated calls with the same aspect leave the extents as the orbit fitted them.

@@ -40,6 +40,8 @@ private:
     ProjectionMode m_mode = ProjectionMode::Perspective;
     PerspectiveSettings m_perspective;
     OrthographicSettings m_orthographic;
-    boost::intrusive_ptr<PositionerImpl> m_positioner{new PositionerImpl()};
+    // Made in the constructor: GCC leaks the memory of a new in a member's default initialiser
+    // when that object's constructor throws (a configuration value that does not parse).
+    boost::intrusive_ptr<PositionerImpl> m_positioner;
 };
 } // namespace Vulkan

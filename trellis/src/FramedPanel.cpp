@@ -2,8 +2,8 @@
 
 #include "Frame.h"
 #include "Panel.h"
+#include "WidgetId.h"
 
-#include <bedrock/RuntimeUniqueId.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/UiKeys.h>
 #include <trellis/WidgetVisitor.h>
@@ -14,8 +14,7 @@ namespace Ui
 {
 FramedPanel::FramedPanel(boost::intrusive_ptr<IFrame> frame, boost::intrusive_ptr<IPanel> panel, const Pixels& size,
                          std::uint16_t z, std::string name)
-    : CompositeWidget(static_cast<std::uint64_t>(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextId()),
-                      std::move(name), z),
+    : CompositeWidget(NextWidgetId(), std::move(name), z),
       m_frame(std::move(frame)), m_panel(std::move(panel)), m_size(size)
 {
 }

@@ -2,31 +2,37 @@
 
 #include <bedrock/MessageTotem.h>
 #include <common/ConfigText.h>
-#include <flourish/Effects.h>
 #include <flourish/SrgbTransfer.h>
 #include <prism/Prism.h>
 #include <toolbelt/Singleton.h>
 
-#include <vector>
-
 namespace Ui
 {
-namespace
+LinearCorners LinearColors(const Color& color)
 {
-std::vector<Vulkan::Vertex> CornerVertices(const Pixels& size, const Color& color, const Tools::UvRect& area)
+    const auto& corners = color.m_corners;
+    return {Sfx::SrgbToLinear(corners[0]), Sfx::SrgbToLinear(corners[1]), Sfx::SrgbToLinear(corners[2]),
+            Sfx::SrgbToLinear(corners[3])};
+}
+
+OverlayCorners::OverlayCorners()
 {
-    Sfx::EffectWords effects;
-    Vyko::Singleton<Sfx::SEffects>::Instance()->SetEffect(Sfx::EffectKind::NoLight, 1, effects);
+    Vyko::Singleton<Sfx::SEffects>::Instance()->SetEffect(Sfx::EffectKind::NoLight, 1, m_effects);
     const Pixels drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
-    const float width = drawable.m_x;
-    const float height = drawable.m_y;
-    const float right = 2.0f * static_cast<short>(size.m_x) / width;
-    const float bottom = 2.0f * static_cast<short>(size.m_y) / height;
+    m_width = drawable.m_x;
+    m_height = drawable.m_y;
+}
+
+void OverlayCorners::Append(std::vector<Vulkan::Vertex>& vertices, const Pixels& size, const LinearCorners& colors,
+                            const Tools::UvRect& area, float dx, float dy) const
+{
+    const float right = 2.0f * static_cast<short>(size.m_x) / m_width;
+    const float bottom = 2.0f * static_cast<short>(size.m_y) / m_height;
     const Vyko::two_dimensional_coordinate<float> corners[4] = {
-        {1.0f / (2.0f * width), 1.0f / (2.0f * height)},
-        {right, 1.0f / height},
+        {1.0f / (2.0f * m_width), 1.0f / (2.0f * m_height)},
+        {right, 1.0f / m_height},
         {right, bottom},
-        {1.0f / width, bottom},
+        {1.0f / m_width, bottom},
     };
     const Vyko::two_dimensional_coordinate<float> uvs[4] = {
         {area.m_uMin, area.m_vMin},
@@ -34,19 +40,16 @@ std::vector<Vulkan::Vertex> CornerVertices(const Pixels& size, const Color& colo
         {area.m_uMax, area.m_vMax},
         {area.m_uMin, area.m_vMax},
     };
-    std::vector<Vulkan::Vertex> vertices(4);
     for (int corner = 0; corner < 4; ++corner)
     {
-        auto& vertex = vertices[corner];
-        vertex.position = {corners[corner].m_x, corners[corner].m_y, 0.0f, 1.0f};
+        auto& vertex = vertices.emplace_back();
+        vertex.position = {corners[corner].m_x + dx, corners[corner].m_y + dy, 0.0f, 1.0f};
         vertex.uv = uvs[corner];
-        vertex.color = Sfx::SrgbToLinear(color.m_corners[corner]);
+        vertex.color = colors[corner];
         vertex.normal = {0.0f, 0.0f, 1.0f, 1.0f};
-        vertex.effects = effects;
+        vertex.effects = m_effects;
     }
-    return vertices;
 }
-} // namespace
 
 std::string RectangleName(const Pixels& size, const Color& color)
 {
@@ -55,17 +58,27 @@ std::string RectangleName(const Pixels& size, const Color& color)
            Vyko::ColorToText(corners[3]) + Vyko::ColorToText(corners[2]);
 }
 
+RenderableToFill FindRenderableToFill(const IRectangular& rectangle, const std::string& name,
+                                      Vulkan::RenderedContentKind kind)
+{
+    auto* renderable = Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(name, kind);
+    return {renderable, rectangle.NeedsRelayout() || renderable->GetMeshBuilder(false)->IsEmpty()};
+}
+
 Vulkan::IRenderable* RectangleRenderable(IRectangular& rectangle, const std::string& name, Vulkan::RenderedContentKind kind,
                                          const Color& color, const Tools::UvRect& area, CornerMesh mesh)
 {
-    auto* renderable = Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(name, kind);
-    if (!rectangle.NeedsRelayout() && !renderable->GetMeshBuilder(false)->IsEmpty())
+    const auto [renderable, build] = FindRenderableToFill(rectangle, name, kind);
+    if (!build)
     {
         return renderable;
     }
+    std::vector<Vulkan::Vertex> vertices;
+    vertices.reserve(4);
+    OverlayCorners().Append(vertices, rectangle.GetSize(), LinearColors(color), area);
     // A mesh that has been drawn takes new geometry only through a reopened builder; the first
     // call reopens it and the rest fill it.
-    renderable->GetMeshBuilder(true)->SetVertices(CornerVertices(rectangle.GetSize(), color, area));
+    renderable->GetMeshBuilder(true)->SetVertices(vertices);
     if (mesh == CornerMesh::Filled)
     {
         renderable->GetMeshBuilder(false)->SetTriangles({{0, 1, 3}, {1, 2, 3}});

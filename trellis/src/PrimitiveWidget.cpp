@@ -1,7 +1,8 @@
 #include "PrimitiveWidget.h"
 
+#include "WidgetId.h"
+
 #include <bedrock/MessageTotem.h>
-#include <bedrock/RuntimeUniqueId.h>
 #include <toolbelt/Singleton.h>
 
 #include <utility>
@@ -21,7 +22,7 @@ constexpr float DepthPerZ = 1.1920929e-7f * 5.0f;
 
 PrimitiveWidget::PrimitiveWidget(std::string name, std::uint16_t z)
     : m_name(std::move(name)), m_z(z),
-      m_id(static_cast<std::uint64_t>(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextId()))
+      m_id(NextWidgetId())
 {
 }
 

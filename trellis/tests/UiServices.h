@@ -1,16 +1,24 @@
 #pragma once
 // The services the widgets reach, brought up for one test on a throw-away installation: the real
-// configuration, clock, frame utility (with its message totem), runtime ids and effects codec, a
-// message log that keeps its lines, and a renderer that draws nothing but files what it is given.
+// configuration, frame utility (with its message totem) on a hand-moved clock, runtime ids and
+// effects codec, a message log that keeps its lines, and a renderer that draws nothing but files
+// what it is given; then, as a test needs them, the glyphs of a fake atlas or the real asset
+// tools with the interface font and icons, and the real input collector fed through SDL's queue.
+#include <artkit/Tools.h>
 #include <bedrock/ConfigFile.h>
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
 #include <bedrock/RuntimeUniqueId.h>
-#include <bedrock/TimeProvider.h>
 #include <flourish/Effects.h>
+#include <portal/InputCollector.h>
+#include <portal/WindowFactory.h>
+#include <testsupport/FakeGlyphAtlas.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakePrism.h>
+#include <testsupport/FakeTimeProvider.h>
+#include <testsupport/FakeTools.h>
 #include <testsupport/Registered.h>
+#include <testsupport/SdlEvents.h>
 #include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
@@ -44,8 +52,7 @@ protected:
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
     ::Test::Registered<Common::Config::SConfigFile> m_config =
         ::Test::Registered<Common::Config::SConfigFile>::Adopt(Common::ManufactureConfigFile());
-    ::Test::Registered<Common::STimeProvider> m_clock =
-        ::Test::Registered<Common::STimeProvider>::Adopt(Common::ManufactureTimeProvider());
+    ::Test::Registered<Common::STimeProvider, ::Test::FakeTimeProvider> m_clock;
     ::Test::Registered<Common::SFrameUtility> m_frames =
         ::Test::Registered<Common::SFrameUtility>::Adopt(Common::ManufactureFrameUtility());
     ::Test::Registered<Common::Unique::SRuntimeUniqueId> m_ids =
@@ -62,5 +69,59 @@ protected:
     ::Test::FakePrism& Prism() { return *m_prism; }
 
     ::Test::Registered<Vulkan::SPrism, ::Test::FakePrism> m_prism;
+};
+
+// Glyphs, kerning and cap height as the test defines them (a cap height of 10 unless it says
+// otherwise).
+class WithFakeGlyphs : public WithFakeRenderer
+{
+protected:
+    WithFakeGlyphs() { m_tools->m_glyphAtlas = m_glyphs; }
+
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> m_tools;
+    boost::intrusive_ptr<::Test::FakeGlyphAtlas> m_glyphs{new ::Test::FakeGlyphAtlas()};
+};
+
+// The real asset tools with the interface font and the icons.
+class WithAssetTools : public WithFakeRenderer
+{
+protected:
+    ::Test::Registered<Tools::Content::STools> m_tools = StartTools();
+
+private:
+    ::Test::Registered<Tools::Content::STools> StartTools()
+    {
+        m_installation.CopyInstalledContent("fonts");
+        m_installation.CopyInstalledContent("ui_icons");
+        return ::Test::Registered<Tools::Content::STools>::Adopt(Tools::ManufactureArtkit());
+    }
+};
+
+// And the real input collector on SDL's dummy video driver; key events go through SDL's queue.
+class WithInput : public WithAssetTools
+{
+protected:
+    static constexpr std::uint64_t PollPeriod = 16666;
+
+    static void PushKey(SDL_Keycode key, bool down) { ::Test::SendEvent(::Test::KeyEvent(key, down)); }
+    // Drains SDL's queue and lets one poll period pass, so the tick dispatches what was queued
+    // (and runs the delayed tasks that are due by then).
+    void Dispatch()
+    {
+        m_collector->QueryInputEvents();
+        m_clock->Advance(PollPeriod);
+        m_frames->Tick();
+    }
+    // The clock at the given time since the start, then one tick.
+    void TickAt(std::uint64_t microseconds)
+    {
+        m_clock->SetNow(microseconds);
+        m_frames->Tick();
+    }
+
+    ::Test::Registered<Window::SWindowFactory> m_windows =
+        ::Test::Registered<Window::SWindowFactory>::Adopt(Window::ManufactureWindowFactory());
+    ::Test::Registered<Window::SInputCollector> m_collector =
+        ::Test::Registered<Window::SInputCollector>::Adopt(Window::ManufactureInputCollector());
 };
 } // namespace UiTest

@@ -55,6 +55,8 @@ public:
     virtual Color GetColor(const PaletteEntry& entry) const = 0;
     virtual void SetName(const std::string& name) = 0;
     virtual const std::string& GetName() const = 0;
+    // Does nothing; it holds its place so that the operations keep their order across libraries.
+    virtual void Reserved() = 0;
     // Writes the palette image: row 0 the terminator colour, then one ramp per row.
     virtual void Save(const Vyko::SharedPath& path) const = 0;
     // The colour FindNearest names; (0,0,0,0) without colours.

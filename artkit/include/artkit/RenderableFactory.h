@@ -18,7 +18,8 @@ class VYKO_API IRenderableFactory : public Vyko::Intrudable
 public:
     // Line shapes are rebuilt at every call: a second call with the same name replaces the
     // geometry of the existing renderable, and its instances show the new shape. They are unlit,
-    // filed under Lines, and drawn 1 wide.
+    // filed under Lines, and drawn 1 wide. A shape of more than 65,536 vertices is refused: it is
+    // logged as an error, null is returned, and a renderable of that name keeps what it had.
 
     // A wire box from the origin to size.
     virtual Vulkan::IRenderable* GetBox(const Vyko::three_dimensional_coordinate<float>& size, const Common::Rgb& color,

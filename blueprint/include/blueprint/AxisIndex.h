@@ -1,19 +1,19 @@
 #pragma once
-// One axis of a spatial index: buckets of items by the cells of the axis they cover. Items are
-// held by value and compared with < (a pointer by its address) and hashed with std::hash; the
-// index owns nothing they point to. Reads sort buckets lazily, so even a query through a const
-// index changes it: one thread at a time, and a result by reference lasts until the next change.
-// Coordinates are finite, and their cells (coordinate / cell size) within 64-bit integers.
-#include <blueprint/LazilySortedList.h>
-#include <blueprint/SortedRuns.h>
+// One axis of a spatial index on its own: buckets of items by the cells of the axis they cover,
+// and which cells each item was entered in, so that it can be moved or taken out by itself.
+// Items are held by value, compared with < (a pointer by its address) and hashed with std::hash;
+// the index owns nothing they point to. Reads sort buckets lazily, so even a query through a
+// const index changes it: one thread at a time, and a result by reference lasts until the next
+// change.
+#include <blueprint/AxisBuckets.h>
+#include <common/AlignedBox.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Model
@@ -22,25 +22,27 @@ template <class Item>
 class AxisIndex
 {
 public:
-    // cellSize is above 0.
-    explicit AxisIndex(float cellSize = 1.0f) : m_cellSize(cellSize) {}
+    using Cells = typename AxisBuckets<Item>::Cells;
 
-    float CellSize() const { return m_cellSize; }
+    // cellSize is above 0.
+    explicit AxisIndex(float cellSize = 1.0f) : m_buckets(cellSize) {}
+
+    float CellSize() const { return m_buckets.CellSize(); }
 
     // Enters the item in every cell from the one holding lo to the last one before hi: with cell
     // size 1, [2.0, 4.0) enters cells 2 and 3 and [2.0, 4.5) cells 2, 3 and 4. A known item is
     // taken out of its old cells first. An empty extent still enters the cell holding lo.
     void Insert(const Item& item, float lo, float hi)
     {
-        Remove(item);
-        const Cell first = CellOf(lo);
-        const Cell bound = CellOf(hi);
-        const Cell last = hi > StartOf(bound) ? bound : std::max(bound - 1, first);
-        for (Cell cell = first; cell <= last; ++cell)
+        const Cells cells = m_buckets.Span(lo, hi);
+        // One look-up whether the item is new or moves.
+        const auto [known, added] = m_itemCells.try_emplace(item, cells);
+        if (!added)
         {
-            m_buckets[cell].Append(item);
+            m_buckets.Leave(item, known->second);
+            known->second = cells;
         }
-        m_itemCells.insert_or_assign(item, Cells{first, last});
+        m_buckets.Enter(item, cells);
     }
 
     // Out of every cell it was entered in, then forgotten; an unknown item changes nothing.
@@ -51,71 +53,49 @@ public:
         {
             return;
         }
-        for (Cell cell = found->second.m_first; cell <= found->second.m_last; ++cell)
-        {
-            m_buckets[cell].Remove(item);
-        }
+        m_buckets.Leave(item, found->second);
         m_itemCells.erase(found);
     }
 
-    // The items of the cell holding x, ascending; empty when no item was ever entered there.
-    std::span<const Item> ItemsAt(float x) const
+    // Remove for many items at once: each bucket they leave is compacted once.
+    void RemoveAll(std::span<const Item> items)
     {
-        const auto found = m_buckets.find(CellOf(x));
-        if (found == m_buckets.end())
+        std::vector<std::pair<Item, Cells>> leaving;
+        leaving.reserve(items.size());
+        for (const Item& item : items)
         {
-            return {};
+            if (const auto found = m_itemCells.find(item); found != m_itemCells.end())
+            {
+                leaving.emplace_back(item, found->second);
+                m_itemCells.erase(found);
+            }
         }
-        return found->second.Sorted();
+        m_buckets.LeaveAll(leaving);
     }
+
+    // The first and last cell the item was entered in; nothing for an unknown item.
+    std::optional<Cells> CellsOf(const Item& item) const
+    {
+        const auto found = m_itemCells.find(item);
+        if (found == m_itemCells.end())
+        {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+    // The items of the cell holding x, ascending; empty when no item was ever entered there.
+    std::span<const Item> ItemsAt(float x) const { return m_buckets.ItemsAt(x); }
 
     // The items of the cells holding lo, lo + cell size, lo + 2 × cell size, ... below hi, each
     // once, ascending.
-    std::vector<Item> Collect(float lo, float hi) const { return SortedRuns::MergeUnique<Item>(BucketsBetween(lo, hi)); }
+    std::vector<Item> Collect(float lo, float hi) const { return m_buckets.Collect(lo, hi); }
 
     // The buckets Collect unites, each ascending, in cell order; empty ones are left out.
-    std::vector<std::span<const Item>> BucketsBetween(float lo, float hi) const
-    {
-        std::vector<std::span<const Item>> runs;
-        std::optional<Cell> previous;
-        for (std::int64_t step = 0;; ++step)
-        {
-            const float x = lo + static_cast<float>(step) * m_cellSize;
-            if (!(x < hi))
-            {
-                break;
-            }
-            // Far from zero a step can fall below the float spacing and land in the cell just
-            // asked.
-            const Cell cell = CellOf(x);
-            if (cell == previous)
-            {
-                continue;
-            }
-            previous = cell;
-            if (const auto found = m_buckets.find(cell); found != m_buckets.end() && !found->second.Empty())
-            {
-                runs.push_back(found->second.Sorted());
-            }
-        }
-        return runs;
-    }
+    std::vector<std::span<const Item>> BucketsBetween(float lo, float hi) const { return m_buckets.BucketsBetween(lo, hi); }
 
 private:
-    using Cell = std::int64_t;
-    // The cells an item was entered in, both ends included; entries are always one run of cells.
-    struct Cells
-    {
-        Cell m_first;
-        Cell m_last;
-    };
-
-    Cell CellOf(float x) const { return static_cast<Cell>(std::floor(x / m_cellSize)); }
-    float StartOf(Cell cell) const { return static_cast<float>(cell) * m_cellSize; }
-
-    float m_cellSize;
-    // Buckets are made on first use and kept when they empty out.
-    mutable std::unordered_map<Cell, LazilySortedList<Item>> m_buckets;
+    AxisBuckets<Item> m_buckets;
     std::unordered_map<Item, Cells> m_itemCells;
 };
 } // namespace Model

@@ -4,6 +4,8 @@
 // sorts, so even const access changes it: one thread at a time.
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Model
@@ -68,6 +70,34 @@ public:
                 return;
             }
         }
+    }
+
+    // Takes out one element equal to each of the ascending values in one pass, so clearing many
+    // elements costs one move of the rest rather than one per element; absent values change
+    // nothing.
+    void RemoveSorted(std::span<const T> ascending)
+    {
+        Sorted();
+        std::size_t kept = 0;
+        std::size_t next = 0;
+        for (std::size_t index = 0; index < m_values.size(); ++index)
+        {
+            while (next < ascending.size() && ascending[next] < m_values[index])
+            {
+                ++next;
+            }
+            if (next < ascending.size() && !(m_values[index] < ascending[next]))
+            {
+                ++next;
+                continue;
+            }
+            if (kept != index)
+            {
+                m_values[kept] = std::move(m_values[index]);
+            }
+            ++kept;
+        }
+        m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(kept), m_values.end());
     }
 
     bool IsSorted() const { return m_sorted; }

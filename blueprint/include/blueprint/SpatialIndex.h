@@ -1,14 +1,21 @@
 #pragma once
 // Which items cover a cell or touch a box, without scanning them all: one bucket index per axis,
 // whose answers are intersected. A model indexes its bricks with it and the editor queries it.
-// Items are held by value and owned elsewhere; queries sort buckets lazily, so even a query
-// through a const index changes it: one thread at a time.
-#include <blueprint/AxisIndex.h>
+// Items are held by value, compared with < and hashed with std::hash, and owned elsewhere;
+// queries sort buckets lazily, so even a query through a const index changes it: one thread at a
+// time.
+#include <blueprint/AxisBuckets.h>
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Model
@@ -29,16 +36,64 @@ public:
     // A known item is moved.
     void Insert(const Item& item, const Box& box)
     {
-        m_x.Insert(item, box.m_min.m_x, box.m_max.m_x);
-        m_y.Insert(item, box.m_min.m_y, box.m_max.m_y);
-        m_z.Insert(item, box.m_min.m_z, box.m_max.m_z);
+        const Entered cells{m_x.Span(box.m_min.m_x, box.m_max.m_x), m_y.Span(box.m_min.m_y, box.m_max.m_y),
+                            m_z.Span(box.m_min.m_z, box.m_max.m_z)};
+        // One record of the cells for all three axes, found once whether the item is new or moves.
+        const auto [known, added] = m_items.try_emplace(item, cells);
+        if (!added)
+        {
+            Leave(item, known->second);
+            known->second = cells;
+        }
+        m_x.Enter(item, cells[0]);
+        m_y.Enter(item, cells[1]);
+        m_z.Enter(item, cells[2]);
     }
 
+    // An unknown item changes nothing.
     void Remove(const Item& item)
     {
-        m_x.Remove(item);
-        m_y.Remove(item);
-        m_z.Remove(item);
+        const auto found = m_items.find(item);
+        if (found == m_items.end())
+        {
+            return;
+        }
+        Leave(item, found->second);
+        m_items.erase(found);
+    }
+
+    // Remove for many items at once, cheaper than one by one when they share buckets.
+    void RemoveAll(std::span<const Item> items)
+    {
+        std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
+        for (const Item& item : items)
+        {
+            const auto found = m_items.find(item);
+            if (found == m_items.end())
+            {
+                continue;
+            }
+            for (std::size_t axis = 0; axis < 3; ++axis)
+            {
+                leaving[axis].emplace_back(item, found->second[axis]);
+            }
+            m_items.erase(found);
+        }
+        m_x.LeaveAll(leaving[0]);
+        m_y.LeaveAll(leaving[1]);
+        m_z.LeaveAll(leaving[2]);
+    }
+
+    // The first and last cells the item was entered in, per axis; nothing for an unknown item.
+    std::optional<Common::AlignedBox<std::int64_t>> CellsOf(const Item& item) const
+    {
+        const auto found = m_items.find(item);
+        if (found == m_items.end())
+        {
+            return std::nullopt;
+        }
+        const auto& [x, y, z] = found->second;
+        return Common::AlignedBox<std::int64_t>{{x.m_low, y.m_low, z.m_low}, {x.m_high, y.m_high, z.m_high}};
     }
 
     // The items covering the cell, ascending.
@@ -58,10 +113,21 @@ public:
 
 private:
     using Runs = std::vector<std::span<const Item>>;
+    using Cells = typename AxisBuckets<Item>::Cells;
+    // x, y, z.
+    using Entered = std::array<Cells, 3>;
 
-    AxisIndex<Item> m_x;
-    AxisIndex<Item> m_y;
-    AxisIndex<Item> m_z;
+    void Leave(const Item& item, const Entered& cells)
+    {
+        m_x.Leave(item, cells[0]);
+        m_y.Leave(item, cells[1]);
+        m_z.Leave(item, cells[2]);
+    }
+
+    AxisBuckets<Item> m_x;
+    AxisBuckets<Item> m_y;
+    AxisBuckets<Item> m_z;
+    std::unordered_map<Item, Entered> m_items;
 };
 
 // The form a model keeps over its bricks, which it owns.

@@ -9,6 +9,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,25 @@ public:
     // The records from offset 0. Throws "Insufficient memory in buffer." and writes nothing when
     // the key's buffer is smaller.
     boost::intrusive_ptr<MemoryBuffer> WriteRecords(const std::vector<InstanceRecord>& records, std::uint64_t frameKey);
+    // Room for every instance, then each one's record composed anew, in list order from offset 0,
+    // through one stream. Instances is a sized range of pointers to instances that make records
+    // (raw or intrusive). Null for an empty list on a key without a buffer.
+    template <class Instances>
+    boost::intrusive_ptr<MemoryBuffer> WriteInstances(const Instances& instances, std::uint64_t frameKey)
+    {
+        Reserve(std::size(instances), frameKey);
+        auto buffer = Find(frameKey);
+        if (buffer != nullptr)
+        {
+            MemoryBuffer::ScopedByteStream stream(*buffer, 0);
+            for (const auto& instance : instances)
+            {
+                const InstanceRecord record = instance->MakeRecord();
+                stream.Write(&record, sizeof(record));
+            }
+        }
+        return buffer;
+    }
 
 private:
     boost::intrusive_ptr<LogicalDevice> m_device;

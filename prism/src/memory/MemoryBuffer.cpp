@@ -7,7 +7,7 @@
 namespace Vulkan
 {
 MemoryBuffer::MemoryBuffer(boost::intrusive_ptr<Allocator> allocator, const DeviceMemoryAllocator::Buffer& made, VkDeviceSize size)
-    : m_allocator(std::move(allocator)), m_buffer(made.m_buffer), m_allocation(made.m_allocation), m_device(m_allocator->GetDevice()),
+    : m_allocator(std::move(allocator)), m_buffer(made.m_buffer), m_allocation(made.m_allocation),
       m_memory(m_allocator->GetMemory().GetAllocationInfo(made.m_allocation).m_memory), m_size(size)
 {
 }

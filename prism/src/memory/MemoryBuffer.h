@@ -59,7 +59,6 @@ private:
     boost::intrusive_ptr<Allocator> m_allocator;
     VkBuffer m_buffer;
     MemoryAllocation* m_allocation;
-    VkDevice m_device;
     VkDeviceMemory m_memory;
     VkDeviceSize m_size;
     std::set<std::uint64_t> m_frameMarks;

@@ -3,7 +3,9 @@
 // tests of the code that builds meshes. Nothing is computed: every call on the factory or on one
 // of its meshes is written to one journal as a line of text, so a test can compare exact call
 // sequences, and each mesh keeps what it was made from, its name, colour, parts and own calls.
-// Header-only: a test that uses it links primitives_headers, not the stand-in.
+// Publishing files an empty renderable of that name and kind in the registered renderer, when
+// there is one, so code that publishes and then finds the renderable works as with the stand-in.
+// Header-only: a test that uses it links primitives_headers and prism_headers, not the stand-in.
 //
 // Journal lines, meshes numbered from 1 in the order they are made:
 //   "#3 = CreateCone 0 9 15"             a maker, with the new mesh's number and the arguments
@@ -19,6 +21,8 @@
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
 #include <primitives/PrimitivesFactory.h>
+#include <prism/Prism.h>
+#include <toolbelt/Singleton.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -219,10 +223,12 @@ public:
     void PublishRenderable(const Mesh& mesh, std::string_view name) override
     {
         FakePrimitiveMesh::Of(mesh).RecordFactoryCall("PublishRenderable " + std::string(name));
+        File(name, Vulkan::RenderedContentKind::Triangles);
     }
     void PublishPalettedRenderable(const Mesh& mesh, std::string_view name) override
     {
         FakePrimitiveMesh::Of(mesh).RecordFactoryCall("PublishPalettedRenderable " + std::string(name));
+        File(name, Vulkan::RenderedContentKind::TrianglesPaletted);
     }
     void ScaleAll(const Vector& factors, const Mesh& mesh) override
     {
@@ -252,6 +258,14 @@ public:
     }
 
 private:
+    static void File(std::string_view name, Vulkan::RenderedContentKind kind)
+    {
+        if (Vyko::Singleton<Vulkan::SPrism>::HasInstance())
+        {
+            Vyko::Singleton<Vulkan::SPrism>::Instance()->GetOrCreateRenderable(std::string(name), kind);
+        }
+    }
+
     static std::string Solid(const char* maker, int variant, int segments)
     {
         return std::string(maker) + " " + std::to_string(variant) + " " + std::to_string(segments);

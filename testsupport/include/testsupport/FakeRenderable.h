@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -182,19 +183,28 @@ public:
     const std::vector<boost::intrusive_ptr<FakeInstance>>& Instances() const { return m_instances; }
 
 protected:
+    // The first instance made under the name; found by name, so benchmarks can make many.
     FakeInstance* Find(const std::string& name) const
     {
-        const auto found = std::find_if(m_instances.begin(), m_instances.end(),
-                                        [&name](const auto& instance) { return instance->Name() == name; });
-        return found == m_instances.end() ? nullptr : found->get();
+        const auto found = m_byName.find(name);
+        return found == m_byName.end() ? nullptr : found->second;
     }
     FakeInstance* Make(const std::string& name)
     {
         m_instances.emplace_back(new FakeInstance(name));
+        m_byName.try_emplace(name, m_instances.back().get());
         return m_instances.back().get();
+    }
+    void Forget()
+    {
+        m_instances.clear();
+        m_byName.clear();
     }
 
     std::vector<boost::intrusive_ptr<FakeInstance>> m_instances;
+
+private:
+    std::unordered_map<std::string, FakeInstance*> m_byName;
 };
 
 // A named request gives the instance already made under that name, as the real pool does.
@@ -210,7 +220,7 @@ public:
         FakeInstance* existing = Find(name);
         return existing != nullptr ? existing : Make(name);
     }
-    void Clear() override { m_instances.clear(); }
+    void Clear() override { Forget(); }
     std::uint64_t GetCount() const override { return m_instances.size(); }
     void ShowAll() override
     {
@@ -270,7 +280,7 @@ public:
     }
     void Clear() override
     {
-        m_instances.clear();
+        Forget();
         m_used = 0;
     }
     std::uint64_t GetCount() const override { return m_instances.size(); }

@@ -1,7 +1,8 @@
 #pragma once
 // An asset tools service that hands out the palette a test gives it, as the default palette and
-// for every path; all other operations answer empty (null objects, empty lists, false) and are
-// not meant to be called. Register it for a test with
+// for every path, and the icon and glyph atlases the test sets (FakeGlyphAtlas.h); all other
+// operations answer empty (null objects, empty lists, false) and are not meant to be called.
+// Register it for a test with
 //   Test::Registered<Tools::Content::STools, Test::FakeTools> tools(palette);
 // Header-only: a test that uses it links artkit_headers.
 #include <artkit/Tools.h>
@@ -39,8 +40,8 @@ public:
         return {};
     }
     boost::intrusive_ptr<Tools::ITextureAtlas> CreateTextureAtlas(Tools::PixelSize) override { return {}; }
-    boost::intrusive_ptr<Tools::ITextureAtlas> GetIconAtlas() override { return {}; }
-    boost::intrusive_ptr<Tools::IGlyphAtlas> GetGlyphAtlas() override { return {}; }
+    boost::intrusive_ptr<Tools::ITextureAtlas> GetIconAtlas() override { return m_iconAtlas; }
+    boost::intrusive_ptr<Tools::IGlyphAtlas> GetGlyphAtlas() override { return m_glyphAtlas; }
     Tools::IconInfo GetIconInfo(Tools::IconId) override { return {}; }
     void RenderTestText() override {}
     boost::intrusive_ptr<Tools::IRenderableFactory> CreateRenderableFactory() override { return {}; }
@@ -48,6 +49,10 @@ public:
     bool CompareImageFiles(const std::string&, const std::string&) override { return false; }
     Tools::ContentList ReadContentList(Vyko::SharedPath, const Vyko::SharedPath&, const std::string&) override { return {}; }
     void WriteContentList(const Vyko::SharedPath&, const Tools::ContentList&, bool, const std::string&) override {}
+
+    // Null unless the test sets them.
+    boost::intrusive_ptr<Tools::ITextureAtlas> m_iconAtlas;
+    boost::intrusive_ptr<Tools::IGlyphAtlas> m_glyphAtlas;
 
 private:
     boost::intrusive_ptr<Tools::IPalette> m_palette;

@@ -16,8 +16,10 @@ template <class Work>
 void ForEachRow(std::uint32_t firstRow, std::uint32_t rowCount, std::uint64_t rowCost, const Work& work)
 {
     constexpr std::uint64_t minimumCostPerThread = 1u << 16;
-    const std::uint64_t byCost = rowCost * rowCount / minimumCostPerThread;
-    const std::uint64_t threadCount = std::min<std::uint64_t>({std::thread::hardware_concurrency(), rowCount, byCost});
+    const std::uint64_t byCost = std::min<std::uint64_t>(rowCost * rowCount / minimumCostPerThread, rowCount);
+    // Counting the cores reads a system file: small jobs do not ask.
+    const std::uint64_t threadCount =
+        byCost < 2 ? byCost : std::min<std::uint64_t>(std::thread::hardware_concurrency(), byCost);
     const auto runRows = [&work](std::uint32_t begin, std::uint32_t end) {
         for (std::uint32_t row = begin; row < end; ++row)
         {

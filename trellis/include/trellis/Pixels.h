@@ -8,4 +8,7 @@ namespace Ui
 using Pixels = Vyko::two_dimensional_coordinate<unsigned short>;
 // A point read as signed 16-bit values, as cursor positions are: 65531 is 5 pixels left of 0.
 using SignedPixels = Vyko::two_dimensional_coordinate<short>;
+// Sizes in text cells, as description records give them; builders multiply them by the
+// configured cell size.
+using Cells = Vyko::two_dimensional_coordinate<unsigned short>;
 } // namespace Ui

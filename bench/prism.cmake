@@ -1,0 +1,2 @@
+hewmark_benchmark(instance_upload_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/InstanceUploadBenchmark.cpp
+  LINKS prism_internals flourish hewmark_testsupport)

@@ -1,0 +1,32 @@
+// The fragment stage of paletted triangles: the palette texel, lit by the face it lies on.
+#include "shading.hlsli"
+
+// Fed by a combined image sampler descriptor; read texel by texel, so no sampler is needed.
+[[vk::binding(1, 0)]] Texture2D paletteImage;
+
+struct FragmentInput
+{
+    [[vk::location(0)]] float3 world : POSITION1;
+    [[vk::location(1)]] nointerpolation uint2 texel : TEXCOORD0;
+    [[vk::location(2)]] nointerpolation float3 toSun : TEXCOORD1;
+    [[vk::location(3)]] nointerpolation float3 sun : COLOR0;
+    [[vk::location(4)]] nointerpolation float3 ambient : COLOR1;
+    [[vk::location(5)]] nointerpolation uint4 effects : BLENDINDICES0;
+};
+
+float4 main(FragmentInput input) : SV_Target0
+{
+    if (HasEffect(input.effects, DiscardBit))
+    {
+        discard;
+    }
+    const float3 color = paletteImage.Load(int3(input.texel, 0)).rgb;
+    if (HasEffect(input.effects, NoLightBit))
+    {
+        return float4(color, 1.0);
+    }
+    // The projection mirrors y (view space looks down +z, Vulkan's y points down), so screen x
+    // across screen y gives the face's normal on the viewer's side, the only side not culled.
+    const float3 faceNormal = cross(ddx(input.world), ddy(input.world));
+    return float4(Lit(color, faceNormal, input.toSun, input.sun, input.ambient), 1.0);
+}

@@ -1,0 +1,159 @@
+#include "Text.h"
+
+#include "OverlayMesh.h"
+
+#include <artkit/Tools.h>
+#include <bedrock/MessageLog.h>
+#include <toolbelt/Singleton.h>
+#include <trellis/WidgetVisitor.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace Ui
+{
+namespace
+{
+// Four vertices a glyph: beyond this many, 16-bit indices would wrap onto other glyphs.
+constexpr std::size_t MaximumGlyphQuads = 16384;
+
+// The glyph atlas keeps a one-pixel empty border round every bitmap, so an empty bitmap (the
+// space's) still comes as a 2 × 2 image.
+bool HasNothingToDraw(const Tools::Glyph& glyph)
+{
+    return glyph.m_width <= 2 || glyph.m_height <= 2;
+}
+
+// The colour is in the glyph bitmap.
+const LinearCorners GlyphCorners = LinearColors(Color::Uniform({0, 0, 0}));
+
+Tools::Content::STools& AssetTools()
+{
+    return *Vyko::Singleton<Tools::Content::STools>::Instance();
+}
+} // namespace
+
+std::uint8_t SpaceAdvance(std::uint8_t size)
+{
+    return static_cast<std::uint8_t>(std::round(0.7f * static_cast<float>(size)));
+}
+
+Text::Text(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z)
+    : PrimitiveWidget(std::move(name), z), Rectangular({32, 32}), m_text(std::move(text)), m_style(style),
+      m_font{style.m_font, style.m_size, style.m_color},
+      m_capHeight(AssetTools().GetGlyphAtlas()->GetCapHeight(style.m_size, m_font))
+{
+}
+
+std::wstring Text::GetText() const
+{
+    return m_text;
+}
+
+void Text::SetText(const std::wstring& text)
+{
+    if (text != m_text)
+    {
+        m_text = text;
+        Relayout();
+    }
+}
+
+TextStyle Text::GetStyle() const
+{
+    return m_style;
+}
+
+std::uint16_t Text::GetCapHeight() const
+{
+    return m_capHeight;
+}
+
+void Text::Accept(ConstWidgetVisitor& visitor) const
+{
+    visitor.Visit(static_cast<const IText&>(*this));
+}
+
+void Text::Accept(WidgetVisitor& visitor)
+{
+    visitor.Visit(static_cast<IText&>(*this));
+}
+
+std::uint8_t Text::GetZDepth() const
+{
+    return 1;
+}
+
+Vulkan::IRenderable* Text::GetRenderable()
+{
+    const auto [renderable, build] = FindRenderableToFill(*this, GetName(), Vulkan::RenderedContentKind::OverlayText);
+    if (!build)
+    {
+        return renderable;
+    }
+    auto& atlas = *AssetTools().GetGlyphAtlas();
+    const OverlayCorners corners;
+    const std::uint8_t spaceAdvance = SpaceAdvance(m_style.m_size);
+
+    std::vector<Vulkan::Vertex> vertices;
+    std::vector<Vulkan::IndexTriangle> triangles;
+    vertices.reserve(4 * std::min(m_text.size(), MaximumGlyphQuads));
+    triangles.reserve(2 * std::min(m_text.size(), MaximumGlyphQuads));
+    std::int16_t penX = 0;
+    wchar_t previous = 0;
+    std::size_t undrawn = 0;
+    for (const wchar_t character : m_text)
+    {
+        const Tools::Glyph glyph = atlas.GetGlyph(character, m_font);
+        if (HasNothingToDraw(glyph))
+        {
+            penX = static_cast<std::int16_t>(penX + spaceAdvance);
+            continue;
+        }
+        if (previous != 0)
+        {
+            penX = static_cast<std::int16_t>(penX + atlas.GetKerning(previous, character, m_font));
+        }
+        if (triangles.size() / 2 < MaximumGlyphQuads)
+        {
+            const auto base = static_cast<std::uint16_t>(vertices.size());
+            corners.Append(vertices, {glyph.m_width, glyph.m_height}, GlyphCorners, glyph.m_uv,
+                           2.0f * penX / corners.Width(), 2.0f * -glyph.m_top / corners.Height());
+            triangles.push_back({base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3)});
+            triangles.push_back({static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                                 static_cast<std::uint16_t>(base + 3)});
+        }
+        else
+        {
+            ++undrawn;
+        }
+        penX = static_cast<std::int16_t>(penX + glyph.m_advance);
+        previous = character;
+    }
+    // The baseline lies one cap height below the text's top edge.
+    const float baseline = 2.0f * m_capHeight / corners.Height();
+    for (auto& vertex : vertices)
+    {
+        vertex.position.m_y += baseline;
+    }
+    if (undrawn != 0)
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Warning(
+            "Text " + GetName() + " has " + std::to_string(undrawn) + " glyphs beyond the " +
+            std::to_string(MaximumGlyphQuads) + " one mesh can draw; they are left out.");
+    }
+    SetSize({static_cast<unsigned short>(m_text.empty() ? 1 : penX), m_capHeight});
+
+    // A mesh that has been drawn takes new geometry only through a reopened builder.
+    renderable->GetMeshBuilder(true)->SetVertices(vertices);
+    renderable->GetMeshBuilder(false)->SetTriangles(triangles);
+    RelayoutDone();
+    return renderable;
+}
+
+boost::intrusive_ptr<IText> MakeText(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z)
+{
+    return new Text(std::move(name), std::move(text), style, z);
+}
+} // namespace Ui
