@@ -21,7 +21,6 @@ class TextBlocks
 {
 public:
     explicit TextBlocks(const std::function<void(std::string_view)>& sink) : m_sink(sink) {}
-    ~TextBlocks() = default;
     TextBlocks(const TextBlocks&) = delete;
     TextBlocks& operator=(const TextBlocks&) = delete;
 
