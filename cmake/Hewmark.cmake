@@ -9,6 +9,7 @@
 #   Each module's CMakeLists.txt thus lists its dependencies: hewmark_common for the configuration
 #   header code, <module>_headers to call a module through the registry, <module> to link it.
 #   Only common's dependency-free base (hewmark_common_base) comes with every module unasked.
+#   The test module_dependencies fails when a list and the includes of the code differ.
 #   hewmark_tests(<module> [NEEDS_DISPLAY] [VULKAN_VALIDATION] [NAME <target>] [LINKS <targets>...]
 #                 [SOURCES <files>...])
 #       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
@@ -28,6 +29,7 @@ function(hewmark_headers module)
   add_library(${module}_headers INTERFACE)
   target_include_directories(${module}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${module}_headers INTERFACE hewmark_common_base ${ARG_DEPENDS})
+  hewmark_record_dependencies(headers ${module} ${CMAKE_CURRENT_SOURCE_DIR}/include "${ARG_DEPENDS}")
 endfunction()
 
 function(hewmark_library module)
@@ -42,6 +44,23 @@ function(hewmark_library module)
     target_link_libraries(${module} PUBLIC hewmark_common_base)
   endif()
   target_link_libraries(${module} PRIVATE ${ARG_LINKS})
+  hewmark_record_dependencies(library ${module} ${CMAKE_CURRENT_SOURCE_DIR}/src "${ARG_LINKS}")
+endfunction()
+
+# The lists given to hewmark_headers and hewmark_library, which the test module_dependencies holds
+# against the includes of each module's code (cmake/CheckDependencies.cmake).
+function(hewmark_record_dependencies kind module folder targets)
+  string(REPLACE ";" "," targets "${targets}")
+  set_property(GLOBAL APPEND PROPERTY HEWMARK_DEPENDENCY_RECORDS "${kind}|${module}|${folder}|${targets}")
+endfunction()
+
+# Called once every module has been added.
+function(hewmark_dependency_check)
+  get_property(records GLOBAL PROPERTY HEWMARK_DEPENDENCY_RECORDS)
+  list(JOIN records "\n" text)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/module_dependencies.txt CONTENT "${text}\n" @ONLY)
+  add_test(NAME module_dependencies COMMAND ${CMAKE_COMMAND} -DRECORDS=${CMAKE_BINARY_DIR}/module_dependencies.txt
+    -DCOMMON=${CMAKE_SOURCE_DIR}/common -P ${CMAKE_SOURCE_DIR}/cmake/CheckDependencies.cmake)
 endfunction()
 
 function(hewmark_service_ready deliverable)
