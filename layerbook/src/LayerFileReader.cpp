@@ -256,14 +256,22 @@ public:
 
     std::vector<LayerEntry> Finish()
     {
-        AppendPendingSize();
+        if (m_pendingSize)
+        {
+            m_entries.push_back({m_pendingSize, 0, Front, {}});
+        }
         return std::move(m_entries);
     }
 
 private:
     void SizeLine(std::string_view rest)
     {
-        AppendPendingSize();
+        // A bad size line still closes the layer of the size before it, which then stays pending
+        // for the next image as well.
+        if (m_pendingSize)
+        {
+            m_entries.push_back({m_pendingSize, 0, Front, {}});
+        }
         if (const auto size = ReadSize(SkipBlanks(rest)))
         {
             m_pendingSize = size;
@@ -305,14 +313,6 @@ private:
             return;
         }
         m_entries.push_back({std::exchange(m_pendingSize, std::nullopt), depth, side, joined.string()});
-    }
-
-    void AppendPendingSize()
-    {
-        if (m_pendingSize)
-        {
-            m_entries.push_back({std::exchange(m_pendingSize, std::nullopt), 0, Front, {}});
-        }
     }
 
     void SyntaxError(const std::string& text) { m_log->Error("Syntax error at line: " + std::to_string(m_number) + text); }
