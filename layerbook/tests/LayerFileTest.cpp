@@ -56,8 +56,8 @@ std::vector<Found> Walk(ILayerFileReader& reader)
     return layers;
 }
 
-// In the layer file's folder: a.png of 3 opaque pixels, an image named in bytes that are no
-// UTF-8, a transparent image and a text file named as an image.
+// In the layer file's folder: a.png of 3 opaque pixels, the same image under a name in bytes that
+// are no UTF-8 and under one with a backslash, a transparent image and a text file named as an image.
 class LayerFiles : public testing::Test
 {
 protected:
@@ -67,6 +67,7 @@ protected:
         image.Set(0, 0, {1, 2, 3}).Set(1, 0, {4, 5, 6}).Set(1, 1, {7, 8, 9});
         image.WritePng(m_folder / "a.png");
         image.WritePng(m_folder / "\xe9\xff.png");
+        image.WritePng(m_folder / "back\\slash.png");
         TestImage(2, 2).WritePng(m_folder / "clear.png");
         m_folder.WriteFile("text.png", "no image\n");
     }
@@ -155,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"LargestDepth", "rear 65535 a.png\n", {{std::nullopt, 65535, Rear, 3}}, {}},
         LayerCase{"CommentRightAfterThePath", "front a.png#comment\n", {frontA}, {}},
         LayerCase{"AbsoluteImagePath", "front <folder>/a.png\n", {frontA}, {}},
+        LayerCase{"BackslashIsANameCharacter", "front back\\slash.png\n", {frontA}, {}},
+        LayerCase{"NameTooLongForTheFileSystem", "front " + std::string(300, 'n') + ".png\n", {},
+                  {"Syntax error at line: 1: File: <folder>/" + std::string(300, 'n') + ".png is not a valid file."}},
         LayerCase{"ImagePathNotUtf8", "front \xe9\xff.png\nfront \xe9\xfe.png\n", {frontA},
                   {"Syntax error at line: 2: File: <folder>/\xe9\xfe.png is not a valid file."}},
         // A bad line adds nothing: the size waits for the next image.
