@@ -1,5 +1,6 @@
 // Every damaged form of a valid layer file must give a reader whose layers read and place into a
 // model without an exception: bad lines are logged and skipped, never fatal.
+#include "DamagedFiles.h"
 #include "ModelsFromVoxels.h"
 #include "VoxelFileImpl.h"
 
@@ -13,19 +14,14 @@ namespace Voxels
 {
 namespace
 {
+using Testing::BitFlip;
+using Testing::CutAtEveryByte;
+using Testing::Damage;
 using Testing::TestImage;
 
 // A line of every kind, each side with and without a depth, sizes before, between and after.
 const std::string sample = "size {4,4,4}\n# a comment\n\nfront 1 a.png\nrear 2 a.png # late\nleft a.png\nright 3 a.png\n"
                            "size {6,5,4}\nbottom 0 a.png\ntop 1 a.png\nsize {2,3,4}\n";
-
-struct Damage
-{
-    std::string name;
-    std::function<void(const std::function<void(const std::string&)>& check)> forms;
-
-    friend void PrintTo(const Damage& damage, std::ostream* stream) { *stream << damage.name; }
-};
 
 class DamagedLayerFile : public Testing::ModelsFromVoxels, public testing::WithParamInterface<Damage>
 {
@@ -44,31 +40,23 @@ protected:
 
 TEST_P(DamagedLayerFile, ReadsAndPlacesWithoutAnException)
 {
-    std::size_t forms = 0;
-    GetParam().forms([&](const std::string& text) {
-        ++forms;
-        ASSERT_NO_THROW(ReadAndPlace(text)) << "form " << forms << ":\n" << text.substr(0, 500);
+    Testing::ExpectEveryFormSafe(GetParam(), sample, [this](const std::string& text) -> testing::AssertionResult {
+        try
+        {
+            ReadAndPlace(text);
+        }
+        catch (...)
+        {
+            return testing::AssertionFailure() << "an exception left the reading or the placing";
+        }
+        return testing::AssertionSuccess();
     });
-    EXPECT_GT(forms, 0u);
-}
-
-Damage BitFlip(int bit)
-{
-    return {"BitFlip" + std::to_string(bit), [bit](const auto& check) {
-                std::string text = sample;
-                for (char& c : text)
-                {
-                    c = static_cast<char>(c ^ (1 << bit));
-                    check(text);
-                    c = static_cast<char>(c ^ (1 << bit));
-                }
-            }};
 }
 
 // Each decimal number of the sample in turn replaced by the value.
 Damage NumbersSetTo(std::string name, std::string value)
 {
-    return {std::move(name), [value](const auto& check) {
+    return {std::move(name), [value](const std::string& sample, const auto& check) {
                 for (std::size_t at = sample.find_first_of("0123456789"); at != std::string::npos;
                      at = sample.find_first_of("0123456789", at + 1))
                 {
@@ -81,13 +69,7 @@ Damage NumbersSetTo(std::string name, std::string value)
 
 INSTANTIATE_TEST_SUITE_P(
     LayerFile, DamagedLayerFile,
-    testing::Values(Damage{"CutAtEveryByte",
-                           [](const auto& check) {
-                               for (std::size_t length = 0; length < sample.size(); ++length)
-                               {
-                                   check(sample.substr(0, length));
-                               }
-                           }},
+    testing::Values(CutAtEveryByte(),
                     BitFlip(0), BitFlip(1), BitFlip(2), BitFlip(3), BitFlip(4), BitFlip(5), BitFlip(6), BitFlip(7),
                     NumbersSetTo("Zero", "0"), NumbersSetTo("MinusOne", "-1"), NumbersSetTo("Largest", "65535"),
                     NumbersSetTo("AboveTheLargest", "65536"), NumbersSetTo("TenThousandDigits", std::string(10000, '9'))),

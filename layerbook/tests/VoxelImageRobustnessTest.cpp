@@ -1,6 +1,7 @@
 // Every damaged form of a valid PNG must end in one of the image reader's messages or in a
 // container whose voxels lie inside the layout of the size its header states: no crash, no huge
 // allocation, no sanitizer report.
+#include "DamagedFiles.h"
 #include "TestImage.h"
 #include "VoxelImage.h"
 
@@ -19,6 +20,7 @@ namespace Voxels
 {
 namespace
 {
+using Testing::Damage;
 using Testing::TestImage;
 
 std::string Sample()
@@ -63,14 +65,6 @@ bool InLayout(const IVoxelsContainer& container, int width, int height)
     return true;
 }
 
-struct Damage
-{
-    std::string name;
-    std::function<void(const std::string& sample, const std::function<void(const std::string&)>& check)> forms;
-
-    friend void PrintTo(const Damage& damage, std::ostream* stream) { *stream << damage.name; }
-};
-
 class DamagedImage : public testing::TestWithParam<Damage>
 {
 protected:
@@ -111,14 +105,7 @@ protected:
 
 TEST_P(DamagedImage, ReadsIntoAMessageOrVoxelsInsideItsLayout)
 {
-    const std::string sample = Sample();
-    ASSERT_TRUE(ReadsSafely(sample));
-    std::size_t forms = 0;
-    GetParam().forms(sample, [&](const std::string& bytes) {
-        ++forms;
-        ASSERT_TRUE(ReadsSafely(bytes)) << "form " << forms;
-    });
-    EXPECT_GT(forms, 0u);
+    Testing::ExpectEveryFormSafe(GetParam(), Sample(), [this](const std::string& bytes) { return ReadsSafely(bytes); });
 }
 
 Damage SideSetTo(std::size_t at, const char* side)
