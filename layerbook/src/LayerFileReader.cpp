@@ -256,10 +256,7 @@ public:
 
     std::vector<LayerEntry> Finish()
     {
-        if (m_pendingSize)
-        {
-            m_entries.push_back({m_pendingSize, 0, Front, {}});
-        }
+        AppendSizeOnlyLayer();
         return std::move(m_entries);
     }
 
@@ -268,10 +265,7 @@ private:
     {
         // A bad size line still closes the layer of the size before it, which then stays pending
         // for the next image as well.
-        if (m_pendingSize)
-        {
-            m_entries.push_back({m_pendingSize, 0, Front, {}});
-        }
+        AppendSizeOnlyLayer();
         if (const auto size = ReadSize(SkipBlanks(rest)))
         {
             m_pendingSize = size;
@@ -313,6 +307,14 @@ private:
             return;
         }
         m_entries.push_back({std::exchange(m_pendingSize, std::nullopt), depth, side, joined.string()});
+    }
+
+    void AppendSizeOnlyLayer()
+    {
+        if (m_pendingSize)
+        {
+            m_entries.push_back({m_pendingSize, 0, Front, {}});
+        }
     }
 
     void SyntaxError(const std::string& text) { m_log->Error("Syntax error at line: " + std::to_string(m_number) + text); }
