@@ -169,7 +169,8 @@ public:
 };
 
 // Gives the keyboard focus to the edit box or button under the point, else to the window that was
-// clicked; a walk that focused nothing takes the focus away.
+// clicked. Accepted on the window rather than walked over it (a walk would focus every button it
+// meets), then finished: Finish takes the focus away when nothing took it.
 class SetFocusVisitor final : public WidgetVisitor
 {
 public:
