@@ -19,6 +19,7 @@
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <prism/Prism.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
@@ -160,6 +161,7 @@ const SystemService systemServices[] = {
     {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
+    {"renderer", HEWMARK_HAS_PRISM, &Registered<Vulkan::SPrism>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
@@ -173,6 +175,9 @@ TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
     ::Test::TempInstallation installation;
     installation.CopyInstalledContent("fonts");
+    // The renderer's content kinds read the compiled shaders and the default palette.
+    installation.CopyInstalledContent("shaders/compiled");
+    installation.CopyInstalledContent("palettes");
     installation.Enter();
 
     {
