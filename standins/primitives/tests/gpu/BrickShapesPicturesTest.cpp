@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +16,6 @@ namespace
 {
 using Mesh = boost::intrusive_ptr<Primitives::IMesh>;
 using Vulkan::RenderedContentKind;
-using ::Test::PicturePoint;
 using ::Test::WorldPoint;
 
 constexpr int Width = 640;
@@ -65,22 +63,6 @@ protected:
         m_instances.push_back(instance);
     }
 
-    // The smallest pixel rectangle [low, high) holding the picture of the unit cell at the corner.
-    std::pair<PicturePoint, PicturePoint> CellPixels(const WorldPoint& corner)
-    {
-        PicturePoint low{Width, Height};
-        PicturePoint high{0, 0};
-        for (int i = 0; i < 8; ++i)
-        {
-            const WorldPoint point{corner.m_x + static_cast<float>(i & 1), corner.m_y + static_cast<float>(i >> 1 & 1),
-                                   corner.m_z + static_cast<float>(i >> 2 & 1)};
-            const PicturePoint pixel = ::Test::PixelOf(m_stage.Renderer(), point, Width, Height);
-            low = {std::min(low.m_x, pixel.m_x), std::min(low.m_y, pixel.m_y)};
-            high = {std::max(high.m_x, pixel.m_x + 1), std::max(high.m_y, pixel.m_y + 1)};
-        }
-        return {low, high};
-    }
-
     ::Test::HeadlessRenderer m_stage;
     std::unique_ptr<Primitives::SPrimitivesFactory> m_factory{Primitives::ManufacturePrimitivesFactory()};
     std::vector<boost::intrusive_ptr<Vulkan::IInstance>> m_instances;
@@ -122,8 +104,8 @@ TEST_F(BrickShapePictures, EveryShapeShowsItsColourFromTheFrontAndFromBehindBoth
         ASSERT_TRUE(pixels);
         for (const Placed& shape : placed)
         {
-            const auto [low, high] = CellPixels(shape.corner);
-            const int shown = ::Test::CountPixels(*pixels, low, high, [&](const Tools::Color& pixel) {
+            const auto cell = ::Test::CellPixels(m_stage.Renderer(), shape.corner, Width, Height);
+            const int shown = ::Test::CountPixels(*pixels, cell, [&](const Tools::Color& pixel) {
                 return ::Test::ShowsLit(pixel, shape.color);
             });
             EXPECT_GE(shown, 100) << shape.name << " from " << view;

@@ -46,6 +46,28 @@ inline PicturePoint PixelOf(Vulkan::SPrism& renderer, const WorldPoint& point, i
             static_cast<int>(std::floor((clip.m_y / clip.m_w + 1.0f) / 2.0f * static_cast<float>(height)))};
 }
 
+// Pixels [low, high) of a picture.
+struct PixelBox
+{
+    PicturePoint low;
+    PicturePoint high;
+};
+
+// The smallest box of pixels holding the picture of the unit cell whose minimum corner is given.
+inline PixelBox CellPixels(Vulkan::SPrism& renderer, const WorldPoint& corner, int width, int height)
+{
+    PixelBox box{{width, height}, {0, 0}};
+    for (int i = 0; i < 8; ++i)
+    {
+        const WorldPoint point{corner.m_x + static_cast<float>(i & 1), corner.m_y + static_cast<float>(i >> 1 & 1),
+                               corner.m_z + static_cast<float>(i >> 2 & 1)};
+        const PicturePoint pixel = PixelOf(renderer, point, width, height);
+        box.low = {std::min(box.low.m_x, pixel.m_x), std::min(box.low.m_y, pixel.m_y)};
+        box.high = {std::max(box.high.m_x, pixel.m_x + 1), std::max(box.high.m_y, pixel.m_y + 1)};
+    }
+    return box;
+}
+
 // Whether the pixel can be an opaque, lit face of the colour: the colour times some light between
 // the studio's ambient 0.2 and full, in linear light, within the tolerance per stored channel.
 // Black and white light alike leave the hue, so a face of another colour does not pass.
@@ -79,15 +101,15 @@ inline bool ShowsLit(const Tools::Color& pixel, const Tools::Color& color, int t
     return true;
 }
 
-// How many pixels of the rectangle [x0, x1) × [y0, y1), clipped to the picture, pass the check.
+// How many pixels of the box, clipped to the picture, pass the check.
 template <class Check>
-int CountPixels(const Tools::IPixelArray& pixels, PicturePoint low, PicturePoint high, Check check)
+int CountPixels(const Tools::IPixelArray& pixels, const PixelBox& box, Check check)
 {
     const auto size = pixels.GetSize();
     int count = 0;
-    for (int y = std::max(0, low.m_y); y < std::min<int>(size.m_y, high.m_y); ++y)
+    for (int y = std::max(0, box.low.m_y); y < std::min<int>(size.m_y, box.high.m_y); ++y)
     {
-        for (int x = std::max(0, low.m_x); x < std::min<int>(size.m_x, high.m_x); ++x)
+        for (int x = std::max(0, box.low.m_x); x < std::min<int>(size.m_x, box.high.m_x); ++x)
         {
             count += check(pixels.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y))) ? 1 : 0;
         }
