@@ -2,6 +2,7 @@
 #include "StagedInstallation.h"
 
 #include <common/ContentPaths.h>
+#include <testsupport/ScreenCapture.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <sstream>
 #include <thread>
 
-// Last: Xlib's macros would clash with the headers above.
-#include <testsupport/ScreenCapture.h>
 
 namespace
 {
