@@ -33,7 +33,9 @@ TEST(HelmWindow, TheProgramDrawsItsWindowAndEndsCleanlyOnTermination)
 
     const int exitCode = installation.RunAndTerminate([&](pid_t program) {
         // The first frames follow the window after a moment; a picture still black is not drawn yet.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // A busy machine compiles the shaders and brings the renderer up slowly, so the wait is
+        // generous; a program that draws ends it at once.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         do
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
