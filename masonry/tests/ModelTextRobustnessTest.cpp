@@ -58,9 +58,15 @@ bool IsReaderMessage(const std::string& message, const std::string& text)
 class ModelTextRobustness : public ::testing::Test
 {
 protected:
+    // The sample with a short name: its long one adds a thousand flips of bytes that are only a
+    // name, and the sanitizer build runs every case.
     void SetUp() override
     {
-        m_sample = WrittenText(*MasonryTest::SampleModel(*m_services.m_blueprint));
+        const auto model = MasonryTest::SampleModel(*m_services.m_blueprint);
+        const auto stamp = model->GetVersion();
+        model->SetName("sample");
+        model->SetVersion(stamp);
+        m_sample = WrittenText(*model);
     }
 
     boost::intrusive_ptr<Model::IModel> ReadText(const std::string& text)
