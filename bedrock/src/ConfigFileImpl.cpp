@@ -2,8 +2,8 @@
 
 #include <bedrock/MessageLog.h>
 #include <common/ContentPaths.h>
+#include <toolbelt/AtomicWrite.h>
 #include <toolbelt/FileHelpers.h>
-#include <toolbelt/Guid.h>
 #include <toolbelt/Singleton.h>
 
 #include <boost/lexical_cast.hpp>
@@ -11,7 +11,8 @@
 #include <boost/spirit/include/classic_core.hpp>
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
+#include <sstream>
 
 namespace Common
 {
@@ -42,35 +43,13 @@ void LogError(const std::string& text)
     Vyko::Singleton<Log::SMessageLog>::Instance()->Error(text);
 }
 
-// The whole text goes to a fresh file beside the target that then replaces it in one rename, so
-// a crash or a full disk while writing never leaves a half-written file in its place.
-bool ReplaceFile(const std::filesystem::path& target, const std::string& content)
+// The written form: one "key = value" line per pair, in key order.
+void WritePairs(std::ostream& stream, const Config::ValueMap& values)
 {
-    const auto temporary = target.parent_path() / (target.filename().string() + "." + Vyko::CreateGuid() + ".tmp");
+    for (const auto& [key, value] : values)
     {
-        std::ofstream stream(temporary, std::ios::out | std::ios::trunc);
-        if (!stream)
-        {
-            return false;
-        }
-        stream << content;
-        stream.close();
-        if (!stream)
-        {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+        stream << key << " = " << value << "\n";
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error)
-    {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
 }
 } // namespace
 
@@ -158,22 +137,23 @@ void ConfigFileImpl::WriteFile(const Config::ValueMap& values, const Vyko::Share
     WriteFile(values, path.String());
 }
 
+// Replaced as a whole, so a crash or a full disk at shut-down never leaves the settings half
+// written; a config.txt that is a link stays one, and a private one stays private.
 void ConfigFileImpl::WriteFile(const Config::ValueMap& values, const std::string& path)
 {
-    if (!ReplaceFile(path, ToText(values)))
+    const auto written = Vyko::WriteFileAtomically(path, [&values](std::ostream& stream) { WritePairs(stream, values); });
+    if (!written)
     {
         LogError("File '" + path + "' write error.");
+        LogError(written.reason);
     }
 }
 
 std::string ConfigFileImpl::ToText(const Config::ValueMap& values)
 {
-    std::string text;
-    for (const auto& [key, value] : values)
-    {
-        text += key + " = " + value + "\n";
-    }
-    return text;
+    std::ostringstream text;
+    WritePairs(text, values);
+    return text.str();
 }
 
 std::string ConfigFileImpl::GetOrAdd(const std::string& key, const std::string& defaultText)

@@ -111,11 +111,14 @@ void FrameUtilityImpl::RunDueTasks()
 {
     const auto now = Now();
     // Only the tasks queued before this point run now: one scheduled by a running task waits for
-    // a later Tick, so a task that reschedules itself cannot keep Tick from returning.
-    for (auto queued = m_tasks.size(); queued > 0; --queued)
+    // a later Tick, so a task that reschedules itself cannot keep Tick from returning. A task may
+    // also tick again (a modal loop does), and that inner Tick may empty the queue, so the queue
+    // is looked at afresh after every task.
+    const auto firstLaterHandle = m_nextTaskHandle;
+    while (!m_tasks.empty())
     {
         const auto& front = m_tasks.front();
-        if (now - front.start < front.delay)
+        if (front.handle >= firstLaterHandle || now - front.start < front.delay)
         {
             return;
         }

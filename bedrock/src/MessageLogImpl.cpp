@@ -127,7 +127,13 @@ void MessageLogImpl::Flush()
     {
         stream << line;
     }
-    stream.flush();
+    // A full disk shows only once the buffered lines reach the file; it is reported where a
+    // failed open is, since the log cannot report on itself.
+    stream.close();
+    if (!stream)
+    {
+        std::cerr << "Failed to write log file: " << m_logFile.String() << "\n";
+    }
 }
 
 void MessageLogImpl::SetLogFile(const std::string& name)

@@ -69,6 +69,12 @@ void PerformanceProfilerImpl::WriteCsv(const std::string& path)
         }
         stream << "\n";
     }
+    // A full disk shows only once the buffered table reaches the file.
+    stream.close();
+    if (!stream)
+    {
+        throw ApplicationErrorException("Failed to write file " + target + "!");
+    }
 }
 
 void PerformanceProfilerImpl::WriteCsvAndClear(const std::string& path)

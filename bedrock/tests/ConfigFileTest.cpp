@@ -8,6 +8,7 @@
 #include <boost/optional/optional_io.hpp>
 #include <testsupport/ExpectApplicationError.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -191,14 +192,18 @@ TEST_F(ConfigFileTest, ReadFileReportsSyntaxErrorsWithThePath)
     EXPECT_EQ(m_log->Errors(), std::vector<std::string>{SyntaxError("content/list.txt", 2, "bad line")});
 }
 
-TEST_F(ConfigFileTest, AFailedWriteIsLoggedAndLeavesNothingBehind)
+TEST_F(ConfigFileTest, AFailedWriteIsLoggedWithItsReasonAndLeavesNothingBehind)
 {
     auto& config = Make();
     std::filesystem::create_directory(m_installation / "content/config/folder.txt");
     config.WriteFile({{"k", "v"}}, "content/config/folder.txt");
     config.WriteFile({{"k", "v"}}, Vyko::SharedPath::NewWrapped("content/nowhere/file.txt"));
-    EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{"File 'content/config/folder.txt' write error.",
-                                                         "File 'content/nowhere/file.txt' write error."}));
+    const auto errors = m_log->Errors();
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0], "File 'content/config/folder.txt' write error.");
+    EXPECT_THAT(errors[1], testing::HasSubstr("Is a directory"));
+    EXPECT_EQ(errors[2], "File 'content/nowhere/file.txt' write error.");
+    EXPECT_THAT(errors[3], testing::HasSubstr("No such file or directory"));
     EXPECT_TRUE(std::filesystem::is_directory(m_installation / "content/config/folder.txt"));
     EXPECT_FALSE(m_installation.Exists("content/nowhere"));
     // Only the folder is left: no temporary file from the failed replacement.
@@ -216,6 +221,23 @@ TEST_F(ConfigFileTest, ReplacingAFileKeepsNoTemporaryBeside)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_installation / "content/config"),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A user who keeps config.txt private, or elsewhere behind a link, finds it so after a run.
+TEST_F(ConfigFileTest, ShutDownKeepsAPrivateConfigPrivateAndALinkALink)
+{
+    namespace fs = std::filesystem;
+    m_installation.WriteFile("settings/config.txt", "old = 1\n");
+    fs::permissions(m_installation / "settings/config.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("../../settings/config.txt", m_installation / "content/config/config.txt");
+
+    Make().Set("new", "2");
+    Destroy();
+
+    EXPECT_TRUE(fs::is_symlink(m_installation / "content/config/config.txt"));
+    EXPECT_EQ(m_installation.ReadFile("settings/config.txt"), "new = 2\nold = 1\n");
+    EXPECT_EQ(fs::status(m_installation / "settings/config.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(m_log->Errors().empty());
 }
 
 TEST_F(ConfigFileTest, TheFactoryRefusesASecondCall)

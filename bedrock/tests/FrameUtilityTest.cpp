@@ -217,6 +217,24 @@ TEST_F(FrameUtilityTest, ATaskScheduledByATaskRunsAtALaterTick)
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"round 1", "round 2"}));
 }
 
+// A modal window runs its own loop, and with it the frame function, from inside a task.
+TEST_F(FrameUtilityTest, ATaskMayTickAgainAndEveryTaskStillRunsOnce)
+{
+    m_frames->Schedule(
+        [&](std::uint64_t) {
+            m_calls.push_back("modal");
+            m_frames->Tick();
+        },
+        0, 0);
+    m_frames->Schedule(Note("behind"), 1, 0);
+    m_frames->Tick();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"modal", "behind:1"}));
+
+    m_frames->Schedule(Note("later"), 2, 0);
+    m_frames->Tick();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"later:2"}));
+}
+
 TEST_F(FrameUtilityTest, ATaskMayCancelItselfAndOthers)
 {
     std::uint64_t own = 0;

@@ -243,6 +243,16 @@ TEST_F(MessageLogTest, ALogFileThatCannotBeOpenedIsReportedOnTheErrorStream)
               "Failed to open log file for writing: " + (m_installation / "missing/log.txt").string() + "\n");
 }
 
+// /dev/full opens, and then fails every write as a full disk does.
+TEST_F(MessageLogTest, ALogFileThatCannotBeWrittenIsReportedOnTheErrorStream)
+{
+    auto& log = Make();
+    log.SetLogFile("/dev/full");
+    ::testing::internal::CaptureStderr();
+    Destroy();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Failed to write log file: /dev/full\n");
+}
+
 TEST_F(MessageLogTest, ARelativeLogFileNameIsTakenAgainstTheCurrentFolderOfTheCall)
 {
     auto& log = Make();

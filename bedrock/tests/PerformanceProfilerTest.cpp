@@ -69,11 +69,22 @@ TEST_F(PerformanceProfilerTest, MeasuringARunningRecordAgainChangesNothing)
     EXPECT_EQ(second.flags, 0u);
 }
 
-TEST_F(PerformanceProfilerTest, ATableThatCannotBeOpenedThrowsAndKeepsTheAccumulators)
+TEST_F(PerformanceProfilerTest, ATableThatCannotBeWrittenThrowsAndKeepsTheAccumulators)
 {
+    struct Case
+    {
+        const char* path;
+        const char* message;
+    };
+    // /dev/full opens, and then fails every write as a full disk does.
+    const Case cases[] = {{"missing/table.csv", "Failed to open file missing/table.csv for writing!"},
+                          {"/dev/full", "Failed to write file /dev/full!"}};
     m_profiler->Measure("frame");
-    ::Test::ExpectApplicationError([&] { m_profiler->WriteCsvAndClear("missing/table.csv"); },
-                                   "Failed to open file missing/table.csv for writing!");
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.path);
+        ::Test::ExpectApplicationError([&] { m_profiler->WriteCsvAndClear(entry.path); }, entry.message);
+    }
     m_profiler->WriteCsvAndClear("table.csv");
     EXPECT_NE(m_installation.ReadFile("table.csv"), "\n");
     m_profiler->WriteCsv("table.csv");

@@ -43,13 +43,18 @@ TEST(ReadKey, ReadsTheStoredValueOverTheDefault)
 
 TEST(ReadKey, AnUnreadableValueIsFatalAndStaysStored)
 {
-    ::Test::FakeConfigFile config({{"Mouse/LookSensitivity", "{2500}"}, {"Ui/BaseColor", "{1,2,300}"}});
+    ::Test::FakeConfigFile config(
+        {{"Mouse/LookSensitivity", "{2500}"}, {"Ui/BaseColor", "{1,2,300}"}, {"Studio/Sun/DefaultPosition", "{0,nan,1}"}});
     ::Test::ExpectApplicationError([&] { ReadKey(config, Common::Config::MouseLookSensitivity); },
                                    "Failed to read configuration key: Mouse/LookSensitivity.");
     EXPECT_EQ(config.Values().at("Mouse/LookSensitivity"), "{2500}");
 
     const KeyWithDefault<Common::Rgb> color{"Ui/BaseColor", {60, 120, 180}};
     ::Test::ExpectApplicationError([&] { ReadKey(config, color); }, "Failed to read configuration key: Ui/BaseColor.");
+
+    const KeyWithDefault<Triple> position{"Studio/Sun/DefaultPosition", {-0.3f, 1.5f, -1.0f}};
+    ::Test::ExpectApplicationError([&] { ReadKey(config, position); },
+                                   "Failed to read configuration key: Studio/Sun/DefaultPosition.");
 }
 
 TEST(ReadKey, AnUnreadableIntegerGivesTheDefault)

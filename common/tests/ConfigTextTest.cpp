@@ -114,10 +114,11 @@ TEST(ThreeFloatText, EveryWrittenValueReadsBackExactly)
     }
 }
 
-TEST(ThreeFloatText, NeedsExactlyThreeNumbers)
+TEST(ThreeFloatText, NeedsExactlyThreeFiniteNumbers)
 {
     EXPECT_EQ(Vyko::TextToCoordinate<Triple>("{ 1 , -2.5 , 3e2 }"), (Triple{1.0f, -2.5f, 300.0f}));
-    for (const char* text : {"{1,2}", "{1,2,3,4}", "{1,x,3}", "{1,2 3,4}", "1,2,3", "{}"})
+    for (const char* text : {"{1,2}", "{1,2,3,4}", "{1,x,3}", "{1,2 3,4}", "1,2,3", "{}", "{nan,0,0}", "{0,-NaN,0}",
+                             "{0,0,inf}", "{-inf,0,0}", "{0,infinity,0}", "{1e39,0,0}"})
     {
         EXPECT_FALSE(Vyko::TextToCoordinate<Triple>(text)) << text;
     }

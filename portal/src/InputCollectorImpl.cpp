@@ -11,9 +11,7 @@
 #include <SDL2/SDL_keyboard.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <future>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -529,22 +527,17 @@ boost::intrusive_ptr<IModeReactor> InputCollectorImpl::CreateModeReactor(Mode mo
     return Register(m_modeReactors, mode, boost::intrusive_ptr<ModeReactorImpl>(new ModeReactorImpl(this, m_modalLevel)));
 }
 
-// Each registry is searched by its own task; the caller waits for all six, so no registry is
-// ever touched by two threads at once.
+// The six registries are searched one after another on the calling thread. Handing them to
+// threads only to wait for all of them cost a thread start per registry and reactor, and a
+// thread that could not be started threw out of the releasing destructor.
 void InputCollectorImpl::RemoveReactor(std::int64_t id)
 {
-    std::array<std::future<void>, 6> tasks = {
-        std::async(std::launch::async, [this, id] { EraseFromInputs(m_keyReactors, id); }),
-        std::async(std::launch::async, [this, id] { EraseFromInputs(m_buttonReactors, id); }),
-        std::async(std::launch::async, [this, id] { EraseFromInputs(m_modeReactors, id); }),
-        std::async(std::launch::async, [this, id] { EraseFromInputs(m_windowReactors, id); }),
-        std::async(std::launch::async, [this, id] { EraseFirst(m_cursorTracers, id); }),
-        std::async(std::launch::async, [this, id] { m_textReactors.erase(id); }),
-    };
-    for (auto& task : tasks)
-    {
-        task.get();
-    }
+    EraseFromInputs(m_keyReactors, id);
+    EraseFromInputs(m_buttonReactors, id);
+    EraseFromInputs(m_modeReactors, id);
+    EraseFromInputs(m_windowReactors, id);
+    EraseFirst(m_cursorTracers, id);
+    m_textReactors.erase(id);
 }
 
 // ---- modal level and text input

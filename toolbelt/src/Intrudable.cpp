@@ -2,6 +2,13 @@
 
 namespace Vyko
 {
+namespace
+{
+constexpr std::uint64_t OneReference = 1;
+constexpr std::uint64_t OneNotification = std::uint64_t{1} << 32;
+constexpr std::uint64_t ReferenceMask = OneNotification - 1;
+} // namespace
+
 namespace Detail
 {
 Intrudable::~Intrudable() = default;
@@ -13,7 +20,7 @@ void Intrudable::OnRelease(unsigned)
 
 void intrusive_ptr_add_ref(const Detail::Intrudable* object) noexcept
 {
-    object->m_count.fetch_add(1, std::memory_order_relaxed);
+    object->m_state.fetch_add(OneReference, std::memory_order_relaxed);
 }
 
 void intrusive_ptr_release(const Detail::Intrudable* object) noexcept
@@ -23,12 +30,14 @@ void intrusive_ptr_release(const Detail::Intrudable* object) noexcept
         return;
     }
     auto* mutableObject = const_cast<Detail::Intrudable*>(object);
-    // Only the thread whose own decrement reached zero may destroy, so two threads dropping the
-    // last two references cannot both delete. That thread reads the count once more after the
-    // notification, because OnRelease may have taken a new reference.
-    const auto remaining = object->m_count.fetch_sub(1, std::memory_order_acq_rel) - 1;
-    mutableObject->OnRelease(remaining);
-    if (remaining == 0 && object->m_count.load(std::memory_order_acquire) == 0)
+    // The reference goes and the notification begins in one step, and the notification ends in
+    // another. Whichever release ends last with no reference left deletes: a thread still inside
+    // OnRelease(1) when another drops the last reference thus keeps the object alive until it
+    // returns, and an OnRelease that takes a new reference keeps it alive for good.
+    const auto before = object->m_state.fetch_add(OneNotification - OneReference, std::memory_order_acq_rel);
+    mutableObject->OnRelease(static_cast<unsigned>((before - OneReference) & ReferenceMask));
+    const auto after = object->m_state.fetch_sub(OneNotification, std::memory_order_acq_rel) - OneNotification;
+    if (after == 0)
     {
         delete mutableObject;
     }

@@ -111,19 +111,24 @@ bool SharedPath::IsWrapped() const
     return m_impl->wrapped;
 }
 
+// The questions never raise: a path the file system cannot look up (a name too long, a loop of
+// links, a folder without search permission) answers false or empty.
 bool SharedPath::Exists() const
 {
-    return std::filesystem::exists(m_impl->path);
+    std::error_code error;
+    return std::filesystem::exists(m_impl->path, error);
 }
 
 bool SharedPath::IsFile() const
 {
-    return Exists() && std::filesystem::is_regular_file(m_impl->path);
+    std::error_code error;
+    return std::filesystem::is_regular_file(m_impl->path, error);
 }
 
 bool SharedPath::IsDirectory() const
 {
-    return Exists() && std::filesystem::is_directory(m_impl->path);
+    std::error_code error;
+    return std::filesystem::is_directory(m_impl->path, error);
 }
 
 // The platform's rule: only "/" separates, and a path ending in "/" has an empty file name.

@@ -60,12 +60,14 @@ TEST(ReadWholeFile, ReturnsEveryByteIncludingZerosAndLineEnds)
     }
 }
 
-TEST(ReadWholeFile, EmptyAndMissingFilesGiveEmptyResults)
+TEST(ReadWholeFile, EmptyMissingAndUnreachableFilesGiveEmptyResults)
 {
     ::Test::TempInstallation tree(::Test::TempInstallation::Layout::Empty);
     tree.WriteFile("empty.txt", "");
+    std::filesystem::create_symlink("loop", tree / "loop");
 
-    for (const char* name : {"empty.txt", "missing.txt"})
+    for (const std::string& name : {std::string("empty.txt"), std::string("missing.txt"), std::string("loop"),
+                                    std::string(300, 'a')})
     {
         for (const auto& read : ReadBothWays(PathOf(tree / name)))
         {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -78,8 +81,64 @@ public:
     explicit Tally(std::atomic<int>* destructions) : m_destructions(destructions) {}
     ~Tally() override { m_destructions->fetch_add(1); }
 
+    // A notification that takes a moment widens the window in which both releases overlap.
+    void OnRelease(unsigned) override
+    {
+        for (int spin = 0; spin < 200; ++spin)
+        {
+            m_busy.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+
 private:
     std::atomic<int>* m_destructions;
+    std::atomic<int> m_busy{0};
+};
+
+// A pooled object's shape: its OnRelease(1) works on its own members for a while. It notes
+// whether it was destroyed while such a notification was still running.
+struct NotificationWatch
+{
+    std::atomic<bool> entered{false};
+    std::atomic<bool> lastReleaseDone{false};
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> destroyedDuringNotification{false};
+};
+
+class SlowToNotice final : public Vyko::Intrudable
+{
+public:
+    explicit SlowToNotice(NotificationWatch* watch) : m_watch(watch) {}
+    ~SlowToNotice() override
+    {
+        m_watch->destroyedDuringNotification = m_noticing.load();
+        m_watch->destroyed = true;
+    }
+
+    void OnRelease(unsigned count) override
+    {
+        if (count != 1)
+        {
+            return;
+        }
+        m_noticing = true;
+        // Nothing of the object is read while waiting, so a premature delete shows up below as a
+        // write into freed memory (the sanitizer's report) and in the destructor's note.
+        NotificationWatch* watch = m_watch;
+        watch->entered = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!watch->lastReleaseDone && std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::yield();
+        }
+        m_lastCount = count;
+        m_noticing = false;
+    }
+
+private:
+    NotificationWatch* m_watch;
+    std::atomic<bool> m_noticing{false};
+    unsigned m_lastCount = 0;
 };
 } // namespace
 
@@ -146,22 +205,58 @@ TEST(Intrudable, ResetLeavesThePointerNullBeforeTheDestructorRuns)
 
 TEST(Intrudable, TwoThreadsDroppingTheLastTwoReferencesDestroyExactlyOnce)
 {
-    constexpr int rounds = 20000;
+    constexpr int rounds = 5000;
     std::atomic<int> destructions{0};
-    for (int round = 0; round < rounds; ++round)
-    {
-        boost::intrusive_ptr<Tally> first(new Tally(&destructions));
-        boost::intrusive_ptr<Tally> second = first;
-        std::atomic<bool> go{false};
-        std::thread other([&] {
-            while (!go.load(std::memory_order_acquire))
+    boost::intrusive_ptr<Tally> first;
+    boost::intrusive_ptr<Tally> second;
+    // Each round the main thread hands both threads a reference, and they drop them together:
+    // the barrier wakes them microseconds apart, so each then spins until the other is there too.
+    std::barrier handedOut(3);
+    std::barrier dropped(3);
+    std::atomic<int> ready{0};
+    const auto dropper = [&](boost::intrusive_ptr<Tally>& mine) {
+        for (int round = 1; round <= rounds; ++round)
+        {
+            handedOut.arrive_and_wait();
+            ready.fetch_add(1);
+            while (ready.load() < 2 * round)
             {
             }
-            second.reset();
-        });
-        go.store(true, std::memory_order_release);
-        first.reset();
-        other.join();
+            mine.reset();
+            dropped.arrive_and_wait();
+        }
+    };
+    std::thread one(dropper, std::ref(first));
+    std::thread two(dropper, std::ref(second));
+    for (int round = 0; round < rounds; ++round)
+    {
+        first.reset(new Tally(&destructions));
+        second = first;
+        handedOut.arrive_and_wait();
+        dropped.arrive_and_wait();
     }
+    one.join();
+    two.join();
     EXPECT_EQ(destructions.load(), rounds);
+}
+
+TEST(Intrudable, TheLastReleaseWaitsForANotificationStillRunningOnAnotherThread)
+{
+    NotificationWatch watch;
+    boost::intrusive_ptr<SlowToNotice> noticing(new SlowToNotice(&watch));
+    boost::intrusive_ptr<SlowToNotice> last = noticing;
+
+    std::thread slow([&noticing] { noticing.reset(); });
+    while (!watch.entered)
+    {
+        std::this_thread::yield();
+    }
+    last.reset();
+    const bool destroyedByTheLastRelease = watch.destroyed;
+    watch.lastReleaseDone = true;
+    slow.join();
+
+    EXPECT_FALSE(destroyedByTheLastRelease);
+    EXPECT_FALSE(watch.destroyedDuringNotification);
+    EXPECT_TRUE(watch.destroyed) << "the notification that ended last deletes";
 }

@@ -185,17 +185,20 @@ TEST(SharedPath, NewTemporaryNamesAnUncreatedFileThatStaysUntilMarkedTemporary)
     std::filesystem::remove(name);
 }
 
-TEST(SharedPath, QueriesOfFilesFoldersAndMissingPaths)
+TEST(SharedPath, QueriesOfFilesFoldersAndMissingPathsNeverRaise)
 {
     TempTree tree(TempTree::Layout::Empty);
     tree.WriteFile("house.txt", "");
     // Only "/" separates here: a backslash is part of the name.
     tree.WriteFile("back\\slash.brk", "");
     std::filesystem::create_directory(tree / "models");
+    std::filesystem::create_symlink(tree / "loop", tree / "loop");
+    // Paths the file system cannot look up answer like missing ones: none of the questions raises.
+    const std::string tooLong = std::string(300, 'a') + ".txt";
 
     struct Case
     {
-        const char* name;
+        std::string name;
         bool exists, isFile, isDirectory;
         const char* fileName;
         const char* extension;
@@ -205,6 +208,8 @@ TEST(SharedPath, QueriesOfFilesFoldersAndMissingPaths)
         {"back\\slash.brk", true, true, false, "back\\slash.brk", ".brk"},
         {"models", true, false, true, "models", ""},
         {"missing.txt", false, false, false, "", ""},
+        {"loop", false, false, false, "", ""},
+        {tooLong, false, false, false, "", ""},
     };
     for (const auto& c : cases)
     {
@@ -216,17 +221,6 @@ TEST(SharedPath, QueriesOfFilesFoldersAndMissingPaths)
         EXPECT_EQ(path.FileName(), c.fileName);
         EXPECT_EQ(path.Extension(), c.extension);
     }
-}
-
-TEST(SharedPath, StatusErrorsOtherThanNotFoundAreRaised)
-{
-    TempTree tree(TempTree::Layout::Empty);
-    std::filesystem::create_symlink(tree / "loop", tree / "loop");
-
-    const auto path = Vyko::SharedPath::NewWrapped(tree / "loop");
-
-    EXPECT_THROW(path.Exists(), std::filesystem::filesystem_error);
-    EXPECT_THROW(path.FileName(), std::filesystem::filesystem_error);
 }
 
 TEST(SharedPath, WideTextHoldsOneCodePointPerCharacter)

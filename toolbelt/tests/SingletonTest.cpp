@@ -102,29 +102,53 @@ TEST(Singleton, AServiceCanBeRegisteredAgainAfterRelease)
     EXPECT_EQ(Vyko::Singleton<IService>::Instance(), again);
 }
 
-TEST(Singleton, DestroyingAnAccessorLeavesTheRegistrationInPlace)
+struct AccessorCase
 {
-    auto handle = Vyko::Singleton<IService>::Create(new PlainService());
-    {
-        Vyko::Singleton<IService> accessor;
-    }
-    EXPECT_TRUE(Vyko::Singleton<IService>::HasInstance());
+    const char* label;
+    // Makes and drops accessor objects around the owning handle that Create gave.
+    void (*use)(Vyko::Singleton<IService>& owner);
+};
+
+void PrintTo(const AccessorCase& entry, std::ostream* stream)
+{
+    *stream << entry.label;
 }
+
+class SingletonAccessor : public testing::TestWithParam<AccessorCase>
+{
+};
+
+TEST_P(SingletonAccessor, DroppingAnAccessorLeavesTheRegistrationToTheOwningHandle)
+{
+    bool registeredDuringDestruction = true;
+    bool destroyed = false;
+    auto owner = Vyko::Singleton<IService>::Create(new WatchfulService(&registeredDuringDestruction, &destroyed));
+
+    GetParam().use(*owner);
+    EXPECT_TRUE(Vyko::Singleton<IService>::HasInstance());
+    EXPECT_FALSE(destroyed);
+
+    owner.reset();
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(Vyko::Singleton<IService>::HasInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SingletonAccessor,
+    testing::Values(AccessorCase{"DefaultMade", [](Vyko::Singleton<IService>&) { Vyko::Singleton<IService> accessor; }},
+                    AccessorCase{"CopyOfTheOwningHandle",
+                                 [](Vyko::Singleton<IService>& owner) { Vyko::Singleton<IService> copy(owner); }},
+                    AccessorCase{"AssignedTheOwningHandle",
+                                 [](Vyko::Singleton<IService>& owner) {
+                                     Vyko::Singleton<IService> accessor;
+                                     accessor = owner;
+                                 }},
+                    AccessorCase{"OwningHandleAssignedAnAccessor",
+                                 [](Vyko::Singleton<IService>& owner) { owner = Vyko::Singleton<IService>(); }}),
+    [](const testing::TestParamInfo<AccessorCase>& info) { return info.param.label; });
 
 TEST(Singleton, DifferentInterfacesHaveSeparateEntries)
 {
     auto handle = Vyko::Singleton<IService>::Create(new PlainService());
     EXPECT_FALSE(Vyko::Singleton<IOtherService>::HasInstance());
-}
-
-TEST(Storage, AssignmentChangesNothing)
-{
-    auto handle = Vyko::Singleton<IService>::Create(new PlainService());
-    Vyko::Detail::Storage first;
-    Vyko::Detail::Storage second;
-    first = second;
-    first = std::move(second);
-    Vyko::Detail::TypeidCreationEnforcer enforcer;
-    enforcer = Vyko::Detail::TypeidCreationEnforcer();
-    EXPECT_TRUE(Vyko::Singleton<IService>::HasInstance());
 }

@@ -9,8 +9,9 @@
 
 namespace Vyko
 {
-// The file's bytes. A missing path gives an empty result; a directory, or a path that cannot be
-// opened or read as a regular file, raises std::filesystem::filesystem_error naming the path.
+// The file's bytes. A missing path, or one the file system cannot look up (a name too long, a
+// loop of links), gives an empty result; a directory, or a path that cannot be opened or read as a
+// regular file, raises std::filesystem::filesystem_error naming the path.
 VYKO_API std::string ReadWholeFileToString(const SharedPath& path);
 VYKO_API std::vector<char> ReadWholeFile(const SharedPath& path);
 

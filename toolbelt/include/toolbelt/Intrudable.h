@@ -30,15 +30,19 @@ public:
     Intrudable& operator=(const Intrudable&) noexcept { return *this; }
     virtual ~Intrudable();
 
-    // Called after every decrement with the count as it then stands. An override may take a new
+    // Called after every decrement with the count that decrement left. An override may take a new
     // reference when it sees 0 (pooled objects return to their pool that way) and so stay alive.
+    // The object is deleted only once no OnRelease of it is running on any thread.
     virtual void OnRelease(unsigned count);
 
 private:
     friend void Vyko::intrusive_ptr_add_ref(const Intrudable*) noexcept;
     friend void Vyko::intrusive_ptr_release(const Intrudable*) noexcept;
 
-    mutable std::atomic<std::uint32_t> m_count{0};
+    // The count of references in the low 32 bits, and above them the number of releases whose
+    // OnRelease is still running. One atomic word for both, so exactly one release sees both reach
+    // zero together, and it alone deletes: an object is never freed under a running notification.
+    mutable std::atomic<std::uint64_t> m_state{0};
 };
 } // namespace Detail
 

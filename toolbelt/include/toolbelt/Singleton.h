@@ -32,6 +32,10 @@ class Singleton final : public Detail::TypeidCreationEnforcer
 public:
     // An accessor object: holds nothing, works before the service exists and after it is gone.
     Singleton() = default;
+    // Only the handle that Create made owns the registration: a copy is an accessor, and
+    // assignment leaves each side what it was.
+    Singleton(const Singleton& other) : Detail::TypeidCreationEnforcer(other) {}
+    Singleton& operator=(const Singleton&) { return *this; }
 
     ~Singleton() override
     {

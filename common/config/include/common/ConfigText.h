@@ -10,6 +10,7 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/optional.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <sstream>
@@ -38,6 +39,8 @@ inline std::vector<std::string> SplitToNumbers(const std::string& text)
 
 namespace Detail
 {
+// A number in the item, nothing else; for floating point only a finite one, since a position or
+// a factor of "nan" or "inf" would spread through every computation that uses it.
 template <class Number>
 boost::optional<Number> ToNumber(const std::string& item)
 {
@@ -45,6 +48,13 @@ boost::optional<Number> ToNumber(const std::string& item)
     if (!boost::conversion::try_lexical_convert(item, value))
     {
         return boost::none;
+    }
+    if constexpr (std::is_floating_point_v<Number>)
+    {
+        if (!std::isfinite(value))
+        {
+            return boost::none;
+        }
     }
     return value;
 }
