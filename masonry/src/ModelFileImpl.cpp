@@ -6,6 +6,7 @@
 
 #include <bedrock/MessageLog.h>
 #include <blueprint/Blueprint.h>
+#include <toolbelt/AtomicWrite.h>
 #include <toolbelt/FileHelpers.h>
 #include <toolbelt/Singleton.h>
 
@@ -75,9 +76,15 @@ bool ModelFileImpl::Write(const boost::intrusive_ptr<Model::IModel>& model, cons
     {
         Log().Warning("Model name " + name + " holds a double quote; it is saved with single quotes.");
     }
-    // The atomic replacement comes with toolbelt's helper.
-    (void)path;
-    return false;
+    const auto written =
+        Vyko::WriteFileAtomically(path.Path(), [&model](std::ostream& out) { WriteModel(*model, out); });
+    if (!written)
+    {
+        Log().Message("Failed to access filesystem for saving file: " + path.String());
+        Log().Message(written.reason);
+        return false;
+    }
+    return true;
 }
 
 boost::intrusive_ptr<Model::IModel> ModelFileImpl::Refuse(std::initializer_list<std::string> lines, std::string& failure)

@@ -113,6 +113,11 @@ void WriteModel(Model::IModel& model, std::ostream& out)
     {
         WriteBrick(*brick, chunks);
         chunks.Flush();
+        // Nothing more can reach a stream that has failed; its owner reports why.
+        if (!out)
+        {
+            return;
+        }
     }
     chunks << "model_end\n";
     chunks.Flush(true);

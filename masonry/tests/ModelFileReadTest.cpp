@@ -1,9 +1,7 @@
 // Reading brick-model files through the service: the default model and the warnings for every
 // way a path can fail, and the checked read that gives no model in their place.
-#include "ModelFileImpl.h"
 #include "ModelFiles.h"
 
-#include <testsupport/TempInstallation.h>
 #include <testsupport/Unprivileged.h>
 
 #include <gmock/gmock.h>
@@ -12,50 +10,18 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-using Level = ::Test::FakeMessageLog::Level;
 using MasonryTest::ModelRecord;
 using MasonryTest::Record;
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ModelFileReadTest : public ::testing::Test
+class ModelFileReadTest : public MasonryTest::ModelFileTest
 {
 protected:
-    Vyko::SharedPath PathOf(const std::string& relative) const
-    {
-        return Vyko::SharedPath::NewWrapped(m_folder.Root() / relative);
-    }
-
-    Vyko::SharedPath FileWith(const std::string& relative, const std::string& text) const
-    {
-        m_folder.WriteFile(relative, text);
-        return PathOf(relative);
-    }
-
-    static std::string LevelName(Level level)
-    {
-        return level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "message: ";
-    }
-
-    // The log's lines since the last call, each after its level.
-    std::vector<std::string> NewLines()
-    {
-        const auto lines = m_services.m_log->Lines();
-        std::vector<std::string> fresh;
-        for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(m_seenLines); line != lines.end(); ++line)
-        {
-            fresh.push_back(LevelName(line->level) + line->text);
-        }
-        m_seenLines = lines.size();
-        return fresh;
-    }
-
     static ModelRecord DefaultModel(const std::string& name) { return ModelRecord{name, {10, 10, 10}, {}, 0, {}}; }
 
     // Read gives the default model named so after logging the warnings; the checked read logs
@@ -82,11 +48,6 @@ protected:
         logged.insert(logged.end(), once.begin(), once.end());
         EXPECT_EQ(NewLines(), logged);
     }
-
-    MasonryTest::ModelServices m_services;
-    ::Test::TempInstallation m_folder{::Test::TempInstallation::Layout::Empty};
-    Brick::ModelFileImpl m_files;
-    std::size_t m_seenLines = 0;
 };
 
 TEST_F(ModelFileReadTest, AValidFileGivesItsModelWithoutALogLine)
@@ -116,8 +77,11 @@ TEST_F(ModelFileReadTest, EveryMalformedFileIsRefusedWithTwoWarningsTheSecondThe
     }
 }
 
+// Paths the file system cannot look up count as missing.
 TEST_F(ModelFileReadTest, AMissingPathIsRefusedWithOneWarningAndTheModelIsNamedAfterItsLastPart)
 {
+    std::filesystem::create_symlink("loop", m_folder / "loop");
+    const std::string overLong(300, 'n');
     const struct
     {
         std::string relative;
@@ -127,6 +91,8 @@ TEST_F(ModelFileReadTest, AMissingPathIsRefusedWithOneWarningAndTheModelIsNamedA
         {"models/", "Model"},
         {"written\\elsewhere\\barn.lum_brk", "barn.lum_brk"},
         {"folder/\xff\xfe\x80 model", "\xff\xfe\x80 model"},
+        {overLong + ".lum_brk", overLong + ".lum_brk"},
+        {"loop/house.lum_brk", "house.lum_brk"},
     };
     for (const auto& entry : cases)
     {

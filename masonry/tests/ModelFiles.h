@@ -3,11 +3,15 @@
 // a model's whole content as one comparable record, the sample model, and the malformed files
 // with the message each gives.
 #include "BlueprintImpl.h"
+#include "ModelFileImpl.h"
 
 #include <blueprint/Blueprint.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/Registered.h>
+#include <testsupport/TempInstallation.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iosfwd>
@@ -52,6 +56,23 @@ struct ModelServices
     ::Test::Registered<Model::SBlueprint, Model::BlueprintImpl> m_blueprint;
 
     ModelServices();
+};
+
+// The service over those services, with a folder of its own for the test's files.
+class ModelFileTest : public ::testing::Test
+{
+protected:
+    Vyko::SharedPath PathOf(const std::string& relative) const;
+    Vyko::SharedPath FileWith(const std::string& relative, const std::string& text) const;
+    // The log's lines since the last call, each after its level ("warning: ...").
+    std::vector<std::string> NewLines();
+
+    ModelServices m_services;
+    ::Test::TempInstallation m_folder{::Test::TempInstallation::Layout::Empty};
+    Brick::ModelFileImpl m_files;
+
+private:
+    std::size_t m_seenLines = 0;
 };
 
 // Every byte from 0x80 to 0xFF and a NUL between plain letters.

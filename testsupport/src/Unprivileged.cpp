@@ -1,7 +1,8 @@
 #include <testsupport/Unprivileged.h>
 
+#include <testsupport/ChildProcess.h>
+
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Test
@@ -13,25 +14,13 @@ constexpr uid_t nobody = 65534;
 
 bool AsUnprivilegedUser(const std::function<bool()>& check)
 {
-    const pid_t child = fork();
-    if (child == 0)
-    {
+    return InChildProcess([&check] {
         // The supplementary groups go too: root's group would still open files that grant it access.
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
         {
-            _exit(2);
+            return false;
         }
-        bool passed = false;
-        try
-        {
-            passed = check();
-        }
-        catch (...)
-        {
-        }
-        _exit(passed ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return check();
+    });
 }
 } // namespace Test
