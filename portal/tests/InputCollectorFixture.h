@@ -66,13 +66,7 @@ protected:
         Push(event);
     }
 
-    static void Text(const std::string& utf8)
-    {
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        utf8.copy(event.text.text, sizeof(event.text.text) - 1);
-        Push(event);
-    }
+    static void Text(const std::string& utf8) { Push(::Test::TextEvent(utf8)); }
 
     static void WindowSubEvent(Uint8 subEvent)
     {

@@ -6,10 +6,15 @@
 
 namespace Ui
 {
-// Each side truncated to 16 bits; an unreadable "Ui/Font/CellSize" is fatal.
+// Each side truncated to 16 bits.
+inline Pixels CellsToPixels(const Keys::CellPair& cell, const Cells& cells)
+{
+    return {static_cast<unsigned short>(cell.m_x * cells.m_x), static_cast<unsigned short>(cell.m_y * cells.m_y)};
+}
+
+// An unreadable "Ui/Font/CellSize" is fatal.
 inline Pixels CellsToPixels(Common::Config::SConfigFile& config, const Cells& cells)
 {
-    const auto cell = Common::Config::ReadKey(config, Keys::FontCellSize);
-    return {static_cast<unsigned short>(cell.m_x * cells.m_x), static_cast<unsigned short>(cell.m_y * cells.m_y)};
+    return CellsToPixels(Common::Config::ReadKey(config, Keys::FontCellSize), cells);
 }
 } // namespace Ui

@@ -1,5 +1,6 @@
 #include "CompositeWidget.h"
 
+#include "PixelOffset.h"
 #include "UiLinkImpl.h"
 
 #include <utility>
@@ -92,8 +93,7 @@ Pixels CompositeWidget::GetPosition() const
 
 void CompositeWidget::Move(const Pixels& delta)
 {
-    m_position = {static_cast<unsigned short>(m_position.m_x + delta.m_x),
-                  static_cast<unsigned short>(m_position.m_y + delta.m_y)};
+    m_position = Offset(m_position, delta);
     for (IWidget* child : GetChildren())
     {
         RectangleOf(*child).Move(delta);

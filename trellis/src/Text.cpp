@@ -34,6 +34,11 @@ Tools::Content::STools& AssetTools()
 }
 } // namespace
 
+Tools::FontSpec FontOf(const TextStyle& style)
+{
+    return {style.m_font, style.m_size, style.m_color};
+}
+
 std::uint8_t SpaceAdvance(std::uint8_t size)
 {
     return static_cast<std::uint8_t>(std::round(0.7f * static_cast<float>(size)));
@@ -41,7 +46,7 @@ std::uint8_t SpaceAdvance(std::uint8_t size)
 
 Text::Text(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z)
     : PrimitiveWidget(std::move(name), z), Rectangular({32, 32}), m_text(std::move(text)), m_style(style),
-      m_font{style.m_font, style.m_size, style.m_color},
+      m_font(FontOf(style)),
       m_capHeight(AssetTools().GetGlyphAtlas()->GetCapHeight(style.m_size, m_font))
 {
 }
@@ -155,5 +160,12 @@ Vulkan::IRenderable* Text::GetRenderable()
 boost::intrusive_ptr<IText> MakeText(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z)
 {
     return new Text(std::move(name), std::move(text), style, z);
+}
+
+boost::intrusive_ptr<IText> MakeText(const TextDescription& description)
+{
+    const TextStyle style = MakeTextStyle(description.m_size);
+    ReadColorKey(*Vyko::Singleton<Common::Config::SConfigFile>::Instance(), Keys::FontShadow);
+    return MakeText(description.m_name, description.m_text, style, description.m_z);
 }
 } // namespace Ui

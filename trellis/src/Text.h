@@ -38,10 +38,16 @@ public:
 private:
     std::wstring m_text;
     TextStyle m_style;
-    // The style as the glyph atlas takes it.
     Tools::FontSpec m_font;
     std::uint16_t m_capHeight;
 };
 
+// The style as the glyph atlas takes it.
+Tools::FontSpec FontOf(const TextStyle& style);
+
 boost::intrusive_ptr<IText> MakeText(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z);
+
+// In the configured style of the description's text size; "Ui/Font/Shadow" is read too and must
+// be a colour, although no text draws a shadow. An unreadable key is fatal and builds nothing.
+boost::intrusive_ptr<IText> MakeText(const TextDescription& description);
 } // namespace Ui

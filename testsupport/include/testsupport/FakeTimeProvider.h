@@ -1,7 +1,9 @@
 #pragma once
-// A clock the test moves by hand. WaitFor advances it instead of sleeping.
+// A clock the test moves by hand. WaitFor advances it instead of sleeping. Its square periodics
+// follow the hand-moved clock; it makes no other kind (null).
 #include <bedrock/TimeProvider.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Test
@@ -14,12 +16,41 @@ public:
     void WaitFor(std::uint64_t durationMicroseconds) override { m_now += durationMicroseconds; }
     boost::intrusive_ptr<Vyko::IScoped> MakeScopedFiller(std::uint64_t) override { return nullptr; }
     void RunSleepBenchmark() override {}
-    boost::intrusive_ptr<Common::IPeriodic> MakePeriodic(std::uint32_t, std::uint64_t, float) override { return nullptr; }
+    boost::intrusive_ptr<Common::IPeriodic> MakePeriodic(std::uint32_t kind, std::uint64_t periodMicroseconds,
+                                                         float parameter) override
+    {
+        if (kind != static_cast<std::uint32_t>(Common::PeriodicKind::Square))
+        {
+            return nullptr;
+        }
+        return new SquareWave(*this, periodMicroseconds, parameter);
+    }
 
     void SetNow(std::uint64_t microseconds) { m_now = microseconds; }
     void Advance(std::uint64_t microseconds) { m_now += microseconds; }
 
 private:
+    // 1 during the duty fraction at the start of every period, 0 in the rest.
+    class SquareWave final : public Common::IPeriodic
+    {
+    public:
+        SquareWave(FakeTimeProvider& clock, std::uint64_t period, float duty)
+            : m_clock(clock), m_period(period), m_duty(std::clamp(duty, 0.0f, 1.0f))
+        {
+        }
+
+        float Value() override
+        {
+            const float phase = m_period == 0 ? 0.0f : static_cast<float>(m_clock.Now() % m_period) / m_period;
+            return phase < m_duty ? 1.0f : 0.0f;
+        }
+
+    private:
+        FakeTimeProvider& m_clock;
+        std::uint64_t m_period;
+        float m_duty;
+    };
+
     std::atomic<std::uint64_t> m_now{0};
 };
 } // namespace Test

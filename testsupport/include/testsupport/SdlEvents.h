@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Test
 {
 inline SDL_Event KeyEvent(SDL_Keycode key, bool down, Uint8 repeat = 0)
@@ -15,6 +17,17 @@ inline SDL_Event KeyEvent(SDL_Keycode key, bool down, Uint8 repeat = 0)
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat;
     event.key.keysym.sym = key;
+    return event;
+}
+
+// The text of one text-input event, as UTF-8; longer texts are cut to what one event holds. SDL
+// drops these while its text input is off.
+inline SDL_Event TextEvent(const std::string& utf8)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.type = event.type;
+    utf8.copy(event.text.text, sizeof(event.text.text) - 1);
     return event;
 }
 

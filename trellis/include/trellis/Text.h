@@ -11,6 +11,14 @@
 
 namespace Ui
 {
+struct TextDescription
+{
+    std::string m_name;
+    std::wstring m_text;
+    TextSize m_size = TextSize::Large;
+    std::uint16_t m_z = 0;
+};
+
 class VYKO_API IText : public virtual IWidget, public virtual IRectangular
 {
 public:
