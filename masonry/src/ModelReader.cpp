@@ -376,10 +376,46 @@ private:
         return std::string(m_text.substr(Clamp(position), ContextLength)) + "...";
     }
 
+    // The writer's form, blanks, "{", three runs of digits between commas, "}", read in one
+    // pass; a million bricks hold four each. Anything else takes the general way, which reads
+    // this form alike.
+    template <class Component>
+    std::optional<Vector<Component>> ReadWrittenVector(std::size_t position) const
+    {
+        position = SkipBlanks(position);
+        if (position >= m_text.size() || m_text[position] != '{')
+        {
+            return std::nullopt;
+        }
+        Vector<Component> vector;
+        std::size_t end = position + 1;
+        for (Component* component : {&vector.value.m_x, &vector.value.m_y, &vector.value.m_z})
+        {
+            const std::size_t start = end;
+            while (end < m_text.size() && IsDigit(m_text[end]))
+            {
+                ++end;
+            }
+            const char separator = component == &vector.value.m_z ? '}' : ',';
+            if (end == start || end == m_text.size() || m_text[end] != separator ||
+                !Convert(m_text.substr(start, end - start), *component))
+            {
+                return std::nullopt;
+            }
+            ++end;
+        }
+        vector.after = end;
+        return vector;
+    }
+
     // Text before the group's "{" is passed over.
     template <class Component>
     std::optional<Vector<Component>> ReadVector(std::size_t position) const
     {
+        if (auto written = ReadWrittenVector<Component>(position))
+        {
+            return written;
+        }
         const auto group = FindGroup('{', '}', position);
         if (!group)
         {

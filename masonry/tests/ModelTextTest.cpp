@@ -3,9 +3,11 @@
 #include "ModelFiles.h"
 #include "ModelReader.h"
 #include "ModelWriter.h"
+#include "ReadException.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace
@@ -137,6 +139,67 @@ TEST_F(ModelTextTest, ReadsEverySpellingAndLayoutThatKeepsTheItemsInOrder)
     {
         const auto model = ReadText(entry.text);
         EXPECT_EQ(Record(*model), Record(*ReadText(entry.plain))) << entry.what;
+    }
+}
+
+// The writer's own "{x,y,z}" is read on a shorter way than other vectors. Text before a vector's
+// "{" is passed over, so a word in front of each vector sends the same numbers the general way:
+// both must give the same model, or both fail.
+TEST_F(ModelTextTest, TheWritersVectorFormAndItsNearMissesReadAsTheGeneralRuleReadsThem)
+{
+    const auto textWith = [](const std::string& vector, const std::string& before) {
+        const std::string entry = "\n\t" + before + vector;
+        return "model version 1\nname \"m\"\nversion 5\nsize {4,4,4}\nsprite" + entry + entry + entry +
+               "\nsprite_end\nbrick Cube" + entry + entry + entry + entry + "\nbrick_end\nmodel_end\n";
+    };
+    const auto outcome = [this](const std::string& text) -> std::optional<MasonryTest::ModelRecord> {
+        try
+        {
+            return Record(*ReadText(text));
+        }
+        catch (const Brick::ReadException&)
+        {
+            return std::nullopt;
+        }
+    };
+    const struct
+    {
+        const char* vector;
+        bool reads;
+    } cases[] = {
+        {"{1,2,3}", true},
+        {"{0,0,0}", true},
+        {"{65535,255,300}", true},
+        {"{01,002,3}", true},
+        {"{1, 2,3}", true},
+        {"{ 1,2,3}", true},
+        {"{1,2,3 }", true},
+        {"{1,2,3\v}", true},
+        {"{+1,2,3}", true},
+        {"{1,-2,3}", true},
+        {"{1,2,-0}", true},
+        {"{1,2,3,}", true},
+        {"{,1,2,3}", true},
+        {"{1,,2,3}", true},
+        {"{{1,2,3}}", true},
+        {"{1,2,65536}", false},
+        {"{1,2,99999999999999999999999999}", false},
+        {"{1,2}", false},
+        {"{1,2,3,4}", false},
+        {"{1,2,x}", false},
+        {"{1.5,2,3}", false},
+        {"{1,2,3", false},
+        {"{}", false},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.vector);
+
+        const auto written = outcome(textWith(entry.vector, ""));
+        const auto general = outcome(textWith(entry.vector, "at"));
+
+        EXPECT_EQ(written.has_value(), entry.reads);
+        EXPECT_EQ(written, general);
     }
 }
 
