@@ -25,7 +25,7 @@
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -57,22 +57,6 @@ boost::intrusive_ptr<Model::IModel> BuiltModel()
     return model;
 }
 
-Model::IModel& SourceModel()
-{
-    static const auto model = BuiltModel();
-    return *model;
-}
-
-const std::string& FileText()
-{
-    static const std::string text = [] {
-        std::ostringstream out;
-        Brick::WriteModel(SourceModel(), out);
-        return out.str();
-    }();
-    return text;
-}
-
 // The first million bricks a process makes pay for fresh memory from the system; every later
 // model reuses what the previous one gave back. Each benchmark that makes models starts after
 // that first one, so that none of them pays for it.
@@ -85,25 +69,34 @@ void WarmUp()
     benchmark::DoNotOptimize(warm);
 }
 
-// The written model in a file of its own, made once.
+// The model written into a file of its own, made once. No model stays in memory between the
+// benchmarks, so each one finds the same memory.
 const Vyko::SharedPath& ModelPath()
 {
     static const Vyko::SharedPath path = [] {
         auto file = Vyko::SharedPath::NewWrapped(Setting().m_folder / "cubes.lum_brk");
-        std::ofstream(file.Path(), std::ios::binary) << FileText();
+        std::ofstream out(file.Path(), std::ios::binary);
+        Brick::WriteModel(*BuiltModel(), out);
         return file;
     }();
     return path;
 }
 
+std::int64_t FileSize()
+{
+    static const auto size = static_cast<std::int64_t>(std::filesystem::file_size(ModelPath().Path()));
+    return size;
+}
+
 void CountFileBytes(benchmark::State& state)
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileText().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * FileSize());
 }
 
 void WriteMillionCubes(benchmark::State& state)
 {
-    auto model = boost::intrusive_ptr<Model::IModel>(&SourceModel());
+    WarmUp();
+    auto model = BuiltModel();
     const auto path = Vyko::SharedPath::NewWrapped(Setting().m_folder / "written.lum_brk");
     for (auto _ : state)
     {
@@ -118,7 +111,7 @@ BENCHMARK(WriteMillionCubes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void PlainWriteOfTheSameBytes(benchmark::State& state)
 {
-    const std::string& text = FileText();
+    const std::string text = Vyko::ReadWholeFileToString(ModelPath());
     const auto path = Setting().m_folder / "plain.lum_brk";
     for (auto _ : state)
     {
