@@ -7,9 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -96,10 +93,8 @@ TEST_F(ModelFileWriteTest, AWriteThatFailsMidwayIsFalseAndLeavesTheOldFileByteFo
     }
     ASSERT_GT(WrittenText(*large).size(), 3 * old.size());
 
-    const bool refused = ::Test::InChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{old.size(), old.size()};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || m_files.Write(large, path))
+    const bool refused = ::Test::WithFileSizeLimit(old.size(), [&] {
+        if (m_files.Write(large, path))
         {
             return false;
         }

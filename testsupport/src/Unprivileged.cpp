@@ -1,6 +1,5 @@
-#include <testsupport/Unprivileged.h>
-
 #include <testsupport/ChildProcess.h>
+#include <testsupport/Unprivileged.h>
 
 #include <grp.h>
 #include <unistd.h>
@@ -14,13 +13,9 @@ constexpr uid_t nobody = 65534;
 
 bool AsUnprivilegedUser(const std::function<bool()>& check)
 {
-    return InChildProcess([&check] {
+    return InChildProcess([&] {
         // The supplementary groups go too: root's group would still open files that grant it access.
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-        {
-            return false;
-        }
-        return check();
+        return (geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0)) && check();
     });
 }
 } // namespace Test

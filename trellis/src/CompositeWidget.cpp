@@ -15,7 +15,7 @@ CompositeWidget::CompositeWidget(std::uint64_t id, std::string name, std::uint16
 void CompositeWidget::Close()
 {
     Hide();
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         child->Close();
     }
@@ -66,7 +66,7 @@ void CompositeWidget::SetState(std::uint32_t) {}
 
 void CompositeWidget::Refresh()
 {
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         child->Refresh();
     }
@@ -91,10 +91,15 @@ Pixels CompositeWidget::GetPosition() const
     return m_position;
 }
 
+void CompositeWidget::SetPosition(const Pixels& position)
+{
+    Move(Offset(position, -m_position.m_x, -m_position.m_y));
+}
+
 void CompositeWidget::Move(const Pixels& delta)
 {
     m_position = Offset(m_position, delta);
-    for (IWidget* child : GetChildren())
+    for (IWidget* child : std::as_const(*this).GetChildren())
     {
         RectangleOf(*child).Move(delta);
     }

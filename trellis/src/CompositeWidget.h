@@ -22,7 +22,8 @@ public:
     std::uint64_t GetId() const override;
     std::uint16_t GetZ() const override;
     std::string GetName() const override;
-    // The same parts as the changeable twin.
+    // The same parts as the changeable twin. A composite's own walks over its parts take this
+    // one: the twin that tree walks take may also let go of parts.
     std::vector<IWidget*> GetChildren() const override;
     using IWidget::GetChildren;
     void SetFocus(Vyko::ConstHandle<IFocusToken> token) override;
@@ -37,6 +38,8 @@ public:
 
     void SetSize(const Pixels& size) override;
     Pixels GetPosition() const override;
+    // Moves every part by the difference, so each keeps its offset from the widget's corner.
+    void SetPosition(const Pixels& position) override;
     // Moves every part by the same delta.
     void Move(const Pixels& delta) override;
     bool NeedsRelayout() const override;
