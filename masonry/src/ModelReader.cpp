@@ -4,6 +4,7 @@
 #include "ReadException.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -98,27 +99,28 @@ std::optional<Decimal> ReadDecimal(std::string_view text, std::uint64_t limit)
     return result;
 }
 
-// A "-" wraps modulo 65536: -1 is 65535.
-bool Convert(std::string_view text, std::uint16_t& value)
+void Narrow(std::uint16_t wide, std::uint16_t& value)
+{
+    value = wide;
+}
+
+// The low byte of the 16-bit value: 300 is 44, -1 is 255.
+void Narrow(std::uint16_t wide, std::uint8_t& value)
+{
+    value = static_cast<std::uint8_t>(wide & 0xFF);
+}
+
+// Read as 16 bits, where a "-" wraps modulo 65536 (-1 is 65535), then narrowed.
+template <class Component>
+    requires std::same_as<Component, std::uint16_t> || std::same_as<Component, std::uint8_t>
+bool Convert(std::string_view text, Component& value)
 {
     const auto decimal = ReadDecimal(text, std::numeric_limits<std::uint16_t>::max());
     if (!decimal)
     {
         return false;
     }
-    value = static_cast<std::uint16_t>(decimal->negative ? 0x10000 - decimal->magnitude : decimal->magnitude);
-    return true;
-}
-
-// The low byte of the 16-bit value: 300 is 44, -1 is 255.
-bool Convert(std::string_view text, std::uint8_t& value)
-{
-    std::uint16_t wide = 0;
-    if (!Convert(text, wide))
-    {
-        return false;
-    }
-    value = static_cast<std::uint8_t>(wide & 0xFF);
+    Narrow(static_cast<std::uint16_t>(decimal->negative ? 0x10000 - decimal->magnitude : decimal->magnitude), value);
     return true;
 }
 
@@ -377,34 +379,35 @@ private:
     }
 
     // The writer's form, blanks, "{", three runs of digits between commas, "}", read in one
-    // pass; a million bricks hold four each. Anything else takes the general way, which reads
-    // this form alike.
+    // pass; a million bricks hold four each. Anything else, a run of more than five digits
+    // included, takes the general way, which reads this form alike.
     template <class Component>
     std::optional<Vector<Component>> ReadWrittenVector(std::size_t position) const
     {
-        position = SkipBlanks(position);
-        if (position >= m_text.size() || m_text[position] != '{')
+        const char* const end = m_text.data() + m_text.size();
+        const char* c = m_text.data() + SkipBlanks(position);
+        if (c == end || *c != '{')
         {
             return std::nullopt;
         }
         Vector<Component> vector;
-        std::size_t end = position + 1;
         for (Component* component : {&vector.value.m_x, &vector.value.m_y, &vector.value.m_z})
         {
-            const std::size_t start = end;
-            while (end < m_text.size() && IsDigit(m_text[end]))
+            const char* const digits = ++c;
+            std::uint32_t value = 0;
+            while (c != end && c - digits < 5 && IsDigit(*c))
             {
-                ++end;
+                value = value * 10 + static_cast<std::uint32_t>(*c - '0');
+                ++c;
             }
             const char separator = component == &vector.value.m_z ? '}' : ',';
-            if (end == start || end == m_text.size() || m_text[end] != separator ||
-                !Convert(m_text.substr(start, end - start), *component))
+            if (c == digits || c == end || *c != separator || value > std::numeric_limits<std::uint16_t>::max())
             {
                 return std::nullopt;
             }
-            ++end;
+            Narrow(static_cast<std::uint16_t>(value), *component);
         }
-        vector.after = end;
+        vector.after = static_cast<std::size_t>(c + 1 - m_text.data());
         return vector;
     }
 
