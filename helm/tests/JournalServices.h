@@ -87,14 +87,14 @@ public:
     void SetMessage(const std::wstring& text, std::uint16_t line) override;
 };
 
-class JournalUiFactory final : public Ui::SUiFactory, private Journaled
+class JournalUiFactory final : public ::Test::FakeUiFactory, private Journaled
 {
 public:
     JournalUiFactory() : Journaled("ui factory") {}
-    boost::intrusive_ptr<Ui::IDebugPanel> GetDebugPanel() override { return m_panel; }
+    boost::intrusive_ptr<Ui::IDebugPanel> GetDebugPanel() override { return m_journalPanel; }
 
 private:
-    boost::intrusive_ptr<JournalPanel> m_panel{new JournalPanel()};
+    boost::intrusive_ptr<JournalPanel> m_journalPanel{new JournalPanel()};
 };
 
 class JournalFrameUtility final : public Common::SFrameUtility, private Journaled

@@ -81,12 +81,56 @@ public:
     std::map<std::uint16_t, std::wstring> m_lines;
 };
 
-class FakeUiFactory final : public Ui::SUiFactory
+// Makes no widgets (every Create gives null), keeps the language it was given and hands out the
+// preset string table and its one debug panel.
+class FakeUiFactory : public Ui::SUiFactory
 {
 public:
+    boost::intrusive_ptr<Ui::IFrame> CreateFrame(const Ui::FrameDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IImage> CreateImage(const Ui::ImageDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IPanel> CreatePanel(const Ui::PanelDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IImage> CreateIcon(Tools::IconId) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IImage> CreateCursorIcon(Tools::IconId) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IButton> CreateButton(const Ui::ButtonDescription&, const Ui::ButtonColors&) override
+    {
+        return nullptr;
+    }
+    boost::intrusive_ptr<Ui::IText> CreateText(const Ui::TextDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::ITitleBar> CreateTitleBar(const Ui::TitleBarDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::ITextPanel> CreateTextPanel(const Ui::TextPanelDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IMenuBar> CreateMenuBar(const Ui::MenuBarDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::ITextButton> CreateTextButton(const Ui::TextButtonDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IPopUpMenu> CreatePopUpMenu(const Ui::PopUpMenuDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::INumericUpDown> CreateNumericUpDown(const Ui::NumericUpDownDescription&) override
+    {
+        return nullptr;
+    }
+    boost::intrusive_ptr<Ui::ITitledWindow> CreateTitledWindow(const Ui::TitledWindowDescription&) override
+    {
+        return nullptr;
+    }
+    boost::intrusive_ptr<Ui::IEditBox> CreateEditBox(const Ui::EditBoxDescription&) override { return nullptr; }
+    boost::intrusive_ptr<Ui::IScrollBar> CreateHorizontalScrollBar(const Ui::ScrollBarDescription&) override
+    {
+        return nullptr;
+    }
+    boost::intrusive_ptr<Ui::IScrollBar> CreateVerticalScrollBar(const Ui::ScrollBarDescription&) override
+    {
+        return nullptr;
+    }
     boost::intrusive_ptr<Ui::IDebugPanel> GetDebugPanel() override { return m_panel; }
+    boost::intrusive_ptr<Ui::ITitledWindowDecorator> CreateTitledWindowDecorator() override { return nullptr; }
+    void SetLanguage(const std::wstring& language) override { m_language = language; }
+    Ui::IStrings* GetStrings() const override { return m_strings; }
+    std::vector<boost::intrusive_ptr<Ui::IText>> CreateTextLines(const std::wstring&, const std::string&, std::uint16_t,
+                                                                 Ui::TextSize) override
+    {
+        return {};
+    }
 
     boost::intrusive_ptr<FakeDebugPanel> m_panel{new FakeDebugPanel()};
+    std::wstring m_language = L"English";
+    Ui::IStrings* m_strings = nullptr;
 };
 
 class FakeWindowManager final : public Ui::SWindowManager
