@@ -14,10 +14,12 @@
 #include <flourish/Effects.h>
 #include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
+#include <layerbook/VoxelFile.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <prism/Prism.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
@@ -155,9 +157,11 @@ const SystemService systemServices[] = {
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
     {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
+    {"voxel files", HEWMARK_HAS_LAYERBOOK, &Registered<Voxels::SVoxelFile>},
     {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
+    {"renderer", HEWMARK_HAS_PRISM, &Registered<Vulkan::SPrism>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
@@ -171,6 +175,9 @@ TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
     ::Test::TempInstallation installation;
     installation.CopyInstalledContent("fonts");
+    // The renderer's content kinds read the compiled shaders and the default palette.
+    installation.CopyInstalledContent("shaders/compiled");
+    installation.CopyInstalledContent("palettes");
     installation.Enter();
 
     {

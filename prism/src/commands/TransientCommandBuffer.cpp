@@ -7,6 +7,14 @@
 
 namespace Vulkan
 {
+namespace
+{
+bool OnTransferFamily(ImageLayoutKind kind)
+{
+    return kind == ImageLayoutKind::Undifferentiated || kind == ImageLayoutKind::ReadingFrom || kind == ImageLayoutKind::WritingTo;
+}
+} // namespace
+
 TransientCommandBuffer::TransientCommandBuffer(std::uint32_t queueFamily, boost::intrusive_ptr<LogicalDevice> device)
     : m_device(std::move(device))
 {
@@ -80,12 +88,12 @@ boost::intrusive_ptr<TransientCommandBuffer> MakeGraphicsCommandBuffer(boost::in
 
 boost::intrusive_ptr<TransientCommandBuffer> MakeCommandBufferForImage(ImageLayoutKind kind, boost::intrusive_ptr<LogicalDevice> device)
 {
+    if (OnTransferFamily(kind))
+    {
+        return MakeTransferCommandBuffer(std::move(device));
+    }
     switch (kind)
     {
-    case ImageLayoutKind::Undifferentiated:
-    case ImageLayoutKind::ReadingFrom:
-    case ImageLayoutKind::WritingTo:
-        return MakeTransferCommandBuffer(std::move(device));
     case ImageLayoutKind::Sampled:
     case ImageLayoutKind::ColorTarget:
     case ImageLayoutKind::DepthTarget:
@@ -94,5 +102,12 @@ boost::intrusive_ptr<TransientCommandBuffer> MakeCommandBufferForImage(ImageLayo
     default:
         throw Common::ApplicationErrorException("Cannot create buffer for null texture!");
     }
+}
+
+boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer> BeginForImage(ImageLayoutKind kind,
+                                                                        const boost::intrusive_ptr<LogicalDevice>& device)
+{
+    const auto buffer = MakeCommandBufferForImage(kind, device);
+    return buffer->Begin(OnTransferFamily(kind) ? device->GetTransferQueue() : device->GetGraphicsQueue());
 }
 } // namespace Vulkan

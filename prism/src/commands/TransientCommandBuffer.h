@@ -60,4 +60,7 @@ boost::intrusive_ptr<TransientCommandBuffer> MakeGraphicsCommandBuffer(boost::in
 // throws "Cannot create buffer for null texture!".
 boost::intrusive_ptr<TransientCommandBuffer> MakeCommandBufferForImage(ImageLayoutKind kind,
                                                                        boost::intrusive_ptr<LogicalDevice> device);
+// A recording buffer of MakeCommandBufferForImage, to run on the device's queue of that family.
+boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer> BeginForImage(ImageLayoutKind kind,
+                                                                        const boost::intrusive_ptr<LogicalDevice>& device);
 } // namespace Vulkan

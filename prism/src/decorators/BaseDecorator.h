@@ -9,6 +9,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -57,9 +58,13 @@ public:
     // uniforms only the time provider.
     void UpdateUniforms(std::uint64_t frameKey) final;
     IShaderDecorator* GetShaderDecorator(std::uint64_t frameKey) final;
+    void ReleaseFrame(std::uint64_t frameKey) final { m_shaderDecorators.erase(frameKey); }
     std::shared_ptr<ColorBlendConfig> MakeColorBlendConfig() final;
     std::vector<VkVertexInputAttributeDescription> GetVertexAttributes() final;
     std::uint32_t GetVertexStride() final;
+
+    // How many frame keys have a shader decorator.
+    std::size_t GetFrameKeyCount() const { return m_shaderDecorators.size(); }
 
 protected:
     // The untextured kinds' ProjectionWorld.

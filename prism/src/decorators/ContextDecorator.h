@@ -35,6 +35,9 @@ public:
     // be mapped.
     virtual void UpdateUniforms(std::uint64_t frameKey) = 0;
     virtual IShaderDecorator* GetShaderDecorator(std::uint64_t frameKey) = 0;
+    // The frame key's image set is gone: its shader decorator, with its uniform buffer and
+    // descriptor set, goes too. Nothing for a key without one.
+    virtual void ReleaseFrame(std::uint64_t frameKey) = 0;
     virtual std::shared_ptr<ColorBlendConfig> MakeColorBlendConfig() = 0;
     // Of both bindings: the vertex (0) and the instance record (1).
     virtual std::vector<VkVertexInputAttributeDescription> GetVertexAttributes() = 0;

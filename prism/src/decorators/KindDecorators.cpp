@@ -51,12 +51,14 @@ Tools::Content::STools& AssetTools()
     return *Vyko::Singleton<Tools::Content::STools>::Instance();
 }
 
+constexpr const char* atlasMissing = "Failed to load icons atlas!";
+
 boost::intrusive_ptr<Texture> SingleLevelTexture(const boost::intrusive_ptr<LogicalDevice>& device,
-                                                 boost::intrusive_ptr<Tools::IPixelArray> pixels)
+                                                 boost::intrusive_ptr<Tools::IPixelArray> pixels, const char* missing)
 {
     if (!pixels)
     {
-        throw Common::ApplicationErrorException("Failed to load icons atlas!");
+        throw Common::ApplicationErrorException(missing);
     }
     return MakeTexture(device, std::move(pixels), 1);
 }
@@ -64,7 +66,7 @@ boost::intrusive_ptr<Texture> SingleLevelTexture(const boost::intrusive_ptr<Logi
 boost::intrusive_ptr<Texture> IconAtlasTexture(const boost::intrusive_ptr<LogicalDevice>& device)
 {
     const auto atlas = AssetTools().GetIconAtlas();
-    return SingleLevelTexture(device, atlas ? atlas->GetPixelArray() : nullptr);
+    return SingleLevelTexture(device, atlas ? atlas->GetPixelArray() : nullptr, atlasMissing);
 }
 } // namespace
 
@@ -158,7 +160,7 @@ OverlayTextDecorator::OverlayTextDecorator(Vyko::SharedPath vertexShader, Vyko::
 boost::intrusive_ptr<TrianglesPalettedDecorator> MakeTrianglesPalettedDecorator(Vyko::SharedPath vertexShader, Vyko::SharedPath fragmentShader,
                                                                                 const boost::intrusive_ptr<LogicalDevice>& device)
 {
-    auto palette = MakeTexture(device, AssetTools().CreatePaletteImage(Vyko::SharedPath()), 1);
+    auto palette = SingleLevelTexture(device, AssetTools().CreatePaletteImage(Vyko::SharedPath()), "Failed to load palette image!");
     return new TrianglesPalettedDecorator(std::move(vertexShader), std::move(fragmentShader), device, std::move(palette));
 }
 
@@ -179,7 +181,7 @@ boost::intrusive_ptr<OverlayTextDecorator> MakeOverlayTextDecorator(Vyko::Shared
                                                                     const boost::intrusive_ptr<LogicalDevice>& device)
 {
     const auto atlas = AssetTools().GetGlyphAtlas();
-    auto glyphs = SingleLevelTexture(device, atlas ? atlas->GetPixelArray() : nullptr);
+    auto glyphs = SingleLevelTexture(device, atlas ? atlas->GetPixelArray() : nullptr, atlasMissing);
     return new OverlayTextDecorator(std::move(vertexShader), std::move(fragmentShader), device, std::move(glyphs));
 }
 } // namespace Vulkan

@@ -114,7 +114,7 @@ public:
 
 // Each makes a one-level texture of its image from the asset tools (Vyko::MissingInstance without
 // them). A missing atlas, or one without an image, throws "Failed to load icons atlas!" (the glyph
-// atlas too).
+// atlas too); no palette image throws "Failed to load palette image!".
 boost::intrusive_ptr<TrianglesPalettedDecorator> MakeTrianglesPalettedDecorator(Vyko::SharedPath vertexShader, Vyko::SharedPath fragmentShader,
                                                                                 const boost::intrusive_ptr<LogicalDevice>& device);
 boost::intrusive_ptr<OverlayTexturedTrianglesDecorator>

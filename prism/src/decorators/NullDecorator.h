@@ -21,6 +21,7 @@ public:
     void FillDepthStencilState(VkPipelineDepthStencilStateCreateInfo&) override {}
     void UpdateUniforms(std::uint64_t) override {}
     IShaderDecorator* GetShaderDecorator(std::uint64_t) override { return &m_shaderDecorator; }
+    void ReleaseFrame(std::uint64_t) override {}
     // All zero: no attachment, nothing written.
     std::shared_ptr<ColorBlendConfig> MakeColorBlendConfig() override { return std::make_shared<ColorBlendConfig>(); }
     std::vector<VkVertexInputAttributeDescription> GetVertexAttributes() override { return {}; }

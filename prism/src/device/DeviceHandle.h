@@ -59,4 +59,7 @@ using OwnedPipelineLayout = DeviceHandle<VkPipelineLayout, vkDestroyPipelineLayo
 using OwnedShaderModule = DeviceHandle<VkShaderModule, vkDestroyShaderModule>;
 using OwnedDescriptorSetLayout = DeviceHandle<VkDescriptorSetLayout, vkDestroyDescriptorSetLayout>;
 using OwnedDescriptorPool = DeviceHandle<VkDescriptorPool, vkDestroyDescriptorPool>;
+using OwnedFramebuffer = DeviceHandle<VkFramebuffer, vkDestroyFramebuffer>;
+using OwnedSemaphore = DeviceHandle<VkSemaphore, vkDestroySemaphore>;
+using OwnedFence = DeviceHandle<VkFence, vkDestroyFence>;
 } // namespace Vulkan

@@ -4,7 +4,8 @@
 
 namespace Vulkan
 {
-VkImageView CreateImageView(VkDevice device, VkImage image, VkFormat format, VkImageAspectFlags aspect, std::uint32_t levelCount)
+VkImageView CreateImageView(VkDevice device, VkImage image, VkFormat format, VkImageAspectFlags aspect, std::uint32_t levelCount,
+                            const char* failure)
 {
     const VkImageViewCreateInfo description{
         .sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO,
@@ -20,8 +21,13 @@ VkImageView CreateImageView(VkDevice device, VkImage image, VkFormat format, VkI
     VkImageView view = VK_NULL_HANDLE;
     if (vkCreateImageView(device, &description, nullptr, &view) != VK_SUCCESS)
     {
-        throw Common::ApplicationErrorException("Failed to create image view!");
+        throw Common::ApplicationErrorException(failure);
     }
     return view;
+}
+
+VkImageView CreateTargetView(VkDevice device, VkImage image, VkFormat format)
+{
+    return CreateImageView(device, image, format, VK_IMAGE_ASPECT_COLOR_BIT, 1, "Failed to create swap chain!");
 }
 } // namespace Vulkan

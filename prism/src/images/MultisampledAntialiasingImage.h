@@ -18,7 +18,8 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     VkFormat GetFormat() const { return m_format; }
-    // Always VK_NULL_HANDLE.
+    // Both always VK_NULL_HANDLE.
+    VkImage GetImage() const { return m_image; }
     VkImageView GetView() const { return m_view; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "commands/TransientCommandBuffer.h"
+#include "images/BufferImageCopy.h"
 #include "memory/MemoryBuffer.h"
 
 #include <artkit/Tools.h>
@@ -20,14 +21,6 @@ constexpr VkMemoryPropertyFlags writtenByTheHost = VK_MEMORY_PROPERTY_HOST_VISIB
 VkExtent2D LevelExtent(const ImageLayoutState& state, std::uint32_t level)
 {
     return {std::max(1u, state.GetWidth() >> level), std::max(1u, state.GetHeight() >> level)};
-}
-
-// The queue of the family MakeCommandBufferForImage picks for the kind.
-VkQueue QueueFor(ImageLayoutKind kind, const LogicalDevice& device)
-{
-    return kind == ImageLayoutKind::Undifferentiated || kind == ImageLayoutKind::ReadingFrom || kind == ImageLayoutKind::WritingTo
-               ? device.GetTransferQueue()
-               : device.GetGraphicsQueue();
 }
 
 void AdaptSize(boost::intrusive_ptr<Tools::IPixelArray>& pixels, const ImageLayoutState& state)
@@ -71,8 +64,7 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
                  const boost::intrusive_ptr<LogicalDevice>& device)
 {
     {
-        const ImageLayoutKind current = state.GetKind(0);
-        const auto prepare = MakeCommandBufferForImage(current, device)->Begin(QueueFor(current, *device));
+        const auto prepare = BeginForImage(state.GetKind(0), device);
         if (state.GetLevelCount() == 1)
         {
             state.TransitionAll(ImageLayoutKind::WritingTo, prepare->Get());
@@ -93,19 +85,12 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
     {
         const auto copy = MakeTransferCommandBuffer(device)->Begin(device->GetTransferQueue());
         const Tools::PixelSize size = pixels->GetSize();
-        const VkBufferImageCopy region{
-            .bufferOffset = 0,
-            .bufferRowLength = 0,
-            .bufferImageHeight = 0,
-            .imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1},
-            .imageOffset = {0, 0, 0},
-            .imageExtent = {size.m_x, size.m_y, 1},
-        };
+        const VkBufferImageCopy region = Level0Region(size.m_x, size.m_y);
         vkCmdCopyBufferToImage(copy->Get(), staging->GetBuffer(), state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
     }
 
     {
-        const auto finish = MakeCommandBufferForImage(ImageLayoutKind::Sampled, device)->Begin(device->GetGraphicsQueue());
+        const auto finish = BeginForImage(ImageLayoutKind::Sampled, device);
         const std::uint32_t unwritten = BlitMipLevels(state, state.GetLevelCount(), finish->Get(), 1);
         state.TransitionLevel(ImageLayoutKind::ReadingFrom, finish->Get(), unwritten - 1);
         state.TransitionAll(ImageLayoutKind::Sampled, finish->Get());

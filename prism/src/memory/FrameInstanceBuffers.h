@@ -24,6 +24,8 @@ public:
     void Reserve(std::uint64_t count, std::uint64_t frameKey);
     // Null when the key has no buffer.
     boost::intrusive_ptr<MemoryBuffer> Find(std::uint64_t frameKey) const;
+    // The key's image set is gone; so goes its buffer.
+    void Release(std::uint64_t frameKey) { m_buffers.erase(frameKey); }
     // The records from offset 0. Throws "Insufficient memory in buffer." and writes nothing when
     // the key's buffer is smaller.
     boost::intrusive_ptr<MemoryBuffer> WriteRecords(const std::vector<InstanceRecord>& records, std::uint64_t frameKey);

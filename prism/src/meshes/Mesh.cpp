@@ -115,13 +115,29 @@ MemoryBuffer* Mesh::BufferForFrame(std::uint64_t frameKey)
         {
             (*older)->FrameMarks().erase(frameKey);
         }
-        // Stops at the newest at the latest, which now holds the key.
-        while (m_bakedBuffers.back()->FrameMarks().empty())
-        {
-            m_bakedBuffers.pop_back();
-        }
+        RetireUnmarked();
     }
     return &newest;
+}
+
+void Mesh::ReleaseFrame(std::uint64_t frameKey)
+{
+    for (const auto& buffer : m_bakedBuffers)
+    {
+        buffer->FrameMarks().erase(frameKey);
+    }
+    RetireUnmarked();
+}
+
+void Mesh::RetireUnmarked()
+{
+    // The newest stays even unmarked: it is what the next draw binds.
+    if (m_bakedBuffers.size() > 1)
+    {
+        std::erase_if(m_bakedBuffers, [newest = m_bakedBuffers.front().get()](const auto& buffer) {
+            return buffer.get() != newest && buffer->FrameMarks().empty();
+        });
+    }
 }
 
 void Mesh::Draw(VkCommandBuffer commands, const MemoryBuffer* instances, std::uint32_t instanceCount, std::uint64_t frameKey)

@@ -50,6 +50,8 @@ public:
     // The buffer a draw for the frame key binds: the newest, which takes the key's mark from the
     // older ones; older buffers no key marks any more are released. Null while not baked.
     MemoryBuffer* BufferForFrame(std::uint64_t frameKey);
+    // The frame key draws no more: it leaves every mark, and older buffers no key marks go.
+    void ReleaseFrame(std::uint64_t frameKey);
 
     bool IsBaked() const { return m_baked; }
     std::uint32_t GetIndexCount() const { return m_indexCount; }
@@ -64,6 +66,8 @@ private:
     // Null for no bytes.
     boost::intrusive_ptr<MemoryBuffer> Stage(const void* bytes, VkDeviceSize size) const;
     void SetIndices(const void* bytes, VkDeviceSize size, std::uint32_t indexCount, bool lines, float width);
+    // Every buffer but the newest that no frame key marks.
+    void RetireUnmarked();
 
     bool m_baked = false;
     Common::AlignedBox<float> m_bounds{};

@@ -41,6 +41,11 @@ void RenderPass::AddPipeline(const boost::intrusive_ptr<IContextDecorator>& deco
     m_pipelines.emplace(PipelineKey{frameKey, decorator->GetContentKind()}, std::move(pipeline));
 }
 
+void RenderPass::ReleaseFrame(std::uint64_t frameKey)
+{
+    std::erase_if(m_pipelines, [frameKey](const auto& entry) { return entry.first.m_frameKey == frameKey; });
+}
+
 boost::intrusive_ptr<RenderPass> MakeRenderPass(const boost::intrusive_ptr<LogicalDevice>& device, const VkAttachmentDescription& color)
 {
     const DepthFormat depthFormat = FindDepthFormat();

@@ -40,6 +40,8 @@ public:
     // Makes the pipeline of the decorator's kind for the frame key and files it. Only for a key
     // FindPipeline found nothing for.
     void AddPipeline(const boost::intrusive_ptr<IContextDecorator>& decorator, std::uint64_t frameKey);
+    // The frame key's image set is gone, so its pipelines go (this pass lives on).
+    void ReleaseFrame(std::uint64_t frameKey);
     std::size_t PipelineCount() const { return m_pipelines.size(); }
 
 private:

@@ -49,6 +49,7 @@ public:
     // when none is drawn.
     std::optional<InstanceBatch> PrepareDraw(std::uint64_t frameKey);
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
+    void ReleaseFrame(std::uint64_t frameKey) { m_buffers.Release(frameKey); }
 
     const std::string& GetName() const { return m_name; }
     const LazilySortedList<InstanceImpl>& DrawnList() const { return m_drawn; }

@@ -80,6 +80,12 @@ std::optional<InstanceBatch> StaticPoolImpl::PrepareDraw(std::uint64_t frameKey)
     return InstanceBatch{m_buffers.WriteRecords(m_records, frameKey).get(), static_cast<std::uint32_t>(m_records.size())};
 }
 
+void StaticPoolImpl::ReleaseFrame(std::uint64_t frameKey)
+{
+    m_buffers.Release(frameKey);
+    m_upToDate.erase(frameKey);
+}
+
 void StaticPoolImpl::Draw(VkCommandBuffer commands, std::uint64_t frameKey)
 {
     if (const auto batch = PrepareDraw(frameKey))

@@ -49,6 +49,7 @@ public:
     // them already; nothing once every instance has been released.
     std::optional<InstanceBatch> PrepareDraw(std::uint64_t frameKey);
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
+    void ReleaseFrame(std::uint64_t frameKey);
 
     const std::vector<InstanceRecord>& GetRecords() const { return m_records; }
     const std::set<std::uint64_t>& GetChanged() const { return m_changed; }

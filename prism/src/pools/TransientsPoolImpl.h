@@ -39,6 +39,7 @@ public:
     // pool with stock counts as drawn (the time provider's now) and into the average use.
     std::optional<InstanceBatch> PrepareDraw(std::uint64_t frameKey);
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
+    void ReleaseFrame(std::uint64_t frameKey) { m_buffers.Release(frameKey); }
 
     std::uint64_t GetLastDrawTime() const { return m_lastDrawTime; }
     float GetAverageUse() const { return m_averageUse; }

@@ -104,6 +104,15 @@ void RenderableImpl::Draw(VkCommandBuffer commands, std::uint64_t frameKey)
     EachPool(m_staticPools, draw);
 }
 
+void RenderableImpl::ReleaseFrame(std::uint64_t frameKey)
+{
+    const auto release = [frameKey](auto& pool) { pool.ReleaseFrame(frameKey); };
+    EachPool(m_generalPools, release);
+    EachPool(m_transientsPools, release);
+    EachPool(m_staticPools, release);
+    m_mesh->ReleaseFrame(frameKey);
+}
+
 bool RenderableImpl::IsDead() const
 {
     const std::uint64_t now = Vyko::Singleton<Common::STimeProvider>::Instance()->Now();

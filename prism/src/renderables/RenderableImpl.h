@@ -49,6 +49,8 @@ public:
     // bound: general pools, then transients pools, then static pools, each family in byte order of
     // the pool names.
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
+    // The frame key's image set is gone: every pool's instance buffer for it, and the mesh's mark.
+    void ReleaseFrame(std::uint64_t frameKey);
     // Reads the registered time provider.
     bool IsDead() const;
     // Destroys the general pools' spares and trims the transients pools' stock.

@@ -285,6 +285,14 @@ TEST_F(Decorators, WorldKindsFollowTheCurrentCamera)
     EXPECT_NE(ReadUniforms(*decorator, 1).m_view, Matrix4x4{});
 }
 
+TEST_F(Decorators, ThePalettedKindWithoutAPaletteImageFailsToLoadIt)
+{
+    m_tools.Release();
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools;
+
+    ::Test::ExpectApplicationError([&] { MakeDecorator(Kind::TrianglesPaletted, m_device); }, "Failed to load palette image!");
+}
+
 // Which atlas a fake asset tools service lacks, and which textured kinds then fail.
 struct MissingAtlas
 {

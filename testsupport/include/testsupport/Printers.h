@@ -1,5 +1,6 @@
 #pragma once
 // Readable failure messages for the value types of the header code.
+#include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
 
@@ -33,5 +34,11 @@ namespace Common
 inline std::ostream& operator<<(std::ostream& stream, const Rgb& value)
 {
     return stream << "rgb(" << +value.m_r << ", " << +value.m_g << ", " << +value.m_b << ")";
+}
+
+template <class T>
+std::ostream& operator<<(std::ostream& stream, const AlignedBox<T>& value)
+{
+    return stream << "box" << value.m_min << " to " << value.m_max;
 }
 } // namespace Common

@@ -1,0 +1,1 @@
+hewmark_benchmark(layerbook_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/VoxelFileBenchmark.cpp LINKS layerbook_internals hewmark_testsupport)

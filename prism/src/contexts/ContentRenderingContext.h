@@ -1,0 +1,81 @@
+#pragma once
+// One content kind's share of every frame: the kind's decorator and the renderables filed under
+// the kind, drawn in the order they were added. A renderable removed by name while its instances
+// are still held waits, undrawn, in the retiring list until a purge finds it dead. The renderer
+// keeps one per kind for its lifetime, in a map walked in draw order; offline frames borrow them.
+// Reference counted; owns its renderables. Main thread only.
+#include "decorators/ContextDecorator.h"
+#include "device/LogicalDevice.h"
+#include "pipeline/RenderPass.h"
+#include "renderables/RenderableImpl.h"
+
+#include <prism/RenderedContentKind.h>
+#include <toolbelt/Intrudable.h>
+
+#include <boost/intrusive_ptr.hpp>
+#include <vulkan/vulkan.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vulkan
+{
+class ContentRenderingContext : public Vyko::Intrudable
+{
+public:
+    using Renderables = std::vector<boost::intrusive_ptr<RenderableImpl>>;
+    enum class Listing
+    {
+        Renderables,
+        Retiring,
+    };
+
+    ContentRenderingContext(boost::intrusive_ptr<IContextDecorator> decorator, boost::intrusive_ptr<LogicalDevice> device);
+
+    ContentRenderingContext(const ContentRenderingContext&) = delete;
+    ContentRenderingContext& operator=(const ContentRenderingContext&) = delete;
+
+    // The first listed renderable of that name (compared as bytes), or null; retiring ones are not
+    // found.
+    RenderableImpl* Find(const std::string& name) const;
+    // Appended to the list.
+    RenderableImpl* Add(boost::intrusive_ptr<RenderableImpl> renderable);
+    // The first renderable of that name leaves the list: its dead content is cleaned up and it
+    // stops being persistent; it is destroyed when that leaves it dead, else it retires.
+    void Remove(const std::string& name);
+    // Cleans up each renderable's dead content and drops the dead ones, keeping the others' order.
+    void Purge(Listing listing);
+
+    // The kind's drawing into a command buffer inside the render pass: the frame key's descriptor
+    // set and pipeline (made on the key's first frame), its uniform block, then every listed
+    // renderable. Nothing for an empty list or the Null kind.
+    void Record(VkCommandBuffer commands, RenderPass& renderPass, std::uint64_t frameKey);
+    // Before the frame key's frame is recorded: the texture, when the kind has one, is uploaded
+    // again if its pixels changed.
+    void RefreshTexture(std::uint64_t frameKey);
+    // Forgets everything filed under a frame key whose image set is gone: the shader decorator,
+    // the renderables' instance buffers and geometry marks.
+    void ReleaseFrame(std::uint64_t frameKey);
+
+    RenderedContentKind GetContentKind() const { return m_kind; }
+    const boost::intrusive_ptr<IContextDecorator>& GetDecorator() const { return m_decorator; }
+    const Renderables& GetRenderables() const { return m_renderables; }
+    const Renderables& GetRetiring() const { return m_retiring; }
+
+private:
+    boost::intrusive_ptr<LogicalDevice> m_device;
+    boost::intrusive_ptr<IContextDecorator> m_decorator;
+    RenderedContentKind m_kind;
+    // Declared after the decorator, so both lists go first.
+    Renderables m_renderables;
+    Renderables m_retiring;
+};
+
+// The renderer's contexts by kind, walked in draw order.
+using ContentRenderingContexts = std::map<RenderedContentKind, boost::intrusive_ptr<ContentRenderingContext>, DrawOrder>;
+
+boost::intrusive_ptr<ContentRenderingContext> MakeContentRenderingContext(boost::intrusive_ptr<IContextDecorator> decorator,
+                                                                          boost::intrusive_ptr<LogicalDevice> device);
+} // namespace Vulkan
