@@ -1,0 +1,125 @@
+// Icon buttons, text buttons and lines of text as the renderer draws them.
+#include "Button.h"
+#include "Text.h"
+#include "TextButton.h"
+#include "UiStage.h"
+#include "WidgetParts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using UiTest::Area;
+using UiTest::CountNear;
+using UiTest::PixelIsNear;
+
+// The configuration's defaults: "Ui/BaseColor", "Ui/NormalSecondaryColor", "Ui/DisabledColor",
+// "Ui/ElevatedColor" and "Ui/Font/Foreground".
+const Common::Rgb Base{60, 120, 180};
+const Common::Rgb Pressed{30, 60, 90};
+const Common::Rgb Disabled{60, 60, 60};
+const Common::Rgb Elevated{180, 120, 60};
+const Common::Rgb Foreground{250, 250, 250};
+
+class ButtonsPicture : public UiTest::UiStage
+{
+protected:
+    ButtonsPicture() : UiStage(480, 320) {}
+
+    // A 2 × 2-cell toggle button (it stays pressed however the clock moves), shown at the position
+    // in the state, pressed first when asked.
+    Ui::IButton& ShowButton(const Ui::Pixels& position, Tools::IconId icon, bool pressed, std::uint32_t state)
+    {
+        const std::string name = "Button" + std::to_string(m_widgets.size());
+        auto button = Ui::MakeButton({name, {2, 2}, icon, icon, Ui::ButtonKind::Toggle, 4, Window::Key::Other, {}}, {});
+        button->SetPosition(position);
+        if (pressed)
+        {
+            button->Press();
+        }
+        button->SetState(state);
+        button->Show();
+        m_widgets.push_back(button);
+        return *button;
+    }
+    Ui::ITextButton& ShowTextButton(const Ui::Pixels& position, const std::wstring& text, bool pressed, bool borderless)
+    {
+        const std::string name = "TextButton" + std::to_string(m_widgets.size());
+        auto button = Ui::MakeTextButton({name, text, {6, 2}, Ui::ButtonKind::Toggle, 4, borderless});
+        button->SetPosition(position);
+        if (pressed)
+        {
+            button->Press();
+        }
+        button->Show();
+        m_widgets.push_back(button);
+        return *button;
+    }
+    Ui::IText& ShowText(const Ui::Pixels& position, const std::wstring& text, Ui::TextSize size)
+    {
+        auto line = Ui::MakeText({"Line" + std::to_string(m_widgets.size()), text, size, 4});
+        line->SetPosition(position);
+        line->Show();
+        m_widgets.push_back(line);
+        return *line;
+    }
+
+    std::vector<boost::intrusive_ptr<Ui::IWidget>> m_widgets;
+};
+
+TEST_F(ButtonsPicture, ButtonsInEachLookAndStateTextButtonsAndTextsShowTheirColours)
+{
+    // Without icons the faces show; a pressed button cannot be disabled (that releases it).
+    ShowButton({10, 10}, Tools::IconId::Nothing, false, 1);
+    ShowButton({50, 10}, Tools::IconId::Nothing, true, 1);
+    ShowButton({90, 10}, Tools::IconId::Nothing, false, 2);
+    ShowButton({130, 10}, Tools::IconId::Nothing, false, 0);
+    ShowButton({170, 10}, Tools::IconId::Nothing, true, 0);
+    // With icons, in the same looks and states.
+    ShowButton({10, 50}, Tools::IconId::OkButtonUp, false, 1);
+    ShowButton({50, 50}, Tools::IconId::OkButtonDown, true, 1);
+    ShowButton({90, 50}, Tools::IconId::CancelButtonUp, false, 2);
+    ShowButton({130, 50}, Tools::IconId::CancelButtonUp, false, 0);
+    ShowButton({170, 50}, Tools::IconId::CancelButtonDown, true, 0);
+    ShowTextButton({10, 100}, L"Released", false, false);
+    ShowTextButton({120, 100}, L"Pressed", true, false);
+    ShowTextButton({230, 100}, L"Plain", false, true);
+    ShowTextButton({340, 100}, L"Plain down", true, true);
+    Ui::IText& ascii = ShowText({10, 150}, L"The quick brown fox, 0123456789!", Ui::TextSize::Large);
+    ShowText({10, 190}, L"Zo\u00eb \u00df \u0416 \u03a9 \u20ac \u00c5ngstr\u00f6m", Ui::TextSize::Large);
+    ShowText({10, 230}, L"Small: na\u00efve caf\u00e9 \u0416\u0438\u0437\u043d\u044c", Ui::TextSize::Small);
+
+    const auto& picture = Draw("buttons");
+
+    // The faces, away from the outline.
+    for (int x : {14, 26, 38})
+    {
+        EXPECT_TRUE(PixelIsNear(picture, x, 26, Base));
+        EXPECT_TRUE(PixelIsNear(picture, 40 + x, 26, Pressed));
+        EXPECT_TRUE(PixelIsNear(picture, 80 + x, 26, Disabled));
+        EXPECT_TRUE(PixelIsNear(picture, 120 + x, 26, Elevated));
+    }
+    // An icon covers its button's face with its own colours: the check mark's green and the
+    // light grey around it, not the face's blue.
+    const Area okFace{12, 52, 28, 28};
+    EXPECT_EQ(CountNear(picture, okFace, Base, 8), 0);
+    EXPECT_GT(CountNear(picture, okFace, {0x36, 0xaa, 0x3e}, 8), 20);
+    EXPECT_GT(CountNear(picture, okFace, {0xa8, 0xae, 0xb8}, 8), 200);
+
+    // A line of text has foreground pixels inside its rectangle and none around it.
+    const Ui::Pixels size = UiTest::SizeOf(ascii);
+    const Ui::Pixels at = UiTest::PositionOf(ascii);
+    ASSERT_GT(size.m_x, 100);
+    EXPECT_GT(CountNear(picture, {at.m_x, at.m_y, size.m_x, size.m_y}, Foreground, 12), 50);
+    const Area around[4] = {{at.m_x - 8, at.m_y - 8, size.m_x + 16, 6},
+                            {at.m_x - 8, at.m_y + size.m_y + 8, size.m_x + 16, 6},
+                            {at.m_x - 8, at.m_y, 6, size.m_y},
+                            {at.m_x + size.m_x + 2, at.m_y, 6, size.m_y}};
+    for (const Area& band : around)
+    {
+        EXPECT_EQ(CountNear(picture, band, Foreground, 60), 0);
+    }
+}
+} // namespace
