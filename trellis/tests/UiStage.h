@@ -5,9 +5,11 @@
 // renderer service, on a throw-away installation holding the shaders the build compiled. Its
 // tests run on lavapipe with the validation layer on, so any validation message fails them.
 //
-// A test shows its widgets, then Draw ticks and reads the overlay kinds back at the totem's
-// drawable size; a named picture is also written to build/screenshots/trellis/<name>.png for
-// people to look at. The renderer comes up once per process: one picture per test case.
+// A test puts its widget trees on the stage, then Draw ticks, shows them (as the window manager
+// shows its windows at every frame, so what changed since is drawn) and reads the overlay kinds
+// back at the totem's drawable size; a named picture is also written to
+// build/screenshots/trellis/<name>.png for people to look at. The renderer comes up once per
+// process: one picture per test case.
 #include "UiServices.h"
 
 #include <artkit/PixelArray.h>
@@ -16,12 +18,15 @@
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
 #include <testsupport/ResidentVulkanDriver.h>
+#include <trellis/UiKeys.h>
+#include <trellis/Widget.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace UiTest
 {
@@ -84,14 +89,28 @@ protected:
     explicit UiStage(unsigned short width = 400, unsigned short height = 300)
     {
         SetDrawableSize(width, height);
+        // A caret blinking once an hour stays in the picture however the clock moves.
+        Config().SetInt(Ui::Keys::EditCursorBlinkRateMs.name, 3600 * 1000);
         ::Test::KeepVulkanDriverResident();
     }
 
-    // Ticks, then draws the overlay kinds at the drawable size; the picture is kept until the next
-    // Draw and, when named, written for people to look at.
+    // Shown at every Draw from now on, until the test ends.
+    template <class Widget>
+    Widget& Stage(const boost::intrusive_ptr<Widget>& root)
+    {
+        m_staged.push_back(root);
+        return *root;
+    }
+
+    // Ticks, shows the staged trees, then draws the overlay kinds at the drawable size; the
+    // picture is kept until the next Draw and, when named, written for people to look at.
     const Tools::IPixelArray& Draw(const std::string& name = "")
     {
         m_frames->Tick();
+        for (const auto& root : m_staged)
+        {
+            root->Show();
+        }
         m_picture = m_renderer->RunOfflineFrame(Totem().DrawableSize.Read(), OverlayKinds());
         if (!m_picture)
         {
@@ -126,5 +145,7 @@ private:
     // Made last, so it goes first, before the services its content reaches.
     ::Test::Registered<Vulkan::SPrism> m_renderer = StartRenderer();
     boost::intrusive_ptr<Tools::IPixelArray> m_picture;
+    // Released before the renderer, as their instances are its.
+    std::vector<boost::intrusive_ptr<Ui::IWidget>> m_staged;
 };
 } // namespace UiTest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
 namespace
 {
@@ -28,68 +28,60 @@ class ButtonsPicture : public UiTest::UiStage
 protected:
     ButtonsPicture() : UiStage(480, 320) {}
 
-    // A 2 × 2-cell toggle button (it stays pressed however the clock moves), shown at the position
-    // in the state, pressed first when asked.
-    Ui::IButton& ShowButton(const Ui::Pixels& position, Tools::IconId icon, bool pressed, std::uint32_t state)
+    // A 2 × 2-cell toggle button (it stays pressed however the clock moves) at the position in the
+    // state, pressed first when asked.
+    void StageButton(const Ui::Pixels& position, Tools::IconId icon, bool pressed, std::uint32_t state)
     {
-        const std::string name = "Button" + std::to_string(m_widgets.size());
-        auto button = Ui::MakeButton({name, {2, 2}, icon, icon, Ui::ButtonKind::Toggle, 4, Window::Key::Other, {}}, {});
-        button->SetPosition(position);
+        const std::string name = "Button" + std::to_string(++m_made);
+        auto& button = Stage(Ui::MakeButton({name, {2, 2}, icon, icon, Ui::ButtonKind::Toggle, 4, Window::Key::Other, {}}, {}));
+        button.SetPosition(position);
         if (pressed)
         {
-            button->Press();
+            button.Press();
         }
-        button->SetState(state);
-        button->Show();
-        m_widgets.push_back(button);
-        return *button;
+        button.SetState(state);
     }
-    Ui::ITextButton& ShowTextButton(const Ui::Pixels& position, const std::wstring& text, bool pressed, bool borderless)
+    void StageTextButton(const Ui::Pixels& position, const std::wstring& text, bool pressed, bool borderless)
     {
-        const std::string name = "TextButton" + std::to_string(m_widgets.size());
-        auto button = Ui::MakeTextButton({name, text, {6, 2}, Ui::ButtonKind::Toggle, 4, borderless});
-        button->SetPosition(position);
+        const std::string name = "TextButton" + std::to_string(++m_made);
+        auto& button = Stage(Ui::MakeTextButton({name, text, {6, 2}, Ui::ButtonKind::Toggle, 4, borderless}));
+        button.SetPosition(position);
         if (pressed)
         {
-            button->Press();
+            button.Press();
         }
-        button->Show();
-        m_widgets.push_back(button);
-        return *button;
     }
-    Ui::IText& ShowText(const Ui::Pixels& position, const std::wstring& text, Ui::TextSize size)
+    Ui::IText& StageText(const Ui::Pixels& position, const std::wstring& text, Ui::TextSize size)
     {
-        auto line = Ui::MakeText({"Line" + std::to_string(m_widgets.size()), text, size, 4});
-        line->SetPosition(position);
-        line->Show();
-        m_widgets.push_back(line);
-        return *line;
+        auto& line = Stage(Ui::MakeText({"Line" + std::to_string(++m_made), text, size, 4}));
+        line.SetPosition(position);
+        return line;
     }
 
-    std::vector<boost::intrusive_ptr<Ui::IWidget>> m_widgets;
+    int m_made = 0;
 };
 
 TEST_F(ButtonsPicture, ButtonsInEachLookAndStateTextButtonsAndTextsShowTheirColours)
 {
     // Without icons the faces show; a pressed button cannot be disabled (that releases it).
-    ShowButton({10, 10}, Tools::IconId::Nothing, false, 1);
-    ShowButton({50, 10}, Tools::IconId::Nothing, true, 1);
-    ShowButton({90, 10}, Tools::IconId::Nothing, false, 2);
-    ShowButton({130, 10}, Tools::IconId::Nothing, false, 0);
-    ShowButton({170, 10}, Tools::IconId::Nothing, true, 0);
+    StageButton({10, 10}, Tools::IconId::Nothing, false, 1);
+    StageButton({50, 10}, Tools::IconId::Nothing, true, 1);
+    StageButton({90, 10}, Tools::IconId::Nothing, false, 2);
+    StageButton({130, 10}, Tools::IconId::Nothing, false, 0);
+    StageButton({170, 10}, Tools::IconId::Nothing, true, 0);
     // With icons, in the same looks and states.
-    ShowButton({10, 50}, Tools::IconId::OkButtonUp, false, 1);
-    ShowButton({50, 50}, Tools::IconId::OkButtonDown, true, 1);
-    ShowButton({90, 50}, Tools::IconId::CancelButtonUp, false, 2);
-    ShowButton({130, 50}, Tools::IconId::CancelButtonUp, false, 0);
-    ShowButton({170, 50}, Tools::IconId::CancelButtonDown, true, 0);
-    ShowTextButton({10, 100}, L"Released", false, false);
-    ShowTextButton({120, 100}, L"Pressed", true, false);
-    ShowTextButton({230, 100}, L"Plain", false, true);
-    ShowTextButton({340, 100}, L"Plain down", true, true);
-    Ui::IText& ascii = ShowText({10, 150}, L"The quick brown fox, 0123456789!", Ui::TextSize::Large);
-    ShowText({10, 190}, L"Zo\u00eb \u00df \u0416 \u03a9 \u20ac \u00c5ngstr\u00f6m", Ui::TextSize::Large);
-    ShowText({10, 230}, L"Small: na\u00efve caf\u00e9 \u0416\u0438\u0437\u043d\u044c", Ui::TextSize::Small);
+    StageButton({10, 50}, Tools::IconId::OkButtonUp, false, 1);
+    StageButton({50, 50}, Tools::IconId::OkButtonDown, true, 1);
+    StageButton({90, 50}, Tools::IconId::CancelButtonUp, false, 2);
+    StageButton({130, 50}, Tools::IconId::CancelButtonUp, false, 0);
+    StageButton({170, 50}, Tools::IconId::CancelButtonDown, true, 0);
+    StageTextButton({10, 100}, L"Released", false, false);
+    StageTextButton({120, 100}, L"Pressed", true, false);
+    StageTextButton({230, 100}, L"Plain", false, true);
+    StageTextButton({340, 100}, L"Plain down", true, true);
+    Ui::IText& ascii = StageText({10, 150}, L"The quick brown fox, 0123456789!", Ui::TextSize::Large);
+    StageText({10, 190}, L"Zo\u00eb \u00df \u0416 \u03a9 \u20ac \u00c5ngstr\u00f6m", Ui::TextSize::Large);
+    StageText({10, 230}, L"Small: na\u00efve caf\u00e9 \u0416\u0438\u0437\u043d\u044c", Ui::TextSize::Small);
 
     const auto& picture = Draw("buttons");
 

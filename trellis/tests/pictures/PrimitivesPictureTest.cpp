@@ -23,12 +23,11 @@ const Common::Rgb Behind{40, 200, 60};
 class PrimitivesPicture : public UiTest::UiStage
 {
 protected:
-    static boost::intrusive_ptr<Ui::IPanel> ShowPanel(const std::string& name, const Ui::Pixels& position, const Ui::Pixels& size,
+    Ui::IPanel& StagePanel(const std::string& name, const Ui::Pixels& position, const Ui::Pixels& size,
                                                       const Common::Rgb& color, std::uint16_t z)
     {
-        auto panel = Ui::MakePanel({name, size, Ui::Color::Uniform(color), z});
-        panel->SetPosition(position);
-        panel->Show();
+        auto& panel = Stage(Ui::MakePanel({name, size, Ui::Color::Uniform(color), z}));
+        panel.SetPosition(position);
         return panel;
     }
     // Every pixel of the band along each side of the rectangle, one pixel either way of it, but
@@ -51,15 +50,11 @@ protected:
 
 TEST_F(PrimitivesPicture, PanelsFramesAndAnIconShowTheirOwnColoursInZOrder)
 {
-    const auto panel = ShowPanel("Plain", {10, 10}, {100, 20}, Blue, 7);
-    auto framed = Ui::MakeFramedPanel({"Framed", {120, 40}, Fill, Outline, 4});
-    framed->SetPosition({10, 50});
-    framed->Show();
-    const auto front = ShowPanel("Front", {200, 100}, {60, 40}, Front, 6);
-    const auto behind = ShowPanel("Behind", {230, 120}, {60, 40}, Behind, 7);
-    auto icon = Ui::MakeIcon(Tools::IconId::OkButtonUp);
-    icon->SetPosition({150, 10});
-    icon->Show();
+    StagePanel("Plain", {10, 10}, {100, 20}, Blue, 7);
+    Stage(Ui::MakeFramedPanel({"Framed", {120, 40}, Fill, Outline, 4})).SetPosition({10, 50});
+    StagePanel("Front", {200, 100}, {60, 40}, Front, 6);
+    StagePanel("Behind", {230, 120}, {60, 40}, Behind, 7);
+    Stage(Ui::MakeIcon(Tools::IconId::OkButtonUp)).SetPosition({150, 10});
 
     const auto& picture = Draw("primitives");
 
@@ -105,11 +100,10 @@ TEST_F(PrimitivesPicture, PanelsFramesAndAnIconShowTheirOwnColoursInZOrder)
 
 TEST_F(PrimitivesPicture, APanelRecolouredAfterItWasDrawnShowsItsNewColour)
 {
-    const auto panel = ShowPanel("Recoloured", {10, 10}, {100, 20}, Blue, 7);
+    Ui::IPanel& panel = StagePanel("Recoloured", {10, 10}, {100, 20}, Blue, 7);
     ASSERT_TRUE(PixelIsNear(Draw(), 60, 20, Blue));
 
-    panel->SetColor(Ui::Color::Uniform(Front));
-    panel->Show();
+    panel.SetColor(Ui::Color::Uniform(Front));
 
     const auto& picture = Draw("primitives_recoloured");
     EXPECT_TRUE(PixelIsNear(picture, 60, 20, Front));
