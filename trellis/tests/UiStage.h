@@ -13,6 +13,7 @@
 #include "UiServices.h"
 
 #include <artkit/PixelArray.h>
+#include <common/ContentPaths.h>
 #include <common/Rgb.h>
 #include <primitives/PrimitivesFactory.h>
 #include <prism/HeadlessPrism.h>
@@ -30,6 +31,17 @@
 
 namespace UiTest
 {
+// The colours of the configuration's defaults, the stage's widgets are drawn in.
+namespace Default
+{
+constexpr Common::Rgb BaseColor{60, 120, 180};             // "Ui/BaseColor"
+constexpr Common::Rgb NormalSecondaryColor{30, 60, 90};    // "Ui/NormalSecondaryColor"
+constexpr Common::Rgb DisabledColor{60, 60, 60};           // "Ui/DisabledColor"
+constexpr Common::Rgb ElevatedColor{180, 120, 60};         // "Ui/ElevatedColor"
+constexpr Common::Rgb BackgroundColor{15, 30, 45};         // "Ui/BackgroundColor"
+constexpr Common::Rgb Foreground{250, 250, 250};           // "Ui/Font/Foreground"
+} // namespace Default
+
 // Pixels within tolerance of a colour, for reading pictures back: colours pass through the sRGB
 // transfer twice and the rasteriser blends edges, so exact equality is too strict.
 inline bool IsNear(const Tools::Color& pixel, const Common::Rgb& color, int tolerance)
@@ -121,6 +133,43 @@ protected:
             ::Test::HeadlessRenderer::SavePicture(*m_picture, "trellis", name);
         }
         return *m_picture;
+    }
+
+    // Whether the picture shows the icon's file at the position: every texel whose neighbours in
+    // the file share its colour (the sampler may blend a texel with them) within a small
+    // tolerance, so an icon tinted or shifted fails. An icon too busy to compare fails as well.
+    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at)
+    {
+        const Tools::IconInfo info = m_tools->GetIconInfo(id);
+        const auto file =
+            m_tools->LoadPixelArray((m_installation / Common::Paths::ContentFolder / "ui_icons" / info.m_file).string());
+        if (!file)
+        {
+            return ::testing::AssertionFailure() << "no icon file " << info.m_file;
+        }
+        int compared = 0;
+        for (int y = 1; y + 1 < info.m_height; ++y)
+        {
+            for (int x = 1; x + 1 < info.m_width; ++x)
+            {
+                const Tools::Color texel = file->GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
+                const Common::Rgb color{texel.m_x, texel.m_y, texel.m_z};
+                if (CountNear(*file, {x - 1, y - 1, 3, 3}, color, 2) < 9)
+                {
+                    continue;
+                }
+                if (auto result = PixelIsNear(picture, at.m_x + x, at.m_y + y, color, 3); !result)
+                {
+                    return result << " (texel (" << x << ", " << y << ") of " << info.m_file << ")";
+                }
+                ++compared;
+            }
+        }
+        if (compared < info.m_width * info.m_height / 8)
+        {
+            return ::testing::AssertionFailure() << "only " << compared << " even texels in " << info.m_file;
+        }
+        return ::testing::AssertionSuccess();
     }
 
     Vulkan::SPrism& Renderer() { return *m_renderer; }

@@ -15,13 +15,11 @@ using UiTest::Area;
 using UiTest::CountNear;
 using UiTest::PixelIsNear;
 
-// The configuration's defaults: "Ui/BaseColor", "Ui/NormalSecondaryColor", "Ui/DisabledColor",
-// "Ui/ElevatedColor" and "Ui/Font/Foreground".
-const Common::Rgb Base{60, 120, 180};
-const Common::Rgb Pressed{30, 60, 90};
-const Common::Rgb Disabled{60, 60, 60};
-const Common::Rgb Elevated{180, 120, 60};
-const Common::Rgb Foreground{250, 250, 250};
+constexpr Common::Rgb Base = UiTest::Default::BaseColor;
+constexpr Common::Rgb Pressed = UiTest::Default::NormalSecondaryColor;
+constexpr Common::Rgb Disabled = UiTest::Default::DisabledColor;
+constexpr Common::Rgb Elevated = UiTest::Default::ElevatedColor;
+constexpr Common::Rgb Foreground = UiTest::Default::Foreground;
 
 class ButtonsPicture : public UiTest::UiStage
 {
@@ -93,12 +91,9 @@ TEST_F(ButtonsPicture, ButtonsInEachLookAndStateTextButtonsAndTextsShowTheirColo
         EXPECT_TRUE(PixelIsNear(picture, 80 + x, 26, Disabled));
         EXPECT_TRUE(PixelIsNear(picture, 120 + x, 26, Elevated));
     }
-    // An icon covers its button's face with its own colours: the check mark's green and the
-    // light grey around it, not the face's blue.
-    const Area okFace{12, 52, 28, 28};
-    EXPECT_EQ(CountNear(picture, okFace, Base, 8), 0);
-    EXPECT_GT(CountNear(picture, okFace, {0x36, 0xaa, 0x3e}, 8), 20);
-    EXPECT_GT(CountNear(picture, okFace, {0xa8, 0xae, 0xb8}, 8), 200);
+    // An icon covers its button's face in its own colours, in either look.
+    EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::OkButtonUp, {10, 50}));
+    EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::OkButtonDown, {50, 50}));
 
     // A line of text has foreground pixels inside its rectangle and none around it.
     const Ui::Pixels size = UiTest::SizeOf(ascii);

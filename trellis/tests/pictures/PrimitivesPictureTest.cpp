@@ -4,8 +4,6 @@
 #include "Panel.h"
 #include "UiStage.h"
 
-#include <common/ContentPaths.h>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -75,27 +73,8 @@ TEST_F(PrimitivesPicture, PanelsFramesAndAnIconShowTheirOwnColoursInZOrder)
     EXPECT_TRUE(PixelIsNear(picture, 215, 110, Front));
     EXPECT_TRUE(PixelIsNear(picture, 275, 150, Behind));
 
-    // The icon's texels as its file has them, where the file is even around them (the sampler
-    // may blend a texel with its neighbours), not tinted by the image's red vertices.
-    const Tools::IconInfo info = m_tools->GetIconInfo(Tools::IconId::OkButtonUp);
-    const auto file =
-        m_tools->LoadPixelArray((m_installation / Common::Paths::ContentFolder / "ui_icons" / info.m_file).string());
-    ASSERT_TRUE(file);
-    int compared = 0;
-    for (int y = 1; y + 1 < info.m_height; ++y)
-    {
-        for (int x = 1; x + 1 < info.m_width; ++x)
-        {
-            const Tools::Color texel = file->GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
-            const Common::Rgb color{texel.m_x, texel.m_y, texel.m_z};
-            if (CountNear(*file, {x - 1, y - 1, 3, 3}, color, 2) == 9)
-            {
-                EXPECT_TRUE(PixelIsNear(picture, 150 + x, 10 + y, color, 3));
-                ++compared;
-            }
-        }
-    }
-    EXPECT_GT(compared, 50);
+    // The icon in its own colours, not tinted by the image's red vertices.
+    EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::OkButtonUp, {150, 10}));
 }
 
 TEST_F(PrimitivesPicture, APanelRecolouredAfterItWasDrawnShowsItsNewColour)

@@ -13,9 +13,8 @@ namespace
 using UiTest::CountNear;
 using UiTest::PixelIsNear;
 
-// The configuration's defaults: "Ui/BackgroundColor" and "Ui/Font/Foreground".
-const Common::Rgb Background{15, 30, 45};
-const Common::Rgb Foreground{250, 250, 250};
+constexpr Common::Rgb Background = UiTest::Default::BackgroundColor;
+constexpr Common::Rgb Foreground = UiTest::Default::Foreground;
 
 class TextEntryPicture : public UiTest::UiStage
 {
