@@ -19,6 +19,7 @@
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
 #include <testsupport/ResidentVulkanDriver.h>
+#include <trellis/Rectangular.h>
 #include <trellis/UiKeys.h>
 #include <trellis/Widget.h>
 
@@ -90,6 +91,16 @@ inline int CountNear(const Tools::IPixelArray& picture, const Area& area, const 
         }
     }
     return count;
+}
+
+// The pixels inside a text's rectangle near the foreground colour; the thin strokes of small
+// letters seldom reach it fully.
+inline int TextPixels(const Tools::IPixelArray& picture, const Ui::IWidget& text)
+{
+    const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(text);
+    const Ui::Pixels at = rectangle.GetPosition();
+    const Ui::Pixels size = rectangle.GetSize();
+    return CountNear(picture, {at.m_x, at.m_y, size.m_x, size.m_y}, Default::Foreground, 60);
 }
 
 class UiStage : public WithInputOver<WithoutRenderer>

@@ -16,12 +16,11 @@
 
 namespace
 {
-using UiTest::CountNear;
 using UiTest::PixelIsNear;
+using UiTest::TextPixels;
 
 constexpr Common::Rgb Base = UiTest::Default::BaseColor;
 constexpr Common::Rgb Background = UiTest::Default::BackgroundColor;
-constexpr Common::Rgb Foreground = UiTest::Default::Foreground;
 
 class WindowsPicture : public UiTest::UiStage
 {
@@ -43,14 +42,6 @@ protected:
         record.m_cells = vertical ? Ui::Cells{2, 12} : Ui::Cells{12, 2};
         record.m_count = count;
         return record;
-    }
-    // The pixels inside the text part's rectangle that are near the foreground colour; the thin
-    // strokes of small letters seldom reach it fully.
-    static int TextPixels(const Tools::IPixelArray& picture, Ui::IWidget& text)
-    {
-        const Ui::Pixels at = UiTest::PositionOf(text);
-        const Ui::Pixels size = UiTest::SizeOf(text);
-        return CountNear(picture, {at.m_x, at.m_y, size.m_x, size.m_y}, Foreground, 60);
     }
 };
 
