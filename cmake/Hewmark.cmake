@@ -16,6 +16,8 @@
 #       test case runs as its own process, because factories refuse a second call for the life of
 #       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server. VULKAN_VALIDATION
 #       (every test that makes a Vulkan instance) runs them with the Khronos validation layer.
+#       READS_SCREEN (tests that read a window back from the X server) holds the lock "screen", so
+#       no two such tests run at once.
 #   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
 #       One plain program run as a test under the validation layer, without a display.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
@@ -103,7 +105,7 @@ set(HEWMARK_VALIDATION_ENVIRONMENT "VK_INSTANCE_LAYERS=VK_LAYER_KHRONOS_validati
 set(HEWMARK_VALIDATION_FAILURE "Validation Error")
 
 function(hewmark_tests module)
-  cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION" "NAME" "LINKS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION;READS_SCREEN" "NAME" "LINKS;SOURCES" ${ARGN})
   set(target ${module}_tests)
   if(ARG_NAME)
     set(target ${ARG_NAME})
@@ -132,6 +134,9 @@ function(hewmark_tests module)
     set(launcher ${HEWMARK_XVFB} run ${CMAKE_BINARY_DIR} env)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
+  endif()
+  if(ARG_READS_SCREEN)
+    list(APPEND properties RESOURCE_LOCK screen)
   endif()
   if(ARG_VULKAN_VALIDATION)
     list(APPEND environment ${HEWMARK_VALIDATION_ENVIRONMENT})

@@ -14,10 +14,16 @@
 #include <flourish/Effects.h>
 #include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
+#include <layerbook/VoxelFile.h>
+#include <masonry/ModelFile.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <trellis/Cursor.h>
+#include <trellis/UiFactory.h>
+#include <trellis/WindowManager.h>
+#include <prism/Prism.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
@@ -155,15 +161,21 @@ const SystemService systemServices[] = {
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
     {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
+    {"voxel files", HEWMARK_HAS_LAYERBOOK, &Registered<Voxels::SVoxelFile>},
     {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},
+    {"renderer", HEWMARK_HAS_PRISM, &Registered<Vulkan::SPrism>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
+    {"UI factory", HEWMARK_HAS_TRELLIS, &Registered<Ui::SUiFactory>},
+    {"cursor", HEWMARK_HAS_TRELLIS, &Registered<Ui::SCursor>},
+    {"window manager", HEWMARK_HAS_TRELLIS, &Registered<Ui::SWindowManager>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
+    {"brick-model files", HEWMARK_HAS_MASONRY, &Registered<Brick::SModelFile>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
@@ -171,6 +183,9 @@ TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
     ::Test::TempInstallation installation;
     installation.CopyInstalledContent("fonts");
+    // The renderer's content kinds read the compiled shaders and the default palette.
+    installation.CopyInstalledContent("shaders/compiled");
+    installation.CopyInstalledContent("palettes");
     installation.Enter();
 
     {

@@ -29,6 +29,13 @@ TEST(HelmProgram, ProgramOutsideABinFolderStopsBeforeAnyService)
     EXPECT_FALSE(fs::exists(installation.Tree() / Paths::ConfigFolder / Paths::ConfigFileName));
 }
 
+// The Vulkan loader's own messages, which name the validation layer that the test run adds.
+std::vector<std::string> WithoutLoaderMessages(std::vector<std::string> lines)
+{
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("Vulkan "); });
+    return lines;
+}
+
 struct MissingFolder
 {
     const std::string& folder;
@@ -52,7 +59,7 @@ TEST_P(HelmProgramWithoutFolder, MissingFolderIsRecreatedAfterOneWarning)
 
     EXPECT_EQ(installation.RunAndTerminate(), GetParam().exitCode);
 
-    EXPECT_THAT(installation.LogTexts('W'),
+    EXPECT_THAT(WithoutLoaderMessages(installation.LogTexts('W')),
                 ElementsAre(std::string("'") + GetParam().warned +
                             "' folder does not exist. Folder will be recreated, but content might be missing. "
                             "Validate installation."));

@@ -37,6 +37,9 @@ StagedInstallation::StagedInstallation(const std::string& binFolder)
     LinkShaderCompiler(m_tree);
     InstallShippedShaders(m_tree);
     m_tree.CopyInstalledContent("fonts");
+    // The renderer draws the default palette and the interface icons.
+    m_tree.CopyInstalledContent("palettes");
+    m_tree.CopyInstalledContent("ui_icons");
     fs::create_directories(StartFolder());
 }
 
@@ -79,7 +82,7 @@ int StagedInstallation::Wait(pid_t program)
     return static_cast<signed char>(WEXITSTATUS(status));
 }
 
-int StagedInstallation::RunAndTerminate() const
+int StagedInstallation::RunAndTerminate(const std::function<void(pid_t)>& whileRunning) const
 {
     const pid_t program = Start();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -90,6 +93,10 @@ int StagedInstallation::RunAndTerminate() const
     while (running() && !CatchesTermination(program) && std::chrono::steady_clock::now() < deadline)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (whileRunning && running())
+    {
+        whileRunning(program);
     }
     // Unreaped, the process keeps its id even if it has just ended.
     kill(program, SIGTERM);

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
     // after a minute, when the program is killed.
     static int Wait(pid_t program);
     int Run() const { return Wait(Start()); }
-    // Runs the program until it handles SIGTERM (the window layer has started), asks it to end with
-    // SIGTERM and waits. A program that ends before gets no signal.
-    int RunAndTerminate() const;
+    // Runs the program until it handles SIGTERM (the window layer has started), then runs the
+    // action with its process id, asks it to end with SIGTERM and waits. A program that ends before
+    // gets no signal and the action does not run.
+    int RunAndTerminate(const std::function<void(pid_t)>& whileRunning = {}) const;
 
     // The texts of the log's lines of one level ('E' error, 'W' warning, 'M' message), without
     // prefix and time; none when there is no log.

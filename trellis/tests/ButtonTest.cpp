@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "OverlayMesh.h"
 #include "UiServices.h"
+#include "WidgetParts.h"
 
 #include <common/ConfigText.h>
 #include <testsupport/ExpectApplicationError.h>
@@ -85,24 +86,9 @@ protected:
         }
         return shown;
     }
-    // The renderable whose instance carries the name: the one place a primitive's look is filed.
     const ::Test::FakeRenderable* FiledUnder(const std::string& instance, RenderedContentKind kind) const
     {
-        for (const auto& lookUp : m_prism->LookUps())
-        {
-            const auto* renderable = m_prism->Renderable(lookUp.name, kind);
-            if (renderable != nullptr)
-            {
-                for (const auto& made : renderable->Instances())
-                {
-                    if (made->Name() == instance)
-                    {
-                        return renderable;
-                    }
-                }
-            }
-        }
-        return nullptr;
+        return UiTest::FiledUnder(*m_prism, instance, kind);
     }
 };
 

@@ -2,6 +2,7 @@
 // Finding and reading the parts of composite widgets in tests.
 #include "OverlayMesh.h"
 
+#include <artkit/TextureAtlas.h>
 #include <testsupport/FakePrism.h>
 #include <trellis/Rectangular.h>
 #include <trellis/Widget.h>
@@ -63,5 +64,37 @@ inline bool HoldsFramedPanel(const ::Test::FakePrism& prism, const Ui::Pixels& s
                             Vulkan::RenderedContentKind::OverlayTriangles) != nullptr &&
            prism.Renderable(Ui::RectangleName(size, Ui::Color::Uniform(outline)),
                             Vulkan::RenderedContentKind::OverlayLines) != nullptr;
+}
+
+// The renderable whose instance carries the name: the one place a primitive's look is filed.
+inline const ::Test::FakeRenderable* FiledUnder(const ::Test::FakePrism& prism, const std::string& instance,
+                                                Vulkan::RenderedContentKind kind)
+{
+    for (const auto& lookUp : prism.LookUps())
+    {
+        const auto* renderable = prism.Renderable(lookUp.name, kind);
+        if (renderable == nullptr)
+        {
+            continue;
+        }
+        for (const auto& made : renderable->Instances())
+        {
+            if (made->Name() == instance)
+            {
+                return renderable;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Whether the shown image of that instance name draws the atlas area of the icon key.
+inline bool ShowsIcon(const ::Test::FakePrism& prism, const Tools::ITextureAtlas& atlas, const std::string& instance,
+                      const std::string& iconKey)
+{
+    const auto* renderable = FiledUnder(prism, instance, Vulkan::RenderedContentKind::OverlayTexturedTriangles);
+    const auto area = atlas.Find(iconKey);
+    return renderable != nullptr && area &&
+           renderable->Mesh().m_vertices.at(0).uv == Vyko::two_dimensional_coordinate<float>{area->m_uMin, area->m_vMin};
 }
 } // namespace UiTest

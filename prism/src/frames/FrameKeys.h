@@ -9,7 +9,13 @@
 #include "frames/ImageSource.h"
 #include "pipeline/RenderPass.h"
 
+#include <cstdint>
+
 namespace Vulkan
 {
+// A new runtime unique id: frame keys and image-source generations share the one sequence, so no
+// two are ever equal. Vyko::MissingInstance without the runtime unique ids.
+std::uint64_t NewFrameKey();
+
 void ReleaseFrameKeys(const IImageSource& source, const ContentRenderingContexts& contexts, RenderPass& renderPass);
 } // namespace Vulkan

@@ -7,7 +7,10 @@
 
 #include <vulkan/vulkan.h>
 
+#include <common/ApplicationErrorException.h>
+
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,4 +46,29 @@ public:
     // Different for every source made, so a pacer sees when its source was replaced.
     virtual std::uint64_t GetGeneration() const = 0;
 };
+
+// What both sources do with their sets by frame key: the keys in ascending order, and one set,
+// where a key not held throws the source's own message.
+using ImageSets = std::map<std::uint64_t, ImageSet>;
+
+inline std::vector<std::uint64_t> FrameKeysOf(const ImageSets& sets)
+{
+    std::vector<std::uint64_t> keys;
+    keys.reserve(sets.size());
+    for (const auto& [frameKey, set] : sets)
+    {
+        keys.push_back(frameKey);
+    }
+    return keys;
+}
+
+inline const ImageSet& ImageSetOf(const ImageSets& sets, std::uint64_t frameKey, const char* missing)
+{
+    const auto found = sets.find(frameKey);
+    if (found == sets.end())
+    {
+        throw Common::ApplicationErrorException(missing);
+    }
+    return found->second;
+}
 } // namespace Vulkan

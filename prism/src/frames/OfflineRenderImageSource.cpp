@@ -1,21 +1,12 @@
 #include "frames/OfflineRenderImageSource.h"
 
+#include "frames/FrameKeys.h"
 #include "images/ReadImage.h"
 
-#include <bedrock/RuntimeUniqueId.h>
 #include <common/ApplicationErrorException.h>
-#include <toolbelt/Singleton.h>
 
 namespace Vulkan
 {
-namespace
-{
-std::uint64_t NextId()
-{
-    return static_cast<std::uint64_t>(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextId());
-}
-} // namespace
-
 OfflineRenderImageSource::OfflineRenderImageSource(boost::intrusive_ptr<LogicalDevice> device, std::map<std::uint64_t, ImageSet> sets,
                                                    std::map<std::uint64_t, Owners> owners, VkExtent2D extent, PixelDelivery delivery,
                                                    std::uint64_t generation)
@@ -30,22 +21,12 @@ OfflineRenderImageSource::OfflineRenderImageSource(boost::intrusive_ptr<LogicalD
 
 std::vector<std::uint64_t> OfflineRenderImageSource::GetImageIds() const
 {
-    std::vector<std::uint64_t> keys;
-    for (const auto& [frameKey, set] : m_sets)
-    {
-        keys.push_back(frameKey);
-    }
-    return keys;
+    return FrameKeysOf(m_sets);
 }
 
 const ImageSet& OfflineRenderImageSource::GetImage(std::uint64_t frameKey) const
 {
-    const auto found = m_sets.find(frameKey);
-    if (found == m_sets.end())
-    {
-        throw Common::ApplicationErrorException("Invalid image set Image sets exhausted");
-    }
-    return found->second;
+    return ImageSetOf(m_sets, frameKey, "Invalid image set Image sets exhausted");
 }
 
 std::optional<std::uint64_t> OfflineRenderImageSource::Acquire(VkSemaphore)
@@ -73,7 +54,7 @@ boost::intrusive_ptr<OfflineRenderImageSource> MakeOfflineRenderImageSource(cons
                                                                             std::uint32_t width, std::uint32_t height,
                                                                             PixelDelivery delivery)
 {
-    const std::uint64_t frameKey = NextId();
+    const std::uint64_t frameKey = NewFrameKey();
     OfflineRenderImageSource::Owners owners{
         .m_target = nullptr,
         .m_depth = MakeDepthImage(device, width, height),
@@ -91,6 +72,6 @@ boost::intrusive_ptr<OfflineRenderImageSource> MakeOfflineRenderImageSource(cons
         .m_depthView = owners.m_depth->GetView(),
     };
     return new OfflineRenderImageSource(device, {{frameKey, set}}, {{frameKey, std::move(owners)}}, {width, height},
-                                        std::move(delivery), NextId());
+                                        std::move(delivery), NewFrameKey());
 }
 } // namespace Vulkan

@@ -56,7 +56,7 @@ private:
     std::set<std::uint64_t> m_inUse;
     std::set<std::uint64_t> m_available;
     PixelDelivery m_delivery;
-    std::map<std::uint64_t, ImageSet> m_sets;
+    ImageSets m_sets;
     std::map<std::uint64_t, Owners> m_owners;
     VkExtent2D m_extent;
     boost::intrusive_ptr<LogicalDevice> m_device;
