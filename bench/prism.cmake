@@ -2,3 +2,5 @@ hewmark_benchmark(instance_upload_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/In
   LINKS prism_internals flourish hewmark_testsupport)
 hewmark_benchmark(read_back_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReadBackBenchmark.cpp
   LINKS prism_internals artkit hewmark_testsupport)
+hewmark_benchmark(offline_frame_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfflineFrameBenchmark.cpp
+  LINKS prism_internals artkit flourish hewmark_drawing_testsupport)

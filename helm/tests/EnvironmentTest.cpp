@@ -14,6 +14,7 @@
 #include <flourish/Effects.h>
 #include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
+#include <layerbook/VoxelFile.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
@@ -156,6 +157,7 @@ const SystemService systemServices[] = {
     {"seed provider", HEWMARK_HAS_BEDROCK, &Registered<Common::SSeedProvider>},
     {"profiler", HEWMARK_HAS_BEDROCK, &Registered<Common::SPerformanceProfiler>},
     {"asset tools", HEWMARK_HAS_ARTKIT, &Registered<Tools::Content::STools>},
+    {"voxel files", HEWMARK_HAS_LAYERBOOK, &Registered<Voxels::SVoxelFile>},
     {"almanac", HEWMARK_HAS_ALMANAC, &Registered<Config::SAlmanac>},
     {"window factory", HEWMARK_HAS_PORTAL, &Registered<Window::SWindowFactory>},
     {"input collector", HEWMARK_HAS_PORTAL, &Registered<Window::SInputCollector>},

@@ -1,13 +1,10 @@
 #include "VoxelText.h"
 
+#include "TextLines.h"
 #include "VoxelsContainerImpl.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -15,82 +12,6 @@ namespace Voxels
 {
 namespace
 {
-// Hands out a text in pieces; an empty piece ends it.
-class ByteSource
-{
-public:
-    virtual ~ByteSource() = default;
-    virtual std::string_view Next() = 0;
-};
-
-class TextSource final : public ByteSource
-{
-public:
-    explicit TextSource(std::string_view text) : m_text(text) {}
-
-    std::string_view Next() override { return std::exchange(m_text, std::string_view()); }
-
-private:
-    std::string_view m_text;
-};
-
-// A read error before the first byte means the path is no readable file (a folder, say); a later
-// one ends the text, and the reader reports where it stopped.
-class FileSource final : public ByteSource
-{
-public:
-    explicit FileSource(const Vyko::SharedPath& path) : m_buffer(bufferSize)
-    {
-        m_file = ::open(path.Path().c_str(), O_RDONLY | O_CLOEXEC);
-        const ssize_t first = m_file < 0 ? -1 : ReadSome();
-        if (first < 0)
-        {
-            Close();
-            throw VoxelFileError("Cannot open file " + path.String());
-        }
-        m_firstPiece = static_cast<std::size_t>(first);
-    }
-    ~FileSource() override { Close(); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-
-    std::string_view Next() override
-    {
-        if (m_firstPiece)
-        {
-            return {m_buffer.data(), *std::exchange(m_firstPiece, std::nullopt)};
-        }
-        const ssize_t read = ReadSome();
-        return read <= 0 ? std::string_view() : std::string_view(m_buffer.data(), static_cast<std::size_t>(read));
-    }
-
-private:
-    static constexpr std::size_t bufferSize = 256 * 1024;
-
-    ssize_t ReadSome()
-    {
-        ssize_t read = 0;
-        do
-        {
-            read = ::read(m_file, m_buffer.data(), m_buffer.size());
-        } while (read < 0 && errno == EINTR);
-        return read;
-    }
-
-    void Close()
-    {
-        if (m_file >= 0)
-        {
-            ::close(m_file);
-            m_file = -1;
-        }
-    }
-
-    int m_file = -1;
-    std::vector<char> m_buffer;
-    std::optional<std::size_t> m_firstPiece;
-};
-
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -140,7 +61,7 @@ char FoldAscii(char c)
 class LineScanner
 {
 public:
-    explicit LineScanner(ByteSource& source) : m_source(source) {}
+    explicit LineScanner(ByteSource& source) : m_lines(source) {}
 
     // Moves to the next line that holds more than white space, trimmed at both ends.
     void Next()
@@ -149,7 +70,7 @@ public:
         do
         {
             ++m_number;
-            if (!ReadLine(line))
+            if (!m_lines.Next(line))
             {
                 Fail("Unexpected end of file at line " + Number() + ".");
             }
@@ -209,51 +130,7 @@ public:
 private:
     std::string Number() const { return std::to_string(m_number); }
 
-    // One line up to the line feed; false at the end of the text.
-    bool ReadLine(std::string_view& line)
-    {
-        if (m_carried)
-        {
-            m_carry.clear();
-            m_carried = false;
-        }
-        for (;;)
-        {
-            const std::size_t feed = m_piece.find('\n');
-            if (feed != std::string_view::npos)
-            {
-                line = m_piece.substr(0, feed);
-                m_piece.remove_prefix(feed + 1);
-                break;
-            }
-            // The line goes on in the next piece: hold on to its start.
-            m_carry.append(m_piece);
-            m_piece = m_ended ? std::string_view() : m_source.Next();
-            if (m_piece.empty())
-            {
-                m_ended = true;
-                if (m_carry.empty())
-                {
-                    return false;
-                }
-                line = {};
-                break;
-            }
-        }
-        if (!m_carry.empty())
-        {
-            m_carry.append(line);
-            line = m_carry;
-            m_carried = true;
-        }
-        return true;
-    }
-
-    ByteSource& m_source;
-    std::string_view m_piece;
-    std::string m_carry;
-    bool m_carried = false;
-    bool m_ended = false;
+    LineReader m_lines;
     std::string_view m_line;
     std::uint32_t m_number = 0;
 };
@@ -350,6 +227,10 @@ boost::intrusive_ptr<IVoxelsContainer> ReadVoxelTextFile(const Vyko::SharedPath&
         throw VoxelFileError("File " + path.String() + " not found.");
     }
     FileSource source(path);
+    if (!source.Opened())
+    {
+        throw VoxelFileError("Cannot open file " + path.String());
+    }
     return Read(source);
 }
 

@@ -1,10 +1,7 @@
 #include "VoxelText.h"
 
 #include "PackedColor.h"
-
-#include <bedrock/MessageLog.h>
-#include <toolbelt/AtomicWrite.h>
-#include <toolbelt/Singleton.h>
+#include "SaveFile.h"
 
 #include <array>
 #include <functional>
@@ -157,16 +154,9 @@ void WriteVoxelText(const IVoxelsContainer& container, const std::function<void(
 
 bool WriteVoxelTextFile(const IVoxelsContainer& container, const Vyko::SharedPath& path)
 {
-    const Vyko::AtomicWriteResult written = Vyko::WriteFileAtomically(path.Path(), [&container](std::ostream& stream) {
+    return SaveFile(path, [&container](std::ostream& stream) {
         WriteVoxelText(container, [&stream](std::string_view block) { stream.write(block.data(), static_cast<std::streamsize>(block.size())); });
     });
-    if (!written)
-    {
-        auto* log = Vyko::Singleton<Common::Log::SMessageLog>::Instance();
-        log->Error("Failed to save file " + path.String());
-        log->Error(written.reason);
-    }
-    return written.inPlace;
 }
 
 std::string FormatVoxelText(const IVoxelsContainer& container)

@@ -1,5 +1,6 @@
 // Every damaged form of a valid voxel file must end in one of the reader's messages or in a
 // container that writes and reads back unchanged: no crash, no hang, no sanitizer report.
+#include "DamagedFiles.h"
 #include "VoxelTesting.h"
 #include "VoxelText.h"
 
@@ -15,6 +16,9 @@ namespace Voxels
 {
 namespace
 {
+using Testing::BitFlip;
+using Testing::CutAtEveryByte;
+using Testing::Damage;
 
 // Three layers (the lowest, a middle and the highest z), 300 colours each used once.
 std::string Sample()
@@ -118,42 +122,13 @@ char StrayByte(std::size_t turn)
     return static_cast<char>(value == 0x100 ? 0 : value);
 }
 
-struct Damage
-{
-    std::string name;
-    // All damaged forms of the sample.
-    std::function<void(const std::string& sample, const std::function<void(const std::string&)>& check)> forms;
-
-    friend void PrintTo(const Damage& damage, std::ostream* stream) { *stream << damage.name; }
-};
-
 class DamagedVoxelText : public testing::TestWithParam<Damage>
 {
 };
 
 TEST_P(DamagedVoxelText, ReadsIntoAMessageOrAStableContainer)
 {
-    const std::string sample = Sample();
-    ASSERT_TRUE(ReadsSafely(sample));
-    std::size_t forms = 0;
-    GetParam().forms(sample, [&](const std::string& text) {
-        ++forms;
-        ASSERT_TRUE(ReadsSafely(text)) << "form " << forms << ":\n" << text.substr(0, 2000);
-    });
-    EXPECT_GT(forms, 0u);
-}
-
-Damage BitFlip(int bit)
-{
-    return {"BitFlip" + std::to_string(bit), [bit](const std::string& sample, const auto& check) {
-                std::string text = sample;
-                for (char& c : text)
-                {
-                    c = static_cast<char>(c ^ (1 << bit));
-                    check(text);
-                    c = static_cast<char>(c ^ (1 << bit));
-                }
-            }};
+    Testing::ExpectEveryFormSafe(GetParam(), Sample(), ReadsSafely);
 }
 
 // Each number of the sample in turn made into what replace gives for it (the turn counts numbers).
@@ -179,15 +154,7 @@ Damage NumberSetTo(std::string name, std::string value)
 
 INSTANTIATE_TEST_SUITE_P(
     VoxelText, DamagedVoxelText,
-    testing::Values(Damage{"CutAtEveryByte",
-                           [](const std::string& sample, const auto& check) {
-                               std::string text;
-                               for (std::size_t length = 0; length < sample.size(); ++length)
-                               {
-                                   text.assign(sample, 0, length);
-                                   check(text);
-                               }
-                           }},
+    testing::Values(CutAtEveryByte(),
                     BitFlip(0), BitFlip(1), BitFlip(2), BitFlip(3), BitFlip(4), BitFlip(5), BitFlip(6), BitFlip(7),
                     NumberSetTo("NumberZero", "0"), NumberSetTo("NumberFf", "ff"), NumberSetTo("NumberFff", "fff"),
                     NumberSetTo("NumberFfffffff", "ffffffff"), NumberSetTo("NumberAbove32Bits", "100000000"),

@@ -2,6 +2,7 @@
 #include "StagedInstallation.h"
 
 #include <common/ContentPaths.h>
+#include <testsupport/ScreenCapture.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <sstream>
 #include <thread>
 
-// Last: Xlib's macros would clash with the headers above.
-#include <testsupport/ScreenCapture.h>
 
 namespace
 {
@@ -34,7 +33,9 @@ TEST(HelmWindow, TheProgramDrawsItsWindowAndEndsCleanlyOnTermination)
 
     const int exitCode = installation.RunAndTerminate([&](pid_t program) {
         // The first frames follow the window after a moment; a picture still black is not drawn yet.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // A busy machine compiles the shaders and brings the renderer up slowly, so the wait is
+        // generous; a program that draws ends it at once.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         do
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -59,10 +59,22 @@ LogicalDevice::LogicalDevice(VkInstance instance)
         vkGetDeviceQueue(m_device, families.back(), 0, &m_transferQueue);
     }
     m_allocator = MakeAllocator(instance, m_device);
+    // Offline frames make their pipelines anew under every new frame key; the cache lets the
+    // driver reuse what it compiled for an earlier key. Without one the device still works.
+    const VkPipelineCacheCreateInfo cache{.sType = VK_STRUCTURE_TYPE_PIPELINE_CACHE_CREATE_INFO, .pNext = nullptr, .flags = 0,
+                                          .initialDataSize = 0, .pInitialData = nullptr};
+    if (vkCreatePipelineCache(m_device, &cache, nullptr, &m_pipelineCache) != VK_SUCCESS)
+    {
+        m_pipelineCache = VK_NULL_HANDLE;
+    }
 }
 
 LogicalDevice::~LogicalDevice()
 {
+    if (m_pipelineCache != VK_NULL_HANDLE)
+    {
+        vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);
+    }
     m_allocator.reset();
     vkDestroyDevice(m_device, nullptr);
 }

@@ -29,6 +29,8 @@ public:
     VkQueue GetTransferQueue() const { return m_transferQueue; }
     const VkPhysicalDeviceFeatures& GetEnabledFeatures() const { return m_enabledFeatures; }
     Allocator& GetAllocator() const { return *m_allocator; }
+    // For every pipeline made on the device; VK_NULL_HANDLE when the driver made none.
+    VkPipelineCache GetPipelineCache() const { return m_pipelineCache; }
 
 private:
     VkDevice m_device = VK_NULL_HANDLE;
@@ -36,5 +38,6 @@ private:
     VkQueue m_transferQueue = VK_NULL_HANDLE;
     VkPhysicalDeviceFeatures m_enabledFeatures{};
     boost::intrusive_ptr<Allocator> m_allocator;
+    VkPipelineCache m_pipelineCache = VK_NULL_HANDLE;
 };
 } // namespace Vulkan

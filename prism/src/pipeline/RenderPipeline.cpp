@@ -159,7 +159,7 @@ boost::intrusive_ptr<RenderPipeline> MakeRenderPipeline(IContextDecorator& decor
         .basePipelineIndex = -1,
     };
     VkPipeline pipeline = VK_NULL_HANDLE;
-    if (vkCreateGraphicsPipelines(device->GetDevice(), VK_NULL_HANDLE, 1, &description, nullptr, &pipeline) != VK_SUCCESS)
+    if (vkCreateGraphicsPipelines(device->GetDevice(), device->GetPipelineCache(), 1, &description, nullptr, &pipeline) != VK_SUCCESS)
     {
         throw Common::ApplicationErrorException("Failed to create pipeline!");
     }

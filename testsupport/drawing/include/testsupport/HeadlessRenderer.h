@@ -38,6 +38,7 @@ public:
     Common::SMessageTotem& Totem() { return *m_totem; }
     FakeTimeProvider& Time() { return *m_time; }
     Sfx::SEffects& Effects() { return *m_effects; }
+    Tools::Content::STools& AssetTools() { return *m_tools; }
 
     // One offline frame of the kinds, written as build/screenshots/<deliverable>/<name>.png.
     boost::intrusive_ptr<Tools::IPixelArray> Picture(unsigned short width, unsigned short height, const Vulkan::RenderedContentKinds& kinds,
