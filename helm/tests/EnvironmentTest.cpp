@@ -20,6 +20,9 @@
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <trellis/Cursor.h>
+#include <trellis/UiFactory.h>
+#include <trellis/WindowManager.h>
 #include <prism/Prism.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
@@ -165,6 +168,9 @@ const SystemService systemServices[] = {
     {"renderer", HEWMARK_HAS_PRISM, &Registered<Vulkan::SPrism>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
+    {"UI factory", HEWMARK_HAS_TRELLIS, &Registered<Ui::SUiFactory>},
+    {"cursor", HEWMARK_HAS_TRELLIS, &Registered<Ui::SCursor>},
+    {"window manager", HEWMARK_HAS_TRELLIS, &Registered<Ui::SWindowManager>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
