@@ -342,4 +342,43 @@ TEST_F(UserInterface, AMenuBarOptionOpensAPopUpWhoseOptionFiresAndClosesIt)
     EXPECT_TRUE(popUp->IsClosed());
     EXPECT_FALSE(Windows().HasWindow(popUp->GetId()));
 }
+// The pan reads the cursor's position; a drag that starts on a window is the window's alone.
+TEST_F(UserInterface, ADragOverTheViewPansTheCameraAndADragOfTheDebugPanelOnlyMovesThePanel)
+{
+    const auto view = [] { return Renderer().GetStudio()->GetCamera(0)->GetPositioner()->GetViewMatrix(); };
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto panelAt = panel->GetPosition();
+
+    auto before = view();
+    Drag(500, 300, 560, 340);
+    RunScript();
+    EXPECT_NE(view(), before);
+
+    before = view();
+    Drag(panelAt.m_x + 100, panelAt.m_y + 10, panelAt.m_x + 150, panelAt.m_y - 30);
+    RunScript();
+    EXPECT_EQ(view(), before);
+    EXPECT_EQ(panel->GetPosition(), (Ui::Pixels{static_cast<unsigned short>(panelAt.m_x + 50),
+                                                static_cast<unsigned short>(panelAt.m_y - 40)}));
+}
+
+TEST_F(UserInterface, TheDebugPanelsCloseButtonHidesItAndTheBackQuoteKeyShowsItAgain)
+{
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto at = panel->GetPosition();
+
+    Click(at.m_x + 16, at.m_y + 16);
+    RunScript();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(Windows().HasWindow(panel->GetId()));
+
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(Windows().HasWindow(panel->GetId()));
+}
 } // namespace
