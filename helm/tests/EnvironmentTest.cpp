@@ -15,6 +15,7 @@
 #include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
 #include <layerbook/VoxelFile.h>
+#include <masonry/ModelFile.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
@@ -174,6 +175,7 @@ const SystemService systemServices[] = {
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
+    {"brick-model files", HEWMARK_HAS_MASONRY, &Registered<Brick::SModelFile>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)

@@ -59,14 +59,19 @@ public:
         pixels.SaveAsPng((folder / (name + ".png")).string());
     }
 
-private:
     // The asset tools open the interface font of the current folder's installation; the content
     // kinds read the shaders and the default palette from it.
-    static Tools::Content::STools* StartTools(TempInstallation& installation)
+    static void CopyDrawingContent(const TempInstallation& installation)
     {
         installation.CopyInstalledContent("shaders/compiled");
         installation.CopyInstalledContent("palettes");
         installation.CopyInstalledContent("fonts");
+    }
+
+private:
+    static Tools::Content::STools* StartTools(TempInstallation& installation)
+    {
+        CopyDrawingContent(installation);
         installation.Enter();
         return Tools::ManufactureArtkit();
     }
