@@ -381,4 +381,24 @@ TEST_F(UserInterface, TheDebugPanelsCloseButtonHidesItAndTheBackQuoteKeyShowsItA
     EXPECT_TRUE(panel->IsShown());
     EXPECT_TRUE(Windows().HasWindow(panel->GetId()));
 }
+TEST_F(UserInterface, DraggingAScrollHandleAlongItsBarScrollsIt)
+{
+    const auto bar = Factory().CreateVerticalScrollBar({"Tool/Scroll", {2, 10}, 20, 0});
+    const auto window = ShownWindow("Tool", {100, 100}, {{bar, {16, 40}}});
+    Ui::IButton* handle = nullptr;
+    for (Ui::IWidget* part : bar->GetChildren())
+    {
+        auto* button = dynamic_cast<Ui::IButton*>(part);
+        handle = button && button->GetKind() == Ui::ButtonKind::ScrollHandle ? button : handle;
+    }
+    ASSERT_NE(handle, nullptr);
+    const auto at = handle->GetPosition();
+
+    Drag(at.m_x + 8, at.m_y + 8, at.m_x + 8, at.m_y + 68);
+    RunScript();
+
+    EXPECT_GT(bar->GetScrollPosition(), 0u);
+    EXPECT_TRUE(handle->IsReleased());
+    EXPECT_EQ(window->GetPosition(), (Ui::Pixels{100, 100}));
+}
 } // namespace
