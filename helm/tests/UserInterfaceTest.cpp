@@ -342,4 +342,63 @@ TEST_F(UserInterface, AMenuBarOptionOpensAPopUpWhoseOptionFiresAndClosesIt)
     EXPECT_TRUE(popUp->IsClosed());
     EXPECT_FALSE(Windows().HasWindow(popUp->GetId()));
 }
+// The pan reads the cursor's position; a drag that starts on a window is the window's alone.
+TEST_F(UserInterface, ADragOverTheViewPansTheCameraAndADragOfTheDebugPanelOnlyMovesThePanel)
+{
+    const auto view = [] { return Renderer().GetStudio()->GetCamera(0)->GetPositioner()->GetViewMatrix(); };
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto panelAt = panel->GetPosition();
+
+    auto before = view();
+    Drag(500, 300, 560, 340);
+    RunScript();
+    EXPECT_NE(view(), before);
+
+    before = view();
+    Drag(panelAt.m_x + 100, panelAt.m_y + 10, panelAt.m_x + 150, panelAt.m_y - 30);
+    RunScript();
+    EXPECT_EQ(view(), before);
+    EXPECT_EQ(panel->GetPosition(), (Ui::Pixels{static_cast<unsigned short>(panelAt.m_x + 50),
+                                                static_cast<unsigned short>(panelAt.m_y - 40)}));
+}
+
+TEST_F(UserInterface, TheDebugPanelsCloseButtonHidesItAndTheBackQuoteKeyShowsItAgain)
+{
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto at = panel->GetPosition();
+
+    Click(at.m_x + 16, at.m_y + 16);
+    RunScript();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(Windows().HasWindow(panel->GetId()));
+
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(Windows().HasWindow(panel->GetId()));
+}
+TEST_F(UserInterface, DraggingAScrollHandleAlongItsBarScrollsIt)
+{
+    const auto bar = Factory().CreateVerticalScrollBar({"Tool/Scroll", {2, 10}, 20, 0});
+    const auto window = ShownWindow("Tool", {100, 100}, {{bar, {16, 40}}});
+    Ui::IButton* handle = nullptr;
+    for (Ui::IWidget* part : bar->GetChildren())
+    {
+        auto* button = dynamic_cast<Ui::IButton*>(part);
+        handle = button && button->GetKind() == Ui::ButtonKind::ScrollHandle ? button : handle;
+    }
+    ASSERT_NE(handle, nullptr);
+    const auto at = handle->GetPosition();
+
+    Drag(at.m_x + 8, at.m_y + 8, at.m_x + 8, at.m_y + 68);
+    RunScript();
+
+    EXPECT_GT(bar->GetScrollPosition(), 0u);
+    EXPECT_TRUE(handle->IsReleased());
+    EXPECT_EQ(window->GetPosition(), (Ui::Pixels{100, 100}));
+}
 } // namespace
