@@ -1,5 +1,7 @@
 #include "BrickModels.h"
 
+#include <cstdint>
+
 namespace Bench
 {
 boost::intrusive_ptr<Model::IBrick> UnitCube(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell)
@@ -11,7 +13,29 @@ boost::intrusive_ptr<Model::IBrick> UnitCube(Model::SBlueprint& blueprint, const
     return brick;
 }
 
-boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side)
+boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell)
+{
+    const std::uint32_t index = cell.m_x + 1000u * cell.m_y + 1'000'000u * cell.m_z;
+    // Four levels per channel; the step of 37 spreads the colours over neighbours.
+    const std::uint32_t color = (index * 37u) % 64u;
+    auto brick = blueprint.NewBrick(Model::BrickKind::Cube);
+    brick->SetPosition(cell);
+    brick->SetSize({1, 1, 1});
+    brick->SetOrientation({0, 0, 0});
+    brick->SetColor({static_cast<unsigned char>((color & 3u) * 85u), static_cast<unsigned char>(((color >> 2) & 3u) * 85u),
+                     static_cast<unsigned char>(((color >> 4) & 3u) * 85u)});
+    if (index % 10u == 0u)
+    {
+        brick->SetEffect(static_cast<Sfx::EffectKind>(index / 10u % 15u), static_cast<unsigned short>(index % 1000u));
+    }
+    if (index % 10u == 5u)
+    {
+        brick->SetGradient({static_cast<int>(index % 7u) - 3, 2, -1});
+    }
+    return brick;
+}
+
+boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side, CubeMaker make)
 {
     auto model = blueprint.NewModel("cubes", {side, side, side});
     for (unsigned short z = 0; z < side; ++z)
@@ -21,7 +45,7 @@ boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsi
             for (unsigned short x = 0; x < side; ++x)
             {
                 const Model::IModel::Cell cell{x, y, z};
-                model->PlaceBrick(cell, UnitCube(blueprint, cell));
+                model->PlaceBrick(cell, make(blueprint, cell));
             }
         }
     }

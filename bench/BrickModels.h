@@ -8,9 +8,16 @@ namespace Bench
 {
 constexpr unsigned short CubeModelSide = 100;
 
+using CubeMaker = boost::intrusive_ptr<Model::IBrick> (*)(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell);
+
 // A unit cube at the cell, coloured by its place so that neighbours differ.
 boost::intrusive_ptr<Model::IBrick> UnitCube(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell);
 
-// side³ cells, every one holding a unit cube; the enclosure tests are still to run.
-boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side = CubeModelSide);
+// A unit cube at the cell with every property a file holds set: one of 64 colours, and in one
+// cube of ten an effect, in another one of ten a gradient.
+boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell);
+
+// side³ cells, every one holding a cube that make makes; the enclosure tests are still to run.
+boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side = CubeModelSide,
+                                              CubeMaker make = UnitCube);
 } // namespace Bench

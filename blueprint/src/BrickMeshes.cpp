@@ -103,13 +103,6 @@ boost::intrusive_ptr<Primitives::IMesh> CreateShape(BrickKind kind)
 }
 } // namespace
 
-const char* BrickKindName(BrickKind kind)
-{
-    static constexpr const char* Names[] = {"Cube", "Wedge", "Cylinder", "Cone", "SquareTip", "TriangleTip", "Corner"};
-    const auto index = static_cast<std::uint32_t>(kind);
-    return index < std::size(Names) ? Names[index] : "None";
-}
-
 std::string BrickMeshKey(const IBrick& brick, BrickView view)
 {
     const char* prefix = view == BrickView::Plain      ? "Brick_"

@@ -17,9 +17,6 @@
 
 namespace Model
 {
-// "Cube" … "Corner"; "None" for a value outside the kinds.
-const char* BrickKindName(BrickKind kind);
-
 // The look's prefix, the kind's name, then size, orientation and gradient as {x,y,z} triples and,
 // for every look but Shadow, the colour: Brick_Cube_{1,1,1}_{0,0,0}_{0,0,0}_{10,20,30}.
 std::string BrickMeshKey(const IBrick& brick, BrickView view);

@@ -15,10 +15,14 @@
 #include <gizmos/Gizmos.h>
 #include <helm/UserInput.h>
 #include <layerbook/VoxelFile.h>
+#include <masonry/ModelFile.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
 #include <primitives/PrimitivesFactory.h>
+#include <trellis/Cursor.h>
+#include <trellis/UiFactory.h>
+#include <trellis/WindowManager.h>
 #include <prism/Prism.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
@@ -164,10 +168,14 @@ const SystemService systemServices[] = {
     {"renderer", HEWMARK_HAS_PRISM, &Registered<Vulkan::SPrism>},
     {"effects", HEWMARK_HAS_FLOURISH, &Registered<Sfx::SEffects>},
     {"primitives", HEWMARK_HAS_PRIMITIVES, &Registered<Primitives::SPrimitivesFactory>},
+    {"UI factory", HEWMARK_HAS_TRELLIS, &Registered<Ui::SUiFactory>},
+    {"cursor", HEWMARK_HAS_TRELLIS, &Registered<Ui::SCursor>},
+    {"window manager", HEWMARK_HAS_TRELLIS, &Registered<Ui::SWindowManager>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
+    {"brick-model files", HEWMARK_HAS_MASONRY, &Registered<Brick::SModelFile>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)

@@ -55,15 +55,13 @@ public:
     void PostAction(unsigned int) override {}
 };
 
-class JournalWindowManager final : public Ui::SWindowManager, private Journaled
+class JournalWindowManager final : public ::Test::FakeWindowManager, private Journaled
 {
 public:
     // The update of that frame (counted from 1) throws an application error; 0: none does.
     static inline int failingUpdate = 0;
 
     JournalWindowManager() : Journaled("window manager") {}
-    void Show(const boost::intrusive_ptr<Ui::IWidget>&, std::uint8_t) override {}
-    bool HasWindow(std::uint64_t) const override { return false; }
     void Update() override;
     void ReleaseClosed() override { Journal().push_back("release closed windows"); }
     void SetFrameFunction(const std::function<bool()>&) override { Journal().push_back("frame function handed over"); }
@@ -72,12 +70,11 @@ private:
     int m_updates = 0;
 };
 
-class JournalCursor final : public Ui::SCursor, private Journaled
+class JournalCursor final : public ::Test::FakeCursor, private Journaled
 {
 public:
     JournalCursor() : Journaled("cursor") {}
     void Update() override { Journal().push_back("cursor"); }
-    Vyko::two_dimensional_coordinate<float> GetNormalizedPosition() const override { return {}; }
 };
 
 class JournalPanel final : public ::Test::NeutralWidget<Ui::IDebugPanel>

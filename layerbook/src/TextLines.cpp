@@ -1,7 +1,8 @@
 #include "TextLines.h"
 
+#include "RegularFile.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,7 +20,7 @@ constexpr std::size_t bufferSize = 256 * 1024;
 
 FileSource::FileSource(const Vyko::SharedPath& path) : m_buffer(bufferSize)
 {
-    m_file = ::open(path.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    m_file = OpenRegularFile(path.Path().string());
     const long first = m_file < 0 ? -1 : ReadSome();
     if (first < 0)
     {

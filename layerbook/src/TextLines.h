@@ -29,8 +29,9 @@ private:
     std::string_view m_text;
 };
 
-// A read error before the first byte means the path is no readable file (a folder, say): Opened
-// is false. A later one ends the text, and the reader reports where it stopped.
+// Opened is false for a path that is no readable regular file (a folder, a pipe, a device) or gives
+// a read error before the first byte. A later read error ends the text, and the reader reports
+// where it stopped.
 class FileSource final : public ByteSource
 {
 public:

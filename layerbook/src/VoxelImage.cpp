@@ -1,5 +1,6 @@
 #include "VoxelImage.h"
 
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "VoxelsContainerImpl.h"
 
@@ -15,6 +16,7 @@ extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 #include <vector>
 
 namespace Voxels
@@ -36,7 +38,12 @@ using Pixels = std::unique_ptr<unsigned char, void (*)(void*)>;
 
 boost::intrusive_ptr<IVoxelsContainer> ReadImageVoxels(const std::string& path)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::FILE* opened = nullptr;
+    if (const int descriptor = OpenRegularFile(path); descriptor >= 0 && !(opened = ::fdopen(descriptor, "rb")))
+    {
+        ::close(descriptor);
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
     int width = 0;
     int height = 0;
     int channels = 0;

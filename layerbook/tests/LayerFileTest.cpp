@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Voxels
@@ -217,17 +218,19 @@ TEST_F(LayerFiles, AFileMissingOrUnreadableGivesAReaderWithoutLayers)
 {
     const auto missing = Vyko::SharedPath::NewWrapped(m_folder / "missing\xff.lum_lyr");
     const auto folder = Vyko::SharedPath::NewWrapped(std::filesystem::path(m_folder.Root()));
+    // A pipe without a writer would block the reading.
+    const auto pipe = Vyko::SharedPath::NewWrapped(m_folder / "pipe.lum_lyr");
+    ASSERT_EQ(::mkfifo(pipe.Path().c_str(), 0600), 0);
 
-    const auto fromMissing = ReadLayerFile(missing);
-    const auto fromFolder = ReadLayerFile(folder);
-
-    for (const auto& reader : std::vector<boost::intrusive_ptr<ILayerFileReader>>{fromMissing, fromFolder})
+    for (const auto& path : {missing, folder, pipe})
     {
+        const auto reader = ReadLayerFile(path);
         EXPECT_TRUE(reader->AtEnd());
         EXPECT_EQ(reader->Current(), &Layer::Empty());
     }
     EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{"File: " + missing.String() + " does not exist.",
-                                                         "Failed to open file: " + folder.String() + " for reading."}));
+                                                         "Failed to open file: " + folder.String() + " for reading.",
+                                                         "Failed to open file: " + pipe.String() + " for reading."}));
     EXPECT_TRUE(m_log->Messages().empty());
 }
 

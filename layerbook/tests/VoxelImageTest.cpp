@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace Voxels
 {
@@ -107,12 +108,15 @@ TEST_F(VoxelImages, WhatIsNoUsableImageIsRefusedWithItsReason)
     TestImage(1, 300).WritePng(PathOf("thin.png"));
     TestImage(257, 1).WritePng(PathOf("long.png"));
     m_folder.WriteFile("text.png", "no image at all\n");
+    ASSERT_EQ(::mkfifo(PathOf("pipe.png").c_str(), 0600), 0);
 
     EXPECT_EQ(ErrorOf("square.png"), "Image " + PathOf("square.png") + " is too wide or high. One dimension cannot exceed 256 pixels.");
     EXPECT_EQ(ErrorOf("thin.png"), "Image " + PathOf("thin.png") + " has more than 256 slices.");
     EXPECT_EQ(ErrorOf("long.png"), "Image " + PathOf("long.png") + " has more than 256 slices.");
     EXPECT_EQ(ErrorOf("text.png"), "File " + PathOf("text.png") + " not a recognized file.");
     EXPECT_EQ(ErrorOf("missing.png"), "File " + PathOf("missing.png") + " not a recognized file.");
+    // A pipe without a writer would block the reading.
+    EXPECT_EQ(ErrorOf("pipe.png"), "File " + PathOf("pipe.png") + " not a recognized file.");
     EXPECT_EQ(ErrorOf(""), "File " + m_folder.Root().string() + "/ not a recognized file.");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace Voxels
 {
@@ -141,9 +142,13 @@ TEST(VoxelText, AFileMissingOrUnreadableIsNamed)
     // File names are bytes here: one that is no UTF-8 is named as it is.
     const std::string notUtf8 = (folder / "n\xe9\xff.lum_vxl").string();
     const std::string tooLong = (folder / std::string(300, 'v')).string();
+    // A pipe without a writer would block the reading, and /dev/zero never ends.
+    const std::string pipe = (folder / "pipe.lum_vxl").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const Case& example : {Case{missing, "File " + missing + " not found."}, Case{notUtf8, "File " + notUtf8 + " not found."},
                                 Case{tooLong, "File " + tooLong + " not found."},
-                                Case{folder.Root().string(), "Cannot open file " + folder.Root().string()}})
+                                Case{folder.Root().string(), "Cannot open file " + folder.Root().string()},
+                                Case{pipe, "Cannot open file " + pipe}, Case{"/dev/zero", "Cannot open file /dev/zero"}})
     {
         try
         {

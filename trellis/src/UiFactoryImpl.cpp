@@ -31,6 +31,9 @@ namespace Ui
 {
 namespace
 {
+// Calls of the export in this process, failed ones included.
+int factories = 0;
+
 const std::wstring English = L"English";
 
 // The icons of the increment, decrement and handle buttons, released then pressed.
@@ -183,11 +186,6 @@ std::vector<boost::intrusive_ptr<IText>> UiFactoryImpl::CreateTextLines(const st
 {
     return Ui::CreateTextLines(text, name, widthInCells, textSize);
 }
-
-namespace
-{
-int factories = 0;
-} // namespace
 
 SUiFactory* ManufactureUiWidgetFactory()
 {

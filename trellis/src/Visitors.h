@@ -30,7 +30,7 @@ public:
 // pushed past the left or top edge still counts from its true corner.
 bool Contains(const IRectangular& rectangle, const Pixels& point);
 
-// The widget when it is shown and the point lies on it. The placeholder of Null is never hit.
+// The widget when it is shown and the point lies on it. The null placeholder is never hit.
 class GetCollisionVisitor final : public WidgetVisitor
 {
 public:
@@ -45,6 +45,7 @@ public:
     IWidget* m_result = nullptr;
 };
 
+// What the walks below mean by a widget under the point: the collision visitor's answer for it alone.
 bool IsHit(IWidget& widget, const Pixels& point);
 
 // Every shown widget under the point, outermost first. Accepted on a window, it walks the hit

@@ -82,8 +82,10 @@ protected:
     boost::intrusive_ptr<::Test::FakeGlyphAtlas> m_glyphs{new ::Test::FakeGlyphAtlas()};
 };
 
-// The real asset tools with the interface font and the icons.
-class WithAssetTools : public WithFakeRenderer
+// The real asset tools with the interface font and the icons, over the renderer of the base (the
+// picture stage brings its own renderer after them).
+template <class Base>
+class WithAssetToolsOver : public Base
 {
 protected:
     ::Test::Registered<Tools::Content::STools> m_tools = StartTools();
@@ -91,14 +93,16 @@ protected:
 private:
     ::Test::Registered<Tools::Content::STools> StartTools()
     {
-        m_installation.CopyInstalledContent("fonts");
-        m_installation.CopyInstalledContent("ui_icons");
+        this->m_installation.CopyInstalledContent("fonts");
+        this->m_installation.CopyInstalledContent("ui_icons");
         return ::Test::Registered<Tools::Content::STools>::Adopt(Tools::ManufactureArtkit());
     }
 };
+using WithAssetTools = WithAssetToolsOver<WithFakeRenderer>;
 
 // And the real input collector on SDL's dummy video driver; key events go through SDL's queue.
-class WithInput : public WithAssetTools
+template <class Base>
+class WithInputOver : public WithAssetToolsOver<Base>
 {
 protected:
     static constexpr std::uint64_t PollPeriod = 16666;
@@ -109,14 +113,14 @@ protected:
     void Dispatch()
     {
         m_collector->QueryInputEvents();
-        m_clock->Advance(PollPeriod);
-        m_frames->Tick();
+        this->m_clock->Advance(PollPeriod);
+        this->m_frames->Tick();
     }
     // The clock at the given time since the start, then one tick.
     void TickAt(std::uint64_t microseconds)
     {
-        m_clock->SetNow(microseconds);
-        m_frames->Tick();
+        this->m_clock->SetNow(microseconds);
+        this->m_frames->Tick();
     }
 
     ::Test::Registered<Window::SWindowFactory> m_windows =
@@ -124,4 +128,5 @@ protected:
     ::Test::Registered<Window::SInputCollector> m_collector =
         ::Test::Registered<Window::SInputCollector>::Adopt(Window::ManufactureInputCollector());
 };
+using WithInput = WithInputOver<WithFakeRenderer>;
 } // namespace UiTest

@@ -1,5 +1,6 @@
 #pragma once
 // The shapes a brick can take and the looks it can be shown in. Plain values; any thread.
+#include <array>
 #include <cstdint>
 
 namespace Model
@@ -15,6 +16,17 @@ enum class BrickKind : std::uint32_t
     TriangleTip = 5,
     Corner = 6,
 };
+
+// The kinds' names in kind order, as brick-model files and mesh keys write them.
+inline constexpr std::array<const char*, 7> BrickKindNames = {"Cube",      "Wedge",       "Cylinder", "Cone",
+                                                              "SquareTip", "TriangleTip", "Corner"};
+
+// "None" for a value outside the kinds.
+constexpr const char* BrickKindName(BrickKind kind)
+{
+    const auto index = static_cast<std::uint32_t>(kind);
+    return index < BrickKindNames.size() ? BrickKindNames[index] : "None";
+}
 
 // Plain draws the brick's own colour, Paletted the palette colour nearest to it, Shadow the
 // configured shadow colour without gradient or effects.

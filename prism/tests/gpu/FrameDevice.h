@@ -11,13 +11,13 @@
 
 #include <flourish/Effects.h>
 #include <testsupport/FakeRuntimeUniqueId.h>
+#include <testsupport/PictureChecks.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -244,18 +244,7 @@ protected:
 
     static testing::AssertionResult Near(const Tools::Color& actual, const Tools::Color& expected, int tolerance)
     {
-        const int differences[] = {actual.m_x - expected.m_x, actual.m_y - expected.m_y, actual.m_z - expected.m_z,
-                                   actual.m_w - expected.m_w};
-        for (const int difference : differences)
-        {
-            if (std::abs(difference) > tolerance)
-            {
-                return testing::AssertionFailure() << "(" << +actual.m_x << ", " << +actual.m_y << ", " << +actual.m_z << ", "
-                                                   << +actual.m_w << ") is not (" << +expected.m_x << ", " << +expected.m_y << ", "
-                                                   << +expected.m_z << ", " << +expected.m_w << ") within " << tolerance;
-            }
-        }
-        return testing::AssertionSuccess();
+        return NearColor(actual, expected, tolerance);
     }
 
     Registered<Common::Unique::SRuntimeUniqueId, FakeRuntimeUniqueId> m_ids;

@@ -133,36 +133,90 @@ public:
     Ui::IStrings* m_strings = nullptr;
 };
 
-class FakeWindowManager final : public Ui::SWindowManager
+// Registers windows by id without ordering, focusing or drawing them; ShowModal records the
+// window and returns at once, as the real one does without a frame function.
+class FakeWindowManager : public Ui::SWindowManager
 {
 public:
-    void Show(const boost::intrusive_ptr<Ui::IWidget>& window, std::uint8_t layer) override
+    void ShowModal(const boost::intrusive_ptr<Ui::IWidgetProvider>& provider, Ui::WindowLayer layer) override
     {
-        m_windows[window->GetId()] = {window, layer};
+        ShowModal(provider->GetWidget(), layer);
+    }
+    void ShowModal(const boost::intrusive_ptr<Ui::IWidget>& window, Ui::WindowLayer layer) override
+    {
+        m_windows[window->GetId()] = {window, layer, true};
+    }
+    void Show(const boost::intrusive_ptr<Ui::IWidgetProvider>& provider, Ui::WindowLayer layer) override
+    {
+        Show(provider->GetWidget(), layer);
+    }
+    void Show(const boost::intrusive_ptr<Ui::IWidget>& window, Ui::WindowLayer layer) override
+    {
+        m_windows[window->GetId()] = {window, layer, false};
+    }
+    void Close(std::uint64_t windowId) override
+    {
+        if (m_windows.erase(windowId) != 0)
+        {
+            m_closed.push_back(windowId);
+        }
+    }
+    boost::intrusive_ptr<Ui::IWidget> FindWindow(std::uint64_t windowId) const override
+    {
+        const auto found = m_windows.find(windowId);
+        return found != m_windows.end() ? found->second.window : nullptr;
     }
     bool HasWindow(std::uint64_t windowId) const override { return m_windows.count(windowId) != 0; }
+    Ui::IWidget* FocusWindowAt(Ui::SignedPixels) override { return nullptr; }
+    std::vector<Ui::IWidget*> GetWidgetsAt(Ui::SignedPixels) const override { return {}; }
+    Ui::IWidget* GetActiveWindow() const override { return nullptr; }
     void Update() override { ++m_updates; }
+    void HideAll() override
+    {
+        for (auto& [id, shown] : m_windows)
+        {
+            shown.window->Hide();
+        }
+    }
     void ReleaseClosed() override { ++m_releases; }
     void SetFrameFunction(const std::function<bool()>& frameFunction) override { m_frameFunction = frameFunction; }
+    std::vector<boost::intrusive_ptr<Ui::IWidget>> GetWindows() const override
+    {
+        std::vector<boost::intrusive_ptr<Ui::IWidget>> windows;
+        for (const auto& [id, shown] : m_windows)
+        {
+            windows.push_back(shown.window);
+        }
+        return windows;
+    }
 
     struct Shown
     {
         boost::intrusive_ptr<Ui::IWidget> window;
         std::uint8_t layer = 0;
+        bool modal = false;
     };
     std::map<std::uint64_t, Shown> m_windows;
+    std::vector<std::uint64_t> m_closed;
     int m_updates = 0;
     int m_releases = 0;
     std::function<bool()> m_frameFunction;
 };
 
-class FakeCursor final : public Ui::SCursor
+// The pointer where the test puts it.
+class FakeCursor : public Ui::SCursor
 {
 public:
+    void SetShape(std::uint32_t iconId) override { m_shape = iconId; }
     void Update() override { ++m_updates; }
+    void Hide() override { m_hidden = true; }
     Vyko::two_dimensional_coordinate<float> GetNormalizedPosition() const override { return m_normalizedPosition; }
+    Vyko::two_dimensional_coordinate<short> GetPosition() const override { return m_position; }
 
     Vyko::two_dimensional_coordinate<float> m_normalizedPosition;
+    Vyko::two_dimensional_coordinate<short> m_position;
+    std::uint32_t m_shape = 125;
+    bool m_hidden = false;
     int m_updates = 0;
 };
 } // namespace Test

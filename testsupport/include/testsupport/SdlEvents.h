@@ -31,6 +31,39 @@ inline SDL_Event TextEvent(const std::string& utf8)
     return event;
 }
 
+// SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE or SDL_BUTTON_RIGHT.
+inline SDL_Event MouseButtonEvent(Uint8 button, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.type = event.type;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    return event;
+}
+
+// One step of the wheel: up for a positive amount.
+inline SDL_Event MouseWheelEvent(Sint32 amount)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.type = event.type;
+    event.wheel.y = amount;
+    return event;
+}
+
+// The pointer at (x, y) in window pixels.
+inline SDL_Event MouseMotionEvent(Sint32 x, Sint32 y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.type = event.type;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
 inline void SendEvent(SDL_Event event)
 {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();

@@ -38,6 +38,7 @@ public:
     Common::SMessageTotem& Totem() { return *m_totem; }
     FakeTimeProvider& Time() { return *m_time; }
     Sfx::SEffects& Effects() { return *m_effects; }
+    Tools::Content::STools& AssetTools() { return *m_tools; }
 
     // One offline frame of the kinds, written as build/screenshots/<deliverable>/<name>.png.
     boost::intrusive_ptr<Tools::IPixelArray> Picture(unsigned short width, unsigned short height, const Vulkan::RenderedContentKinds& kinds,
@@ -58,14 +59,19 @@ public:
         pixels.SaveAsPng((folder / (name + ".png")).string());
     }
 
-private:
     // The asset tools open the interface font of the current folder's installation; the content
     // kinds read the shaders and the default palette from it.
-    static Tools::Content::STools* StartTools(TempInstallation& installation)
+    static void CopyDrawingContent(const TempInstallation& installation)
     {
         installation.CopyInstalledContent("shaders/compiled");
         installation.CopyInstalledContent("palettes");
         installation.CopyInstalledContent("fonts");
+    }
+
+private:
+    static Tools::Content::STools* StartTools(TempInstallation& installation)
+    {
+        CopyDrawingContent(installation);
         installation.Enter();
         return Tools::ManufactureArtkit();
     }
