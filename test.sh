@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build=build
-options=()
+options=(-DHEWMARK_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ] || [ "${HEWMARK_SANITIZE:-0}" = "1" ]; then
   build=build-asan
   options+=(-DHEWMARK_SANITIZE=ON)

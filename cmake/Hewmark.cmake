@@ -51,21 +51,33 @@ function(hewmark_service_ready deliverable)
 endfunction()
 
 # Every test gets lavapipe as its only Vulkan driver, so a machine with a GPU still tests the
-# software path that CI runs.
+# software path that CI runs. Mesa names the driver file after the machine's architecture.
+find_file(HEWMARK_LAVAPIPE_ICD
+  NAMES lvp_icd.${CMAKE_SYSTEM_PROCESSOR}.json lvp_icd.json
+  PATHS /usr/share/vulkan/icd.d /usr/local/share/vulkan/icd.d
+  NO_DEFAULT_PATH)
+if(NOT HEWMARK_LAVAPIPE_ICD)
+  file(GLOB _hewmark_lavapipe_icds /usr/share/vulkan/icd.d/lvp_icd.*.json /usr/local/share/vulkan/icd.d/lvp_icd.*.json)
+  if(_hewmark_lavapipe_icds)
+    list(GET _hewmark_lavapipe_icds 0 HEWMARK_LAVAPIPE_ICD)
+  endif()
+endif()
+if(NOT HEWMARK_LAVAPIPE_ICD)
+  message(FATAL_ERROR "Mesa's lavapipe Vulkan driver is not installed (run scripts/install-deps.sh)")
+endif()
 set(HEWMARK_TEST_ENVIRONMENT
-  "VK_ICD_FILENAMES=/usr/share/vulkan/icd.d/lvp_icd.x86_64.json"
-  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
-  "ASAN_OPTIONS=detect_odr_violation=0")
+  "VK_ICD_FILENAMES=${HEWMARK_LAVAPIPE_ICD}"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
 
-# Tests that need a window share one Xvfb server that the test run starts and stops itself.
-# Its display number follows from the build folder, so two build trees can test at once.
-string(MD5 _hewmark_build_hash "${CMAKE_BINARY_DIR}")
-string(SUBSTRING "${_hewmark_build_hash}" 0 3 _hewmark_display_hex)
-math(EXPR HEWMARK_TEST_DISPLAY "0x${_hewmark_display_hex} % 800 + 100")
-add_test(NAME xvfb_start COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh start ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
-add_test(NAME xvfb_stop COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh stop ${HEWMARK_TEST_DISPLAY} ${CMAKE_BINARY_DIR})
+# Tests that need a window share one Xvfb server that the test run starts and stops itself. The
+# server picks a free display; the tests' launcher finds it in the build folder, so two build
+# trees can test at once without sharing or taking over a server.
+set(HEWMARK_XVFB ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh)
+add_test(NAME xvfb_start COMMAND ${HEWMARK_XVFB} start ${CMAKE_BINARY_DIR})
+add_test(NAME xvfb_stop COMMAND ${HEWMARK_XVFB} stop ${CMAKE_BINARY_DIR})
 set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
 set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
+add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_trees.sh)
 
 # The validation layer joins through the loader's environment, so the program under test enables
 # no layer itself. The layer prints what it finds, objects still alive when their device goes
@@ -85,13 +97,22 @@ function(hewmark_tests module)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport hewmark_test_main GTest::gmock GTest::gtest)
+  # A precompiled header that GCC cannot use would only make the build slow; with HEWMARK_WERROR
+  # it fails the build instead. With the precompiled header GCC 12 inlines the standard strings
+  # differently and reports bounds and sizes inside them that no code oversteps (the same files
+  # build without a word when parsed afresh); those four warnings are off for tests, whose bounds
+  # the sanitizer build checks as they run.
+  target_precompile_headers(${target} REUSE_FROM hewmark_test_pch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow
+    -Wno-stringop-overread -Wno-restrict)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
+  set(launcher env)
   if(ARG_NEEDS_DISPLAY)
-    list(APPEND environment "DISPLAY=:${HEWMARK_TEST_DISPLAY}")
     list(APPEND properties FIXTURES_REQUIRED xserver)
+    set(launcher ${HEWMARK_XVFB} run ${CMAKE_BINARY_DIR} env)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
   endif()
@@ -104,7 +125,7 @@ function(hewmark_tests module)
   endif()
   # The environment reaches the tests through env(1) as their launcher: a list handed to the
   # ENVIRONMENT property does not survive the discovery's layers of list expansion.
-  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR env ${environment})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${launcher} ${environment})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST

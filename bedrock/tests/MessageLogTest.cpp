@@ -181,16 +181,24 @@ TEST_F(MessageLogTest, AnOldLogsFolderThatCannotTakeTheLogKeepsEverythingInTheLo
     {
         GTEST_SKIP() << "no second file system to move across";
     }
-    const fs::path target = otherDevice / m_installation.Root().filename();
-    fs::create_directory(target);
-    fs::create_directory_symlink(target, m_installation / "old_logs");
+    // Removed on every way out of the test, a failed expectation or an exception included.
+    struct OtherDeviceFolder
+    {
+        explicit OtherDeviceFolder(fs::path folder) : path(std::move(folder)) { fs::create_directory(path); }
+        ~OtherDeviceFolder()
+        {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        fs::path path;
+    };
+    const OtherDeviceFolder target(otherDevice / m_installation.Root().filename());
+    fs::create_directory_symlink(target.path, m_installation / "old_logs");
 
     m_installation.WriteFile("kov_log.txt", "earlier run\n");
     Make().Message("this run");
     Destroy();
-    const bool nothingMoved = fs::is_empty(target);
-    fs::remove_all(target);
-    EXPECT_TRUE(nothingMoved);
+    EXPECT_TRUE(fs::is_empty(target.path));
     const auto lines = LogLines();
     ExpectAppendedAfterFailedRotation(lines);
     ExpectHeader(lines, 1);

@@ -9,26 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
-// The mixing function written out independently, every operation modulo 2^64.
-std::uint64_t Mix(std::uint64_t x)
-{
-    const std::uint64_t divisor = x * 995613u + 94553u;
-    const std::uint64_t dividend = x * 121483647u + 551201u;
-    return (divisor == 0 ? dividend : dividend % divisor) * 1232133u - 3321350u;
-}
-
-// What NextSeed returns right after SetSeed(seed) with a seed whose mixes never reach 0.
-std::uint64_t FirstSeedAfter(std::uint64_t seed)
-{
-    std::uint64_t current = Mix(seed);
-    const std::uint64_t state = Mix(seed);
-    current = state ^ (current << 16);
-    return (0 - Mix(state)) ^ (current << 16);
-}
-
 // The one state for which x * 995613 + 94553 wraps to 0 modulo 2^64.
 constexpr std::uint64_t g_zeroDivisor = 6098277594740742035u;
 
@@ -43,41 +27,36 @@ protected:
     ::Test::Registered<Common::STimeProvider, ::Test::FakeTimeProvider> m_clock;
 };
 
-TEST_F(SeedProviderTest, TheReferenceMixGivesTheKnownValues)
-{
-    EXPECT_EQ(Mix(0), 96640262638u);
-    EXPECT_EQ(Mix(1), 1264685096776u);
-    EXPECT_EQ(FirstSeedAfter(1), 12611081982597786077u);
-}
-
+// Reference values worked out from the mixing function and the step, outside this code base.
 TEST_F(SeedProviderTest, ASeedFixesTheSequence)
 {
     std::unique_ptr<Common::SSeedProvider> seeds(Common::ManufactureSeedProvider());
+    const std::uint64_t expected[] = {12611081982597786077u, 15223784524874362603u, 5600678109580786373u};
+
     seeds->SetSeed(1);
-    const auto first = seeds->NextSeed();
-    const auto second = seeds->NextSeed();
-    const auto third = seeds->NextSeed();
-    EXPECT_EQ(first, FirstSeedAfter(1));
-    EXPECT_NE(first, second);
-    EXPECT_NE(second, third);
+    for (const auto value : expected)
+    {
+        EXPECT_EQ(seeds->NextSeed(), value);
+    }
 
     // The clock does not enter a seeded sequence, and the sign is back at +1 for every NextSeed.
     m_clock->Advance(123456789);
     seeds->SetSeed(1);
-    EXPECT_EQ(seeds->NextSeed(), first);
-    EXPECT_EQ(seeds->NextSeed(), second);
-    EXPECT_EQ(seeds->NextSeed(), third);
+    for (const auto value : expected)
+    {
+        EXPECT_EQ(seeds->NextSeed(), value);
+    }
 }
 
 TEST_F(SeedProviderTest, WithoutASeedTheClockIsMixed)
 {
     std::unique_ptr<Common::SSeedProvider> seeds(Common::ManufactureSeedProvider());
-    for (const std::uint64_t now : {1000u, 2000u})
+    const std::pair<std::uint64_t, std::uint64_t> readings[] = {{1000, 9208346188193463320u}, {2000, 9208346188127926320u}};
+    for (const auto& [now, seed] : readings)
     {
         m_clock->SetNow(now);
         seeds->SetSeed(0);
-        const std::uint64_t afterOne = now ^ (Mix(0) << 16);
-        EXPECT_EQ(seeds->NextSeed(), (0 - now) ^ (afterOne << 16)) << now;
+        EXPECT_EQ(seeds->NextSeed(), seed) << now;
     }
 }
 
@@ -85,7 +64,7 @@ TEST_F(SeedProviderTest, TheStateWhoseDivisorWrapsToZeroStillGivesASeed)
 {
     std::unique_ptr<Common::SSeedProvider> seeds(Common::ManufactureSeedProvider());
     seeds->SetSeed(g_zeroDivisor);
-    EXPECT_EQ(seeds->NextSeed(), FirstSeedAfter(g_zeroDivisor));
+    EXPECT_EQ(seeds->NextSeed(), 8508362586714475169u);
 }
 
 TEST(SeedProviderFactory, NeedsTheTimeProviderAndCountsTheFailedCall)

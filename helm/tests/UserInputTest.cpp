@@ -346,26 +346,12 @@ INSTANTIATE_TEST_SUITE_P(Projections, UserInputPan,
                          testing::Values(PanProjection{Vulkan::ProjectionMode::Perspective, 3.0f},
                                          PanProjection{Vulkan::ProjectionMode::Orthographic, 0.0f}));
 
-TEST_F(UserInput, LeftAltMotionTurnsTheRootAndTheAttachedSun)
-{
-    Totem().LightAttached.Write(true);
-    StartPolledAtSpeed();
-    Press(SDLK_LALT);
-    Dispatch();
-
-    SweepCursor(10'000);
-
-    EXPECT_FLOAT_EQ(Root().m_pitch, 20 * 0.0015f);
-    EXPECT_FLOAT_EQ(Root().m_yaw, 10 * 0.0015f);
-    EXPECT_FLOAT_EQ(Sun().m_rotationX, 20 * 0.0015f);
-    EXPECT_FLOAT_EQ(Sun().m_rotationY, 10 * 0.0015f);
-}
-
 struct SunFollowing
 {
     const char* label;
     bool lightAttached;
     float pitchBefore;
+    float pitchAfter;
     float sunX;
     float sunY;
 };
@@ -379,8 +365,9 @@ class UserInputSun : public UserInput, public testing::WithParamInterface<SunFol
 {
 };
 
-// The sun follows only a light that is attached, and only the angles the root really turned by.
-TEST_P(UserInputSun, MouseLookTurnsTheSunOnlyAsFarAsTheRootTurned)
+// Left Alt with the mouse turns the root; the sun follows only a light that is attached, and only
+// by the angles the root really turned.
+TEST_P(UserInputSun, MouseLookTurnsTheRootAndTheSunOnlyAsFarAsTheRootTurned)
 {
     Totem().LightAttached.Write(GetParam().lightAttached);
     StartPolledAtSpeed();
@@ -390,6 +377,7 @@ TEST_P(UserInputSun, MouseLookTurnsTheSunOnlyAsFarAsTheRootTurned)
 
     SweepCursor(10'000);
 
+    EXPECT_FLOAT_EQ(Root().m_pitch, GetParam().pitchAfter);
     EXPECT_FLOAT_EQ(Root().m_yaw, 10 * 0.0015f);
     EXPECT_FLOAT_EQ(Sun().m_rotationX, GetParam().sunX);
     EXPECT_FLOAT_EQ(Sun().m_rotationY, GetParam().sunY);
@@ -397,8 +385,10 @@ TEST_P(UserInputSun, MouseLookTurnsTheSunOnlyAsFarAsTheRootTurned)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserInputSun,
-    testing::Values(SunFollowing{"LightDetached", false, 0.0f, 0.0f, 0.0f},
-                    SunFollowing{"PitchAtItsLimit", true, ::Test::FakeRootPositioner::PitchLimit, 0.0f, 10 * 0.0015f}),
+    testing::Values(SunFollowing{"LightAttached", true, 0.0f, 20 * 0.0015f, 20 * 0.0015f, 10 * 0.0015f},
+                    SunFollowing{"LightDetached", false, 0.0f, 20 * 0.0015f, 0.0f, 0.0f},
+                    SunFollowing{"PitchAtItsLimit", true, ::Test::FakeRootPositioner::PitchLimit,
+                                 ::Test::FakeRootPositioner::PitchLimit, 0.0f, 10 * 0.0015f}),
     [](const testing::TestParamInfo<SunFollowing>& info) { return info.param.label; });
 
 TEST_F(UserInput, ApertureLookTurnsTheApertureAgainstTheMotionUnderItsOwnModes)

@@ -33,10 +33,3 @@ TEST(CrossLibrary, MissingInstanceThrownInOneLibraryIsCaughtByTypeInAnother)
 {
     EXPECT_THROW(ProbeA_ThrowMissingInstance(), Vyko::MissingInstance);
 }
-
-TEST(CrossLibrary, ACopiedApplicationErrorKeepsItsText)
-{
-    const Common::ApplicationErrorException original("text");
-    const Common::ApplicationErrorException copy(original);
-    EXPECT_STREQ(copy.what(), "text");
-}

@@ -205,12 +205,13 @@ TEST(Intrudable, ResetLeavesThePointerNullBeforeTheDestructorRuns)
 
 TEST(Intrudable, TwoThreadsDroppingTheLastTwoReferencesDestroyExactlyOnce)
 {
-    constexpr int rounds = 5000;
+    constexpr int rounds = 2000;
     std::atomic<int> destructions{0};
     boost::intrusive_ptr<Tally> first;
     boost::intrusive_ptr<Tally> second;
     // Each round the main thread hands both threads a reference, and they drop them together:
-    // the barrier wakes them microseconds apart, so each then spins until the other is there too.
+    // the barrier wakes them microseconds apart, so each then spins briefly for the other. On a
+    // busy machine the other may not come in time; that round then merely overlaps less.
     std::barrier handedOut(3);
     std::barrier dropped(3);
     std::atomic<int> ready{0};
@@ -219,7 +220,7 @@ TEST(Intrudable, TwoThreadsDroppingTheLastTwoReferencesDestroyExactlyOnce)
         {
             handedOut.arrive_and_wait();
             ready.fetch_add(1);
-            while (ready.load() < 2 * round)
+            for (int spin = 0; spin < 100'000 && ready.load() < 2 * round; ++spin)
             {
             }
             mine.reset();

@@ -194,11 +194,11 @@ TEST(SharedPath, QueriesOfFilesFoldersAndMissingPathsNeverRaise)
     std::filesystem::create_directory(tree / "models");
     std::filesystem::create_symlink(tree / "loop", tree / "loop");
     // Paths the file system cannot look up answer like missing ones: none of the questions raises.
-    const std::string tooLong = std::string(300, 'a') + ".txt";
+    const std::string tooLong(300, 'a');
 
     struct Case
     {
-        std::string name;
+        const char* name;
         bool exists, isFile, isDirectory;
         const char* fileName;
         const char* extension;
@@ -209,7 +209,7 @@ TEST(SharedPath, QueriesOfFilesFoldersAndMissingPathsNeverRaise)
         {"models", true, false, true, "models", ""},
         {"missing.txt", false, false, false, "", ""},
         {"loop", false, false, false, "", ""},
-        {tooLong, false, false, false, "", ""},
+        {tooLong.c_str(), false, false, false, "", ""},
     };
     for (const auto& c : cases)
     {

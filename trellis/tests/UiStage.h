@@ -19,6 +19,7 @@
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
 #include <testsupport/ResidentVulkanDriver.h>
+#include <testsupport/WorldPictures.h>
 #include <trellis/Rectangular.h>
 #include <trellis/UiKeys.h>
 #include <trellis/Widget.h>
@@ -82,15 +83,8 @@ struct Area
 // How many pixels of the area lie within tolerance of the colour.
 inline int CountNear(const Tools::IPixelArray& picture, const Area& area, const Common::Rgb& color, int tolerance)
 {
-    int count = 0;
-    for (int y = area.m_y; y < area.m_y + area.m_height; ++y)
-    {
-        for (int x = area.m_x; x < area.m_x + area.m_width; ++x)
-        {
-            count += IsNear(picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y)), color, tolerance);
-        }
-    }
-    return count;
+    const ::Test::PixelBox box{{area.m_x, area.m_y}, {area.m_x + area.m_width, area.m_y + area.m_height}};
+    return ::Test::CountPixels(picture, box, [&](const Tools::Color& pixel) { return IsNear(pixel, color, tolerance); });
 }
 
 // The pixels inside a text's rectangle near the foreground colour; the thin strokes of small

@@ -1,0 +1,167 @@
+// The main of every test program. Each test case needs a process of its own, because the
+// factories refuse a second call for the life of a process. ctest already starts one process per
+// case; a program started by hand with several cases selected runs each of them in a child
+// process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+// gtest's pattern rule: "*" any run of characters, "?" any one character.
+bool Matches(std::string_view pattern, std::string_view name)
+{
+    if (pattern.empty())
+    {
+        return name.empty();
+    }
+    if (pattern.front() == '*')
+    {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip)
+        {
+            if (Matches(pattern.substr(1), name.substr(skip)))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           Matches(pattern.substr(1), name.substr(1));
+}
+
+bool MatchesAny(std::string_view patterns, std::string_view name)
+{
+    while (true)
+    {
+        const auto end = patterns.find(':');
+        if (Matches(patterns.substr(0, end), name))
+        {
+            return true;
+        }
+        if (end == std::string_view::npos)
+        {
+            return false;
+        }
+        patterns.remove_prefix(end + 1);
+    }
+}
+
+// The filter's rule: positive patterns, then optionally "-" and negative ones.
+bool Selected(const std::string& filter, const std::string& name)
+{
+    const auto dash = filter.find('-');
+    const std::string positive = dash == std::string::npos ? filter : filter.substr(0, dash);
+    const std::string negative = dash == std::string::npos ? std::string() : filter.substr(dash + 1);
+    return MatchesAny(positive.empty() ? "*" : positive, name) && (negative.empty() || !MatchesAny(negative, name));
+}
+
+std::vector<std::string> SelectedTests()
+{
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const bool withDisabled = GTEST_FLAG_GET(also_run_disabled_tests);
+    std::vector<std::string> names;
+    const auto& unit = *testing::UnitTest::GetInstance();
+    for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex)
+    {
+        const auto& suite = *unit.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex)
+        {
+            const std::string test = suite.GetTestInfo(testIndex)->name();
+            const std::string name = std::string(suite.name()) + "." + test;
+            const bool disabled = name.rfind("DISABLED_", 0) == 0 || test.rfind("DISABLED_", 0) == 0;
+            if ((withDisabled || !disabled) && Selected(filter, name))
+            {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments)
+{
+    for (const auto& argument : arguments)
+    {
+        if (argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?")
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The child gets the caller's arguments, but only its own test and no flags that would run it
+// several times or write one report over another.
+std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test)
+{
+    std::vector<std::string> child{arguments.front(), "--gtest_filter=" + test};
+    for (std::size_t index = 1; index < arguments.size(); ++index)
+    {
+        const auto& argument = arguments[index];
+        const bool dropped = argument.rfind("--gtest_filter", 0) == 0 || argument.rfind("--gtest_repeat", 0) == 0 ||
+                             argument.rfind("--gtest_shuffle", 0) == 0 || argument.rfind("--gtest_output", 0) == 0;
+        if (!dropped)
+        {
+            child.push_back(argument);
+        }
+    }
+    return child;
+}
+
+// True when the test passed in its own process.
+bool RunInChild(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::cout.flush();
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+    {
+        return false;
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv, argv + argc);
+    testing::InitGoogleMock(&argc, argv);
+    const auto tests = SelectedTests();
+    if (tests.size() <= 1 || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    {
+        return RUN_ALL_TESTS();
+    }
+
+    std::vector<std::string> failed;
+    for (const auto& test : tests)
+    {
+        if (!RunInChild(ChildArguments(arguments, test)))
+        {
+            failed.push_back(test);
+        }
+    }
+    std::cout << "\n[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
+              << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
+    for (const auto& test : failed)
+    {
+        std::cout << "[  FAILED  ] " << test << "\n";
+    }
+    return failed.empty() ? 0 : 1;
+}
