@@ -30,14 +30,21 @@ VkAttachmentDescription ScreenColorAttachment()
     return color;
 }
 
-// Not numeric order.
+// The order the contexts are made in, neither numeric nor draw order; the map walks them in draw
+// order whatever it was.
 constexpr RenderedContentKind creationOrder[] = {
-    RenderedContentKind::SkyBox,           RenderedContentKind::Lines,
-    RenderedContentKind::Triangles,        RenderedContentKind::TrianglesTranslucent,
-    RenderedContentKind::TrianglesPaletted, RenderedContentKind::Billboard,
-    RenderedContentKind::Particle,         RenderedContentKind::OverlayTriangles,
-    RenderedContentKind::OverlayLines,     RenderedContentKind::OverlayText,
-    RenderedContentKind::OverlayTexturedTriangles, RenderedContentKind::OverlayCursor,
+    RenderedContentKind::SkyBox,
+    RenderedContentKind::Lines,
+    RenderedContentKind::Triangles,
+    RenderedContentKind::TrianglesTranslucent,
+    RenderedContentKind::TrianglesPaletted,
+    RenderedContentKind::Billboard,
+    RenderedContentKind::Particle,
+    RenderedContentKind::OverlayTriangles,
+    RenderedContentKind::OverlayLines,
+    RenderedContentKind::OverlayText,
+    RenderedContentKind::OverlayTexturedTriangles,
+    RenderedContentKind::OverlayCursor,
     RenderedContentKind::Null,
 };
 } // namespace

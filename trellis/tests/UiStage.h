@@ -19,6 +19,7 @@
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
 #include <testsupport/ResidentVulkanDriver.h>
+#include <testsupport/WorldPictures.h>
 #include <trellis/Rectangular.h>
 #include <trellis/UiKeys.h>
 #include <trellis/Widget.h>
@@ -27,20 +28,21 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace UiTest
 {
-// The colours of the configuration's defaults, the stage's widgets are drawn in.
+// The configuration's default colours, in which the stage's widgets are drawn.
 namespace Default
 {
-constexpr Common::Rgb BaseColor{60, 120, 180};             // "Ui/BaseColor"
-constexpr Common::Rgb NormalSecondaryColor{30, 60, 90};    // "Ui/NormalSecondaryColor"
-constexpr Common::Rgb DisabledColor{60, 60, 60};           // "Ui/DisabledColor"
-constexpr Common::Rgb ElevatedColor{180, 120, 60};         // "Ui/ElevatedColor"
-constexpr Common::Rgb BackgroundColor{15, 30, 45};         // "Ui/BackgroundColor"
-constexpr Common::Rgb Foreground{250, 250, 250};           // "Ui/Font/Foreground"
+constexpr Common::Rgb BaseColor{60, 120, 180};          // "Ui/BaseColor"
+constexpr Common::Rgb NormalSecondaryColor{30, 60, 90}; // "Ui/NormalSecondaryColor"
+constexpr Common::Rgb DisabledColor{60, 60, 60};        // "Ui/DisabledColor"
+constexpr Common::Rgb ElevatedColor{180, 120, 60};      // "Ui/ElevatedColor"
+constexpr Common::Rgb BackgroundColor{15, 30, 45};      // "Ui/BackgroundColor"
+constexpr Common::Rgb Foreground{250, 250, 250};        // "Ui/Font/Foreground"
 } // namespace Default
 
 // Pixels within tolerance of a colour, for reading pictures back: colours pass through the sRGB
@@ -82,15 +84,8 @@ struct Area
 // How many pixels of the area lie within tolerance of the colour.
 inline int CountNear(const Tools::IPixelArray& picture, const Area& area, const Common::Rgb& color, int tolerance)
 {
-    int count = 0;
-    for (int y = area.m_y; y < area.m_y + area.m_height; ++y)
-    {
-        for (int x = area.m_x; x < area.m_x + area.m_width; ++x)
-        {
-            count += IsNear(picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y)), color, tolerance);
-        }
-    }
-    return count;
+    const ::Test::PixelBox box{{area.m_x, area.m_y}, {area.m_x + area.m_width, area.m_y + area.m_height}};
+    return ::Test::CountPixels(picture, box, [&](const Tools::Color& pixel) { return IsNear(pixel, color, tolerance); });
 }
 
 // The pixels inside a text's rectangle near the foreground colour; the thin strokes of small
@@ -146,9 +141,10 @@ protected:
         return *m_picture;
     }
 
-    // Whether the picture shows the icon's file at the position: every texel whose neighbours in
-    // the file share its colour (the sampler may blend a texel with them) within a small
-    // tolerance, so an icon tinted or shifted fails. An icon too busy to compare fails as well.
+    // Whether the picture shows the icon's file at its own size at the position: every texel
+    // whose neighbours in the file share its colour (the sampler may blend a texel with them)
+    // within a small tolerance, so an icon tinted or shifted fails. An icon too busy to compare
+    // fails as well.
     ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at)
     {
         const Tools::IconInfo info = m_tools->GetIconInfo(id);

@@ -65,9 +65,18 @@ TEST_F(HeadlessEngine, ContextsAreMadeForEveryKindAndWalkedInDrawOrder)
         walked.push_back(kind);
         EXPECT_EQ(context->GetContentKind(), kind);
     }
-    const std::vector<Kind> drawOrder{Kind::SkyBox,    Kind::OverlayTriangles,       Kind::OverlayLines, Kind::OverlayTexturedTriangles,
-                                      Kind::Lines,     Kind::Triangles,              Kind::TrianglesPaletted, Kind::Billboard,
-                                      Kind::Particle,  Kind::TrianglesTranslucent,   Kind::OverlayText, Kind::OverlayCursor,
+    const std::vector<Kind> drawOrder{Kind::SkyBox,
+                                      Kind::OverlayTriangles,
+                                      Kind::OverlayLines,
+                                      Kind::OverlayTexturedTriangles,
+                                      Kind::Lines,
+                                      Kind::Triangles,
+                                      Kind::TrianglesPaletted,
+                                      Kind::Billboard,
+                                      Kind::Particle,
+                                      Kind::TrianglesTranslucent,
+                                      Kind::OverlayText,
+                                      Kind::OverlayCursor,
                                       Kind::Null};
     EXPECT_EQ(walked, drawOrder);
 }

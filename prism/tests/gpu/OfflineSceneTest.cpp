@@ -7,6 +7,7 @@
 #include <prism/Matrix4x4.h>
 #include <testsupport/HeadlessRenderer.h>
 #include <testsupport/SolidBox.h>
+#include <testsupport/WorldPictures.h>
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,8 @@ protected:
     // The pixel the camera shows a world point on.
     std::pair<int, int> OnPicture(const World& world)
     {
-        Vulkan::Matrix4x4 clipFromWorld;
-        Vulkan::Multiply(Camera().GetProjectionMatrix(), Camera().GetPositioner()->GetViewMatrix(), clipFromWorld);
-        const World clip = Vulkan::Apply(clipFromWorld, world);
-        return {static_cast<int>(std::floor((clip.m_x / clip.m_w + 1.0f) * 0.5f * width)),
-                static_cast<int>(std::floor((clip.m_y / clip.m_w + 1.0f) * 0.5f * height))};
+        const auto pixel = ::Test::PixelOf(m_stage.Renderer(), {world.m_x, world.m_y, world.m_z}, width, height);
+        return {pixel.m_x, pixel.m_y};
     }
 
     static Color At(const Tools::IPixelArray& pixels, std::pair<int, int> pixel)
@@ -207,14 +205,13 @@ TEST_F(OfflineScene, TheSpriteMakersKindsLeaveOutTheGridAndTheOverlays)
     EXPECT_FALSE(AnyNear(*pixels, OnPicture(onLine), 1, [](const Color& c) { return Near(c, gridColor, 2); }));
     ExpectArrowColours(*pixels, [this](const World& world) { return OnPicture(world); });
 
-    // For people: the scene from four sides, side by side.
-    const auto contact =
-        Vyko::Singleton<Tools::Content::STools>::Instance()->CreatePixelArray({4 * width, height}, clearColor);
+    // For people: the scene from four sides.
+    std::vector<boost::intrusive_ptr<Tools::IPixelArray>> views;
     for (int view = 0; view < 4; ++view)
     {
-        contact->DrawPixelArray(view * width, 0, m_stage.Renderer().RunOfflineFrame({width, height}, {Kind::Triangles, Kind::Lines}));
+        views.push_back(m_stage.Renderer().RunOfflineFrame({width, height}, {Kind::Triangles, Kind::Lines}));
         Camera().GetPositioner()->GetRootPositioner()->AddYaw(1.5707964f);
     }
-    ::Test::HeadlessRenderer::SavePicture(*contact, "prism", "OfflineScene.Contact");
+    ::Test::HeadlessRenderer::SavePicture(*::Test::ContactSheet(m_stage.AssetTools(), views), "prism", "OfflineScene.Contact");
 }
 } // namespace

@@ -18,6 +18,7 @@
 #include <testsupport/ResidentVulkanDriver.h>
 #include <testsupport/ScreenCapture.h>
 #include <testsupport/TempInstallation.h>
+#include <testsupport/WorldPictures.h>
 
 #include <gtest/gtest.h>
 
@@ -236,14 +237,10 @@ TEST_F(OnScreenEngine, RepeatedResizesLeaveTheLiveCountsFlat)
     EXPECT_EQ(Memory(), *first);
 }
 // Where the current camera shows a world point on the window, in pixels.
-std::pair<int, int> OnScreen(SPrism& renderer, const Vyko::four_dimensional_coordinate<float>& world, int width, int height)
+std::pair<int, int> OnScreen(SPrism& renderer, const Vyko::three_dimensional_coordinate<float>& world, int width, int height)
 {
-    ICamera& camera = *renderer.GetStudio()->GetCamera(0);
-    Matrix4x4 clipFromWorld;
-    Multiply(camera.GetProjectionMatrix(), camera.GetPositioner()->GetViewMatrix(), clipFromWorld);
-    const auto clip = Apply(clipFromWorld, world);
-    return {static_cast<int>((clip.m_x / clip.m_w + 1.0f) * 0.5f * static_cast<float>(width)),
-            static_cast<int>((clip.m_y / clip.m_w + 1.0f) * 0.5f * static_cast<float>(height))};
+    const auto pixel = ::Test::PixelOf(renderer, world, width, height);
+    return {pixel.m_x, pixel.m_y};
 }
 
 using Pixel = std::array<std::uint8_t, 3>;
@@ -297,7 +294,7 @@ TEST_F(OnScreenEngine, TheCoordinateArrowsAndTheSunsArrowReachTheScreenOverTheCl
     picture.Save("prism", "OnScreenEngine.Arrows");
     EXPECT_EQ(picture.At(1, 1), (Pixel{170, 124, 124}));
     // Along each arrow, well inside its length of 5.
-    const Vyko::four_dimensional_coordinate<float> alongArrows[] = {{3.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 3.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 3.0f, 1.0f}};
+    const Vyko::three_dimensional_coordinate<float> alongArrows[] = {{3.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, {0.0f, 0.0f, 3.0f}};
     for (std::size_t axis = 0; axis < 3; ++axis)
     {
         const auto pixel = OnScreen(*m_renderer, alongArrows[axis], picture.width, picture.height);

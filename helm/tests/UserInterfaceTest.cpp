@@ -1,0 +1,404 @@
+// The user interface in the program's window: the services as the host makes them, SDL events
+// pushed into the real input collector, and frames run by the host's frame function on the test
+// run's X server with the validation layer on.
+#include "host/Environment.h"
+#include "host/Frame.h"
+
+#include <artkit/PixelArray.h>
+#include <bedrock/MessageTotem.h>
+#include <portal/InputCollector.h>
+#include <prism/Prism.h>
+#include <testsupport/FakeMessageLog.h>
+#include <testsupport/Registered.h>
+#include <testsupport/SdlEvents.h>
+#include <testsupport/TempInstallation.h>
+#include <trellis/Cursor.h>
+#include <trellis/TextPanel.h>
+#include <trellis/UiFactory.h>
+#include <trellis/WindowManager.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The input collector dispatches at its poll rate on the real clock, so steps are spaced in time
+// rather than counted in frames.
+constexpr milliseconds StepSpacing{60};
+
+class UserInterface : public testing::Test
+{
+protected:
+    UserInterface()
+    {
+        m_installation.CopyInstalledContent("fonts");
+        m_installation.CopyInstalledContent("ui_icons");
+        m_installation.CopyInstalledContent("shaders/compiled");
+        m_installation.CopyInstalledContent("palettes");
+        m_installation.Enter();
+        m_environment = std::make_unique<Core::Environment>();
+        Windows().SetFrameFunction([this] { return Frame(); });
+        // The first frames start the input dispatch and let the new window settle; input pushed
+        // before them can be lost.
+        RunFor(4 * StepSpacing);
+    }
+    ~UserInterface() override { m_environment.reset(); }
+
+    static Ui::SWindowManager& Windows() { return *Vyko::Singleton<Ui::SWindowManager>::Instance(); }
+    static Ui::SUiFactory& Factory() { return *Vyko::Singleton<Ui::SUiFactory>::Instance(); }
+    static Vulkan::SPrism& Renderer() { return *Vyko::Singleton<Vulkan::SPrism>::Instance(); }
+
+    // The host's frame, after the next scripted step once its time has come.
+    bool Frame()
+    {
+        if (!m_steps.empty() && Clock::now() - m_lastStep >= StepSpacing)
+        {
+            const auto step = std::move(m_steps.front());
+            m_steps.pop_front();
+            m_lastStep = Clock::now();
+            step();
+        }
+        return Core::RunFrame(m_frame);
+    }
+    void RunFor(milliseconds span)
+    {
+        const auto end = Clock::now() + span;
+        while (Clock::now() < end)
+        {
+            Frame();
+        }
+    }
+    // Runs frames until every scripted step has run and been dispatched.
+    void RunScript()
+    {
+        while (!m_steps.empty())
+        {
+            Frame();
+        }
+        RunFor(StepSpacing);
+    }
+    void Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
+    void Push(SDL_Event event) { Then([event] { ::Test::SendEvent(event); }); }
+    void Click(int x, int y)
+    {
+        Push(::Test::MouseMotionEvent(x, y));
+        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
+        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
+    }
+    void Drag(int fromX, int fromY, int toX, int toY)
+    {
+        Push(::Test::MouseMotionEvent(fromX, fromY));
+        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
+        Push(::Test::MouseMotionEvent((fromX + toX) / 2, (fromY + toY) / 2));
+        Push(::Test::MouseMotionEvent(toX, toY));
+        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
+    }
+    void Key(SDL_Keycode key)
+    {
+        Push(::Test::KeyEvent(key, true));
+        Push(::Test::KeyEvent(key, false));
+    }
+
+    static boost::intrusive_ptr<Ui::IButton> Button(const std::string& name, Ui::ButtonKind kind,
+                                                    Window::Key shortcut = Window::Key::Other)
+    {
+        return Factory().CreateButton({name, {2, 2}, Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, kind, 0,
+                                       shortcut, {}},
+                                      {});
+    }
+    // A shown window at the point, registered in layer 0, with the contents at their offsets.
+    static boost::intrusive_ptr<Ui::ITitledWindow> ShownWindow(
+        const std::string& name, const Ui::Pixels& at,
+        const std::vector<std::pair<boost::intrusive_ptr<Ui::IWidget>, Ui::Pixels>>& contents)
+    {
+        auto window = Factory().CreateTitledWindow({name, {14, 10}, {0, 0}, L"Tool", 0, 0});
+        window->SetPosition(at);
+        for (const auto& [content, offset] : contents)
+        {
+            window->AddContent(content);
+            dynamic_cast<Ui::IRectangular&>(*content).SetPosition({static_cast<unsigned short>(at.m_x + offset.m_x),
+                                                                    static_cast<unsigned short>(at.m_y + offset.m_y)});
+        }
+        window->Show();
+        Windows().Show(window, 0);
+        return window;
+    }
+    static boost::intrusive_ptr<Ui::IUiLink> Counting(boost::intrusive_ptr<Ui::IUiLink> link, int& count)
+    {
+        link->SetCallback([&count](std::uint64_t) { ++count; });
+        return link;
+    }
+    // The user interface as the renderer draws it, into build/screenshots/trellis/.
+    boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
+    {
+        using Kind = Vulkan::RenderedContentKind;
+        const auto size = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+        auto pixels = Renderer().RunOfflineFrame(
+            size, {Kind::OverlayTriangles, Kind::OverlayLines, Kind::OverlayTexturedTriangles, Kind::OverlayText,
+                   Kind::OverlayCursor});
+        if (pixels)
+        {
+            const auto folder = ::Test::BuildFolder() / "screenshots" / "trellis";
+            std::filesystem::create_directories(folder);
+            pixels->SaveAsPng((folder / (name + ".png")).string());
+        }
+        return pixels;
+    }
+
+    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
+    ::Test::TempInstallation m_installation;
+    std::unique_ptr<Core::Environment> m_environment;
+    Core::FrameState m_frame;
+    std::deque<std::function<void()>> m_steps;
+    Clock::time_point m_lastStep = Clock::now();
+};
+
+TEST_F(UserInterface, AClickOnAPushButtonRunsItsLinkOnceAndTheButtonReleasesItself)
+{
+    const auto button = Button("Tool/Push", Ui::ButtonKind::Push);
+    const auto window = ShownWindow("Tool", {100, 100}, {{button, {32, 64}}});
+    int presses = 0;
+    const auto link = Counting(button->OnPressed(), presses);
+
+    Click(148, 180);
+    while (presses == 0 || !m_steps.empty())
+    {
+        Frame();
+        if (presses == 1)
+        {
+            EXPECT_FALSE(button->IsReleased());
+            break;
+        }
+    }
+    RunFor(milliseconds(400));
+
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(button->IsReleased());
+}
+
+// While the dialog's loop runs, the button beneath never hears a click and neither does the
+// editor behind the user interface; Return closes the dialog through its OK link.
+TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
+{
+    const auto beneathButton = Button("Beneath/Push", Ui::ButtonKind::Push);
+    const auto beneath = ShownWindow("Beneath", {20, 20}, {{beneathButton, {32, 64}}});
+    int beneathPresses = 0;
+    const auto beneathLink = Counting(beneathButton->OnPressed(), beneathPresses);
+    int editorPresses = 0;
+    const auto editor = Vyko::Singleton<Window::SInputCollector>::Instance()->CreateButtonReactor(Window::Button::Left, 200);
+    editor->SetPressCallback([&editorPresses](unsigned int, const Window::ModeSet&) {
+        ++editorPresses;
+        return true;
+    });
+
+    const auto ok = Button("Dialog/OK", Ui::ButtonKind::Confirm, Window::Key::Return);
+    const auto cancel = Button("Dialog/Cancel", Ui::ButtonKind::Cancel);
+    auto dialog = Factory().CreateTitledWindow({"Dialog", {12, 8}, {0, 0}, L"Dialog", 0, 0});
+    dialog->AddContent(ok);
+    dialog->AddContent(cancel);
+    int confirmed = 0;
+    const auto okLink = ok->OnPressed();
+    okLink->SetCallback([&](std::uint64_t) {
+        ++confirmed;
+        Windows().Close(dialog->GetId());
+    });
+
+    Then([&] {
+        // Placed once the loop has centred the dialog.
+        const auto at = dialog->GetPosition();
+        ok->SetPosition({static_cast<unsigned short>(at.m_x + 16), static_cast<unsigned short>(at.m_y + 64)});
+        cancel->SetPosition({static_cast<unsigned short>(at.m_x + 80), static_cast<unsigned short>(at.m_y + 64)});
+    });
+    Click(68, 100);
+    Then([this] { Picture("modal_dialog"); });
+    Key(SDLK_RETURN);
+    Windows().ShowModal(dialog, 0);
+
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(beneathPresses, 0);
+    EXPECT_EQ(editorPresses, 0);
+    EXPECT_FALSE(Windows().HasWindow(dialog->GetId()));
+
+    Click(68, 100);
+    RunScript();
+    EXPECT_EQ(beneathPresses, 1);
+}
+
+TEST_F(UserInterface, DraggingTheTitleBarMovesTheWindowAndTheFrameMarksTheButtonUnderThePointer)
+{
+    const auto button = Button("Tool/Push", Ui::ButtonKind::Push);
+    const auto window = ShownWindow("Tool", {100, 100}, {{button, {32, 64}}});
+    Then([this] { Picture("window_before_drag"); });
+    Drag(160, 110, 200, 150);
+    Push(::Test::MouseMotionEvent(190, 230));
+    RunScript();
+    const auto picture = Picture("window_after_drag");
+
+    EXPECT_EQ(window->GetPosition(), (Ui::Pixels{140, 140}));
+    EXPECT_EQ(button->GetPosition(), (Ui::Pixels{172, 204}));
+    // The selection frame's left edge, in "Ui/SelectionFrameColor".
+    ASSERT_NE(picture, nullptr);
+    const auto edge = picture->GetPixel(172, 212);
+    EXPECT_NEAR(edge.m_x, 75, 3);
+    EXPECT_NEAR(edge.m_y, 200, 3);
+    EXPECT_NEAR(edge.m_z, 75, 3);
+}
+
+TEST_F(UserInterface, TheBackQuoteKeyShowsAndHidesTheDebugPanelWhichReportsTheFrameRate)
+{
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->GetPosition(), (Ui::Pixels{0, static_cast<unsigned short>(drawable.m_y - panel->GetSize().m_y)}));
+
+    RunFor(milliseconds(1200));
+    Ui::ITextPanel* text = nullptr;
+    for (Ui::IWidget* part : panel->GetChildren())
+    {
+        text = text ? text : dynamic_cast<Ui::ITextPanel*>(part);
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLine(0)->GetText().rfind(L"Frame rate: ", 0), 0u);
+    Picture("program_with_debug_panel");
+
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    EXPECT_FALSE(panel->IsShown());
+}
+TEST_F(UserInterface, AClickedEditBoxTakesTheFocusAndTheTypedText)
+{
+    const auto box = Factory().CreateEditBox({"Tool/Name", {8, 2}, 20, Ui::AnyTextInput, 0});
+    const auto window = ShownWindow("Tool", {100, 100}, {{box, {16, 48}}});
+
+    Click(130, 160);
+    Push(::Test::TextEvent("Zo\xC3\xAB \xC3\x9F"));
+    Push(::Test::KeyEvent(SDLK_BACKSPACE, true));
+    Push(::Test::KeyEvent(SDLK_BACKSPACE, false));
+    RunScript();
+    const auto picture = Picture("focused_edit_box");
+
+    EXPECT_TRUE(box->HasFocus());
+    EXPECT_EQ(box->GetText(), L"Zo\u00EB ");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    // The focus frame's left edge, in "Ui/FocusFrameColor".
+    ASSERT_NE(picture, nullptr);
+    const auto edge = picture->GetPixel(116, 164);
+    EXPECT_NEAR(edge.m_x, 200, 3);
+    EXPECT_NEAR(edge.m_y, 75, 3);
+    EXPECT_NEAR(edge.m_z, 75, 3);
+
+    Click(600, 500);
+    RunScript();
+    EXPECT_FALSE(box->HasFocus());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// The menu's owner shows the pop-up through the window manager and closes it when an option is
+// chosen.
+TEST_F(UserInterface, AMenuBarOptionOpensAPopUpWhoseOptionFiresAndClosesIt)
+{
+    const auto menuBar = Factory().CreateMenuBar(
+        {{{Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, Ui::ButtonKind::Push, Window::Key::Other, {}}},
+         {},
+         {2, 2},
+         "Menu",
+         0});
+    menuBar->SetPosition({0, 0});
+    menuBar->Show();
+    Windows().Show(menuBar, 2);
+    const auto popUp = Factory().CreatePopUpMenu({"Menu/PopUp", {L"Open", L"Save"}, {}, {6, 2}, 0});
+    const auto open = menuBar->GetOptions()[0]->OnPressed();
+    open->SetCallback([&](std::uint64_t) {
+        popUp->SetPosition({0, 32});
+        popUp->Show();
+        Windows().Show(popUp, 2);
+    });
+    int saved = 0;
+    const auto save = popUp->GetOptions()[1]->OnPressed();
+    save->SetCallback([&](std::uint64_t) {
+        ++saved;
+        Windows().Close(popUp->GetId());
+    });
+
+    Click(16, 16);
+    RunScript();
+    ASSERT_TRUE(popUp->IsShown());
+    EXPECT_TRUE(Windows().HasWindow(popUp->GetId()));
+
+    Click(48, 80);
+    RunScript();
+    Windows().ReleaseClosed();
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(popUp->IsClosed());
+    EXPECT_FALSE(Windows().HasWindow(popUp->GetId()));
+}
+// The pan reads the cursor's position; a drag that starts on a window is the window's alone.
+TEST_F(UserInterface, ADragOverTheViewPansTheCameraAndADragOfTheDebugPanelOnlyMovesThePanel)
+{
+    const auto view = [] { return Renderer().GetStudio()->GetCamera(0)->GetPositioner()->GetViewMatrix(); };
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto panelAt = panel->GetPosition();
+
+    auto before = view();
+    Drag(500, 300, 560, 340);
+    RunScript();
+    EXPECT_NE(view(), before);
+
+    before = view();
+    Drag(panelAt.m_x + 100, panelAt.m_y + 10, panelAt.m_x + 150, panelAt.m_y - 30);
+    RunScript();
+    EXPECT_EQ(view(), before);
+    EXPECT_EQ(panel->GetPosition(), (Ui::Pixels{static_cast<unsigned short>(panelAt.m_x + 50),
+                                                static_cast<unsigned short>(panelAt.m_y - 40)}));
+}
+
+TEST_F(UserInterface, TheDebugPanelsCloseButtonHidesItAndTheBackQuoteKeyShowsItAgain)
+{
+    const auto panel = Factory().GetDebugPanel();
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    const auto at = panel->GetPosition();
+
+    Click(at.m_x + 16, at.m_y + 16);
+    RunScript();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(Windows().HasWindow(panel->GetId()));
+
+    Key(SDLK_BACKQUOTE);
+    RunScript();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(Windows().HasWindow(panel->GetId()));
+}
+TEST_F(UserInterface, DraggingAScrollHandleAlongItsBarScrollsIt)
+{
+    const auto bar = Factory().CreateVerticalScrollBar({"Tool/Scroll", {2, 10}, 20, 0});
+    const auto window = ShownWindow("Tool", {100, 100}, {{bar, {16, 40}}});
+    Ui::IButton* handle = nullptr;
+    for (Ui::IWidget* part : bar->GetChildren())
+    {
+        auto* button = dynamic_cast<Ui::IButton*>(part);
+        handle = button && button->GetKind() == Ui::ButtonKind::ScrollHandle ? button : handle;
+    }
+    ASSERT_NE(handle, nullptr);
+    const auto at = handle->GetPosition();
+
+    Drag(at.m_x + 8, at.m_y + 8, at.m_x + 8, at.m_y + 68);
+    RunScript();
+
+    EXPECT_GT(bar->GetScrollPosition(), 0u);
+    EXPECT_TRUE(handle->IsReleased());
+    EXPECT_EQ(window->GetPosition(), (Ui::Pixels{100, 100}));
+}
+} // namespace
