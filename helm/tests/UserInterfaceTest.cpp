@@ -8,10 +8,9 @@
 #include <bedrock/MessageTotem.h>
 #include <portal/InputCollector.h>
 #include <prism/Prism.h>
-#include <testsupport/FakeMessageLog.h>
-#include <testsupport/Registered.h>
+#include <testsupport/InstalledProgram.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/SdlEvents.h>
-#include <testsupport/TempInstallation.h>
 #include <trellis/Cursor.h>
 #include <trellis/TextPanel.h>
 #include <trellis/UiFactory.h>
@@ -19,11 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <limits>
+#include <utility>
 
 namespace
 {
@@ -39,18 +39,11 @@ class UserInterface : public testing::Test
 protected:
     UserInterface()
     {
-        m_installation.CopyInstalledContent("fonts");
-        m_installation.CopyInstalledContent("ui_icons");
-        m_installation.CopyInstalledContent("shaders/compiled");
-        m_installation.CopyInstalledContent("palettes");
-        m_installation.Enter();
-        m_environment = std::make_unique<Core::Environment>();
         Windows().SetFrameFunction([this] { return Frame(); });
         // The first frames start the input dispatch and let the new window settle; input pushed
         // before them can be lost.
         RunFor(4 * StepSpacing);
     }
-    ~UserInterface() override { m_environment.reset(); }
 
     static Ui::SWindowManager& Windows() { return *Vyko::Singleton<Ui::SWindowManager>::Instance(); }
     static Ui::SUiFactory& Factory() { return *Vyko::Singleton<Ui::SUiFactory>::Instance(); }
@@ -137,25 +130,89 @@ protected:
         return link;
     }
     // The user interface as the renderer draws it, into build/screenshots/trellis/.
-    boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
+    static boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
     {
-        using Kind = Vulkan::RenderedContentKind;
-        const auto size = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
-        auto pixels = Renderer().RunOfflineFrame(
-            size, {Kind::OverlayTriangles, Kind::OverlayLines, Kind::OverlayTexturedTriangles, Kind::OverlayText,
-                   Kind::OverlayCursor});
-        if (pixels)
-        {
-            const auto folder = ::Test::BuildFolder() / "screenshots" / "trellis";
-            std::filesystem::create_directories(folder);
-            pixels->SaveAsPng((folder / (name + ".png")).string());
-        }
-        return pixels;
+        return Program::InterfacePicture("trellis", name);
     }
 
-    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
-    ::Test::TempInstallation m_installation;
-    std::unique_ptr<Core::Environment> m_environment;
+    // A rectangle of pixels, edges included; empty until a pixel is added.
+    struct Area
+    {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = -1;
+        int bottom = -1;
+
+        bool Empty() const { return right < 0; }
+        void Add(int x, int y)
+        {
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    };
+    // Within the widget's border.
+    static Area Inside(const Ui::IRectangular& widget)
+    {
+        const auto at = widget.GetPosition();
+        const auto size = widget.GetSize();
+        return {at.m_x + 2, at.m_y + 2, at.m_x + size.m_x - 3, at.m_y + size.m_y - 3};
+    }
+    template <class Predicate>
+    static Area Where(const Area& within, Predicate&& test)
+    {
+        Area found;
+        for (int y = within.top; y <= within.bottom; ++y)
+        {
+            for (int x = within.left; x <= within.right; ++x)
+            {
+                if (test(static_cast<unsigned short>(x), static_cast<unsigned short>(y)))
+                {
+                    found.Add(x, y);
+                }
+            }
+        }
+        return found;
+    }
+    static Area Differing(const Tools::IPixelArray& one, const Tools::IPixelArray& other, const Area& within)
+    {
+        return Where(within, [&](unsigned short x, unsigned short y) {
+            return !::Test::NearColor(one.GetPixel(x, y), other.GetPixel(x, y), 24);
+        });
+    }
+    // The light pixels of text in the font's colour, over the box's dark background.
+    static Area Ink(const Tools::IPixelArray& picture, const Area& within)
+    {
+        return Where(within, [&](unsigned short x, unsigned short y) {
+            const auto pixel = picture.GetPixel(x, y);
+            return std::min({pixel.m_x, pixel.m_y, pixel.m_z}) > 128;
+        });
+    }
+    // Pictures of the user interface, frames apart, until one shows the widget's pixels otherwise
+    // than the first: with and without the blinking caret, the lighter first. Null pictures when
+    // nothing changed within two seconds.
+    std::pair<boost::intrusive_ptr<Tools::IPixelArray>, boost::intrusive_ptr<Tools::IPixelArray>> BlinkPictures(
+        const Ui::IRectangular& widget)
+    {
+        const Area inside = Inside(widget);
+        const auto first = Program::InterfaceFrame();
+        const auto end = Clock::now() + milliseconds(2000);
+        while (first && Clock::now() < end)
+        {
+            RunFor(StepSpacing);
+            const auto next = Program::InterfaceFrame();
+            if (next && !Differing(*first, *next, inside).Empty())
+            {
+                const bool firstLighter = Ink(*first, inside).right >= Ink(*next, inside).right;
+                return firstLighter ? std::pair{first, next} : std::pair{next, first};
+            }
+        }
+        return {};
+    }
+
+    using Program = ::Test::InstalledProgram<Core::Environment>;
+    Program m_program;
     Core::FrameState m_frame;
     std::deque<std::function<void()>> m_steps;
     Clock::time_point m_lastStep = Clock::now();
@@ -284,18 +341,33 @@ TEST_F(UserInterface, AClickedEditBoxTakesTheFocusAndTheTypedText)
     Push(::Test::TextEvent("Zo\xC3\xAB \xC3\x9F"));
     Push(::Test::KeyEvent(SDLK_BACKSPACE, true));
     Push(::Test::KeyEvent(SDLK_BACKSPACE, false));
+    // The pointer leaves the box, so that only the box's own pixels are in the picture.
+    Push(::Test::MouseMotionEvent(260, 260));
     RunScript();
-    const auto picture = Picture("focused_edit_box");
+    const auto [withCaret, withoutCaret] = BlinkPictures(*box);
+    ASSERT_NE(withCaret, nullptr);
+    ::Test::HeadlessRenderer::SavePicture(*withCaret, "trellis", "focused_edit_box");
 
     EXPECT_TRUE(box->HasFocus());
     EXPECT_EQ(box->GetText(), L"Zo\u00EB ");
     EXPECT_TRUE(SDL_IsTextInputActive());
     // The focus frame's left edge, in "Ui/FocusFrameColor".
-    ASSERT_NE(picture, nullptr);
-    const auto edge = picture->GetPixel(116, 164);
+    const auto edge = withCaret->GetPixel(116, 164);
     EXPECT_NEAR(edge.m_x, 200, 3);
     EXPECT_NEAR(edge.m_y, 75, 3);
     EXPECT_NEAR(edge.m_z, 75, 3);
+    // The caret is what differs between the two phases of its blink: one cell wide, on one line,
+    // under the place of the next character, which the trailing space puts one space's advance
+    // (17 pixels at 24) right of the last glyph's ink.
+    const Area inside = Inside(*box);
+    const Area caret = Differing(*withCaret, *withoutCaret, inside);
+    ASSERT_FALSE(caret.Empty());
+    EXPECT_NEAR(caret.right - caret.left + 1, 16, 1);
+    EXPECT_LE(caret.bottom - caret.top + 1, 3);
+    const Area ink = Ink(*withoutCaret, {inside.left, inside.top, inside.right, caret.top - 1});
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_LT(ink.bottom, caret.top);
+    EXPECT_NEAR(caret.left - ink.right, 17, 4);
 
     Click(600, 500);
     RunScript();
