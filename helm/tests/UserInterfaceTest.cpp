@@ -101,11 +101,11 @@ protected:
     }
 
     static boost::intrusive_ptr<Ui::IButton> Button(const std::string& name, Ui::ButtonKind kind,
-                                                    Window::Key shortcut = Window::Key::Other)
+                                                    Window::Key shortcut = Window::Key::Other,
+                                                    Tools::IconId pressed = Tools::IconId::CheckBoxDown,
+                                                    Tools::IconId released = Tools::IconId::CheckBoxUp)
     {
-        return Factory().CreateButton({name, {2, 2}, Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, kind, 0,
-                                       shortcut, {}},
-                                      {});
+        return Factory().CreateButton({name, {2, 2}, pressed, released, kind, 0, shortcut, {}}, {});
     }
     // A shown window at the point, registered in layer 0, with the contents at their offsets.
     static boost::intrusive_ptr<Ui::ITitledWindow> ShownWindow(
@@ -246,7 +246,8 @@ TEST_F(UserInterface, AClickOnAPushButtonRunsItsLinkOnceAndTheButtonReleasesItse
 TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
 {
     const auto beneathButton = Button("Beneath/Push", Ui::ButtonKind::Push);
-    const auto beneath = ShownWindow("Beneath", {20, 20}, {{beneathButton, {32, 64}}});
+    // Partly under the dialog, which the loop centres at (404, 420), with its button clear of it.
+    const auto beneath = ShownWindow("Beneath", {300, 330}, {{beneathButton, {32, 64}}});
     int beneathPresses = 0;
     const auto beneathLink = Counting(beneathButton->OnPressed(), beneathPresses);
     int editorPresses = 0;
@@ -256,8 +257,10 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
         return true;
     });
 
-    const auto ok = Button("Dialog/OK", Ui::ButtonKind::Confirm, Window::Key::Return);
-    const auto cancel = Button("Dialog/Cancel", Ui::ButtonKind::Cancel);
+    const auto ok = Button("Dialog/OK", Ui::ButtonKind::Confirm, Window::Key::Return, Tools::IconId::OkButtonDown,
+                           Tools::IconId::OkButtonUp);
+    const auto cancel = Button("Dialog/Cancel", Ui::ButtonKind::Cancel, Window::Key::Other, Tools::IconId::CancelButtonDown,
+                               Tools::IconId::CancelButtonUp);
     auto dialog = Factory().CreateTitledWindow({"Dialog", {12, 8}, {0, 0}, L"Dialog", 0, 0});
     dialog->AddContent(ok);
     dialog->AddContent(cancel);
@@ -274,7 +277,7 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
         ok->SetPosition({static_cast<unsigned short>(at.m_x + 16), static_cast<unsigned short>(at.m_y + 64)});
         cancel->SetPosition({static_cast<unsigned short>(at.m_x + 80), static_cast<unsigned short>(at.m_y + 64)});
     });
-    Click(68, 100);
+    Click(348, 410);
     Then([this] { Picture("modal_dialog"); });
     Key(SDLK_RETURN);
     Windows().ShowModal(dialog, 0);
@@ -284,7 +287,7 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
     EXPECT_EQ(editorPresses, 0);
     EXPECT_FALSE(Windows().HasWindow(dialog->GetId()));
 
-    Click(68, 100);
+    Click(348, 410);
     RunScript();
     EXPECT_EQ(beneathPresses, 1);
 }
