@@ -98,14 +98,11 @@ function(hewmark_tests module)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport hewmark_test_main GTest::gmock GTest::gtest)
-  # A precompiled header that GCC cannot use would only make the build slow; with HEWMARK_WERROR
-  # it fails the build instead. With the precompiled header GCC 12 inlines the standard strings
-  # differently and reports bounds and sizes inside them that no code oversteps (the same files
-  # build without a word when parsed afresh); those four warnings are off for tests, whose bounds
-  # the sanitizer build checks as they run.
-  target_precompile_headers(${target} REUSE_FROM hewmark_test_pch)
-  target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow
-    -Wno-stringop-overread -Wno-restrict)
+  # Two thirds of a cold build is test sources, nearly all of it optimising code that runs once;
+  # measured, -Og compiles a test file in three quarters of the time of -O2 and keeps it
+  # debuggable. (A shared precompiled header of gtest and gmock was tried: at 140 MB, loading it
+  # cost more than parsing the headers.) The libraries under test keep the build type's flags.
+  target_compile_options(${target} PRIVATE -Og)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
