@@ -60,8 +60,8 @@ struct FrameTimes
     double renderer = 0.0;
 };
 
-// The host's frame with its user-interface pass replaced by the given one; the input tick, which
-// keeps the X connection drained, is left out of both parts.
+// The host's frame with the given pass in place of the user interface's. The frame tick and the
+// input query between the two (the latter keeps the X connection drained) are in neither part.
 template <class Pass>
 FrameTimes RunFrame(Pass&& pass)
 {
