@@ -39,10 +39,20 @@ class UserInterface : public testing::Test
 protected:
     UserInterface()
     {
+        SDL_SetEventFilter(&OnlyPushedMotion, nullptr);
         Windows().SetFrameFunction([this] { return Frame(); });
         // The first frames start the input dispatch and let the new window settle; input pushed
         // before them can be lost.
         RunFor(4 * StepSpacing);
+    }
+    ~UserInterface() override { SDL_SetEventFilter(nullptr, nullptr); }
+
+    // Other tests' windows come and go on the same X server. Whenever one uncovers this window
+    // while the server's own pointer lies over it, the window hears the pointer enter there, and
+    // that position would overwrite the one the test pushed. Pushed motion names no window.
+    static int OnlyPushedMotion(void*, SDL_Event* event)
+    {
+        return event->type != SDL_MOUSEMOTION || event->motion.windowID == 0;
     }
 
     static Ui::SWindowManager& Windows() { return *Vyko::Singleton<Ui::SWindowManager>::Instance(); }
