@@ -19,8 +19,8 @@
 #       test case runs as its own process, because factories refuse a second call for the life of
 #       a process. NEEDS_DISPLAY runs the tests on the build's own Xvfb server. VULKAN_VALIDATION
 #       (every test that makes a Vulkan instance) runs them with the Khronos validation layer.
-#       READS_SCREEN (tests that read a window back from the X server) holds the lock "screen", so
-#       no two such tests run at once.
+#       READS_SCREEN (tests that read a window back from the X server) runs them one at a time on
+#       a second server of their own, where no other test's window can cover theirs.
 #   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
 #       One plain program run as a test under the validation layer, without a display.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
@@ -164,6 +164,14 @@ add_test(NAME xvfb_start COMMAND ${HEWMARK_XVFB} start ${CMAKE_BINARY_DIR})
 add_test(NAME xvfb_stop COMMAND ${HEWMARK_XVFB} stop ${CMAKE_BINARY_DIR})
 set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
 set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
+# A window read back from the server shows whatever lies over it there, and the other window tests
+# open and close windows all the time; the tests that read the screen get a server of their own.
+set(HEWMARK_SCREEN_SERVER ${CMAKE_BINARY_DIR}/screen-server)
+file(MAKE_DIRECTORY ${HEWMARK_SCREEN_SERVER})
+add_test(NAME xvfb_screen_start COMMAND ${HEWMARK_XVFB} start ${HEWMARK_SCREEN_SERVER})
+add_test(NAME xvfb_screen_stop COMMAND ${HEWMARK_XVFB} stop ${HEWMARK_SCREEN_SERVER})
+set_tests_properties(xvfb_screen_start PROPERTIES FIXTURES_SETUP screenserver)
+set_tests_properties(xvfb_screen_stop PROPERTIES FIXTURES_CLEANUP screenserver)
 add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_trees.sh)
 
 # The validation layer joins through the loader's environment, so the program under test enables
@@ -195,14 +203,14 @@ function(hewmark_tests module)
   set(environment ${HEWMARK_TEST_ENVIRONMENT})
   set(properties "")
   set(launcher env)
-  if(ARG_NEEDS_DISPLAY)
+  if(ARG_READS_SCREEN)
+    list(APPEND properties FIXTURES_REQUIRED screenserver RESOURCE_LOCK screen)
+    set(launcher ${HEWMARK_XVFB} run ${HEWMARK_SCREEN_SERVER} env)
+  elseif(ARG_NEEDS_DISPLAY)
     list(APPEND properties FIXTURES_REQUIRED xserver)
     set(launcher ${HEWMARK_XVFB} run ${CMAKE_BINARY_DIR} env)
   else()
     list(APPEND environment "SDL_VIDEODRIVER=dummy")
-  endif()
-  if(ARG_READS_SCREEN)
-    list(APPEND properties RESOURCE_LOCK screen)
   endif()
   if(ARG_VULKAN_VALIDATION)
     list(APPEND environment ${HEWMARK_VALIDATION_ENVIRONMENT})

@@ -8,10 +8,9 @@
 #include <bedrock/MessageTotem.h>
 #include <portal/InputCollector.h>
 #include <prism/Prism.h>
-#include <testsupport/FakeMessageLog.h>
-#include <testsupport/Registered.h>
+#include <testsupport/InstalledProgram.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/SdlEvents.h>
-#include <testsupport/TempInstallation.h>
 #include <trellis/Cursor.h>
 #include <trellis/TextPanel.h>
 #include <trellis/UiFactory.h>
@@ -19,11 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <limits>
+#include <utility>
 
 namespace
 {
@@ -39,18 +39,21 @@ class UserInterface : public testing::Test
 protected:
     UserInterface()
     {
-        m_installation.CopyInstalledContent("fonts");
-        m_installation.CopyInstalledContent("ui_icons");
-        m_installation.CopyInstalledContent("shaders/compiled");
-        m_installation.CopyInstalledContent("palettes");
-        m_installation.Enter();
-        m_environment = std::make_unique<Core::Environment>();
+        SDL_SetEventFilter(&OnlyPushedMotion, nullptr);
         Windows().SetFrameFunction([this] { return Frame(); });
         // The first frames start the input dispatch and let the new window settle; input pushed
         // before them can be lost.
         RunFor(4 * StepSpacing);
     }
-    ~UserInterface() override { m_environment.reset(); }
+    ~UserInterface() override { SDL_SetEventFilter(nullptr, nullptr); }
+
+    // Other tests' windows come and go on the same X server. Whenever one uncovers this window
+    // while the server's own pointer lies over it, the window hears the pointer enter there, and
+    // that position would overwrite the one the test pushed. Pushed motion names no window.
+    static int OnlyPushedMotion(void*, SDL_Event* event)
+    {
+        return event->type != SDL_MOUSEMOTION || event->motion.windowID == 0;
+    }
 
     static Ui::SWindowManager& Windows() { return *Vyko::Singleton<Ui::SWindowManager>::Instance(); }
     static Ui::SUiFactory& Factory() { return *Vyko::Singleton<Ui::SUiFactory>::Instance(); }
@@ -108,11 +111,11 @@ protected:
     }
 
     static boost::intrusive_ptr<Ui::IButton> Button(const std::string& name, Ui::ButtonKind kind,
-                                                    Window::Key shortcut = Window::Key::Other)
+                                                    Window::Key shortcut = Window::Key::Other,
+                                                    Tools::IconId pressed = Tools::IconId::CheckBoxDown,
+                                                    Tools::IconId released = Tools::IconId::CheckBoxUp)
     {
-        return Factory().CreateButton({name, {2, 2}, Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, kind, 0,
-                                       shortcut, {}},
-                                      {});
+        return Factory().CreateButton({name, {2, 2}, pressed, released, kind, 0, shortcut, {}}, {});
     }
     // A shown window at the point, registered in layer 0, with the contents at their offsets.
     static boost::intrusive_ptr<Ui::ITitledWindow> ShownWindow(
@@ -137,25 +140,89 @@ protected:
         return link;
     }
     // The user interface as the renderer draws it, into build/screenshots/trellis/.
-    boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
+    static boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
     {
-        using Kind = Vulkan::RenderedContentKind;
-        const auto size = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
-        auto pixels = Renderer().RunOfflineFrame(
-            size, {Kind::OverlayTriangles, Kind::OverlayLines, Kind::OverlayTexturedTriangles, Kind::OverlayText,
-                   Kind::OverlayCursor});
-        if (pixels)
-        {
-            const auto folder = ::Test::BuildFolder() / "screenshots" / "trellis";
-            std::filesystem::create_directories(folder);
-            pixels->SaveAsPng((folder / (name + ".png")).string());
-        }
-        return pixels;
+        return Program::InterfacePicture("trellis", name);
     }
 
-    ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
-    ::Test::TempInstallation m_installation;
-    std::unique_ptr<Core::Environment> m_environment;
+    // A rectangle of pixels, edges included; empty until a pixel is added.
+    struct Area
+    {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = -1;
+        int bottom = -1;
+
+        bool Empty() const { return right < 0; }
+        void Add(int x, int y)
+        {
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    };
+    // Within the widget's border.
+    static Area Inside(const Ui::IRectangular& widget)
+    {
+        const auto at = widget.GetPosition();
+        const auto size = widget.GetSize();
+        return {at.m_x + 2, at.m_y + 2, at.m_x + size.m_x - 3, at.m_y + size.m_y - 3};
+    }
+    template <class Predicate>
+    static Area Where(const Area& within, Predicate&& test)
+    {
+        Area found;
+        for (int y = within.top; y <= within.bottom; ++y)
+        {
+            for (int x = within.left; x <= within.right; ++x)
+            {
+                if (test(static_cast<unsigned short>(x), static_cast<unsigned short>(y)))
+                {
+                    found.Add(x, y);
+                }
+            }
+        }
+        return found;
+    }
+    static Area Differing(const Tools::IPixelArray& one, const Tools::IPixelArray& other, const Area& within)
+    {
+        return Where(within, [&](unsigned short x, unsigned short y) {
+            return !::Test::NearColor(one.GetPixel(x, y), other.GetPixel(x, y), 24);
+        });
+    }
+    // The light pixels of text in the font's colour, over the box's dark background.
+    static Area Ink(const Tools::IPixelArray& picture, const Area& within)
+    {
+        return Where(within, [&](unsigned short x, unsigned short y) {
+            const auto pixel = picture.GetPixel(x, y);
+            return std::min({pixel.m_x, pixel.m_y, pixel.m_z}) > 128;
+        });
+    }
+    // Pictures of the user interface, frames apart, until one shows the widget's pixels otherwise
+    // than the first: with and without the blinking caret, the lighter first. Null pictures when
+    // nothing changed within two seconds.
+    std::pair<boost::intrusive_ptr<Tools::IPixelArray>, boost::intrusive_ptr<Tools::IPixelArray>> BlinkPictures(
+        const Ui::IRectangular& widget)
+    {
+        const Area inside = Inside(widget);
+        const auto first = Program::InterfaceFrame();
+        const auto end = Clock::now() + milliseconds(2000);
+        while (first && Clock::now() < end)
+        {
+            RunFor(StepSpacing);
+            const auto next = Program::InterfaceFrame();
+            if (next && !Differing(*first, *next, inside).Empty())
+            {
+                const bool firstLighter = Ink(*first, inside).right >= Ink(*next, inside).right;
+                return firstLighter ? std::pair{first, next} : std::pair{next, first};
+            }
+        }
+        return {};
+    }
+
+    using Program = ::Test::InstalledProgram<Core::Environment>;
+    Program m_program;
     Core::FrameState m_frame;
     std::deque<std::function<void()>> m_steps;
     Clock::time_point m_lastStep = Clock::now();
@@ -189,7 +256,8 @@ TEST_F(UserInterface, AClickOnAPushButtonRunsItsLinkOnceAndTheButtonReleasesItse
 TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
 {
     const auto beneathButton = Button("Beneath/Push", Ui::ButtonKind::Push);
-    const auto beneath = ShownWindow("Beneath", {20, 20}, {{beneathButton, {32, 64}}});
+    // Partly under the dialog, which the loop centres at (404, 420), with its button clear of it.
+    const auto beneath = ShownWindow("Beneath", {300, 330}, {{beneathButton, {32, 64}}});
     int beneathPresses = 0;
     const auto beneathLink = Counting(beneathButton->OnPressed(), beneathPresses);
     int editorPresses = 0;
@@ -199,8 +267,10 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
         return true;
     });
 
-    const auto ok = Button("Dialog/OK", Ui::ButtonKind::Confirm, Window::Key::Return);
-    const auto cancel = Button("Dialog/Cancel", Ui::ButtonKind::Cancel);
+    const auto ok = Button("Dialog/OK", Ui::ButtonKind::Confirm, Window::Key::Return, Tools::IconId::OkButtonDown,
+                           Tools::IconId::OkButtonUp);
+    const auto cancel = Button("Dialog/Cancel", Ui::ButtonKind::Cancel, Window::Key::Other, Tools::IconId::CancelButtonDown,
+                               Tools::IconId::CancelButtonUp);
     auto dialog = Factory().CreateTitledWindow({"Dialog", {12, 8}, {0, 0}, L"Dialog", 0, 0});
     dialog->AddContent(ok);
     dialog->AddContent(cancel);
@@ -217,7 +287,7 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
         ok->SetPosition({static_cast<unsigned short>(at.m_x + 16), static_cast<unsigned short>(at.m_y + 64)});
         cancel->SetPosition({static_cast<unsigned short>(at.m_x + 80), static_cast<unsigned short>(at.m_y + 64)});
     });
-    Click(68, 100);
+    Click(348, 410);
     Then([this] { Picture("modal_dialog"); });
     Key(SDLK_RETURN);
     Windows().ShowModal(dialog, 0);
@@ -227,7 +297,7 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
     EXPECT_EQ(editorPresses, 0);
     EXPECT_FALSE(Windows().HasWindow(dialog->GetId()));
 
-    Click(68, 100);
+    Click(348, 410);
     RunScript();
     EXPECT_EQ(beneathPresses, 1);
 }
@@ -284,18 +354,33 @@ TEST_F(UserInterface, AClickedEditBoxTakesTheFocusAndTheTypedText)
     Push(::Test::TextEvent("Zo\xC3\xAB \xC3\x9F"));
     Push(::Test::KeyEvent(SDLK_BACKSPACE, true));
     Push(::Test::KeyEvent(SDLK_BACKSPACE, false));
+    // The pointer leaves the box, so that only the box's own pixels are in the picture.
+    Push(::Test::MouseMotionEvent(260, 260));
     RunScript();
-    const auto picture = Picture("focused_edit_box");
+    const auto [withCaret, withoutCaret] = BlinkPictures(*box);
+    ASSERT_NE(withCaret, nullptr);
+    ::Test::HeadlessRenderer::SavePicture(*withCaret, "trellis", "focused_edit_box");
 
     EXPECT_TRUE(box->HasFocus());
     EXPECT_EQ(box->GetText(), L"Zo\u00EB ");
     EXPECT_TRUE(SDL_IsTextInputActive());
     // The focus frame's left edge, in "Ui/FocusFrameColor".
-    ASSERT_NE(picture, nullptr);
-    const auto edge = picture->GetPixel(116, 164);
+    const auto edge = withCaret->GetPixel(116, 164);
     EXPECT_NEAR(edge.m_x, 200, 3);
     EXPECT_NEAR(edge.m_y, 75, 3);
     EXPECT_NEAR(edge.m_z, 75, 3);
+    // The caret is what differs between the two phases of its blink: one cell wide, on one line,
+    // under the place of the next character, which the trailing space puts one space's advance
+    // (17 pixels at 24) right of the last glyph's ink.
+    const Area inside = Inside(*box);
+    const Area caret = Differing(*withCaret, *withoutCaret, inside);
+    ASSERT_FALSE(caret.Empty());
+    EXPECT_NEAR(caret.right - caret.left + 1, 16, 1);
+    EXPECT_LE(caret.bottom - caret.top + 1, 3);
+    const Area ink = Ink(*withoutCaret, {inside.left, inside.top, inside.right, caret.top - 1});
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_LT(ink.bottom, caret.top);
+    EXPECT_NEAR(caret.left - ink.right, 17, 4);
 
     Click(600, 500);
     RunScript();

@@ -39,36 +39,58 @@ void PrimitiveWidget::Show()
     // for counts as a resize too.
     if (totem.WindowResized.Read() || drawable != m_laidOutFor)
     {
-        m_instance.reset();
+        DropInstance();
         Relayout();
         m_laidOutFor = drawable;
     }
     if (NeedsRelayout() || !m_instance)
     {
         m_instance = GetRenderable()->CreateInstance(m_name);
-    }
-    if (!m_instance->IsVisible())
-    {
-        m_instance->Show();
+        m_placed.reset();
     }
     const Pixels position = GetPosition();
-    const float x = 2.0f * static_cast<short>(position.m_x) / drawable.m_x - 1.0f;
-    const float y = 2.0f * static_cast<short>(position.m_y) / drawable.m_y - 1.0f;
-    auto& transformer = m_instance->GetTransformer();
-    transformer.SetOp({Vulkan::TransformOpKind::Translate, x, y, m_z * DepthPerZ}, transformer.TranslateIndex());
+    const Placement placement{2.0f * static_cast<short>(position.m_x) / drawable.m_x - 1.0f,
+                              2.0f * static_cast<short>(position.m_y) / drawable.m_y - 1.0f, m_z * DepthPerZ};
+    // A window shows every primitive in every frame, and most stand still: an instance shown and
+    // placed where it is already is left untouched.
+    if (m_placed != placement)
+    {
+        if (!m_instance->IsVisible())
+        {
+            m_instance->Show();
+        }
+        auto& transformer = m_instance->GetTransformer();
+        transformer.SetOp({Vulkan::TransformOpKind::Translate, placement.x, placement.y, placement.depth},
+                          transformer.TranslateIndex());
+        m_placed = placement;
+    }
     RelayoutDone();
 }
 
 void PrimitiveWidget::Hide()
 {
+    // Composite widgets hide the looks they do not show in every frame; most of those were never
+    // shown, and the look-up of the totem is the dearest step here.
+    if (!m_instance)
+    {
+        return;
+    }
     if (Totem().WindowResized.Read())
     {
-        m_instance.reset();
+        DropInstance();
+        return;
     }
-    if (m_instance && m_instance->IsVisible())
+    if (m_instance->IsVisible())
     {
         m_instance->Hide();
     }
+    m_placed.reset();
+}
+
+void PrimitiveWidget::DropInstance()
+{
+    m_instance.reset();
+    m_placed.reset();
 }
 
 void PrimitiveWidget::Close()
@@ -136,7 +158,7 @@ void PrimitiveWidget::SetState(std::uint32_t) {}
 
 void PrimitiveWidget::Refresh()
 {
-    m_instance.reset();
+    DropInstance();
     Relayout();
 }
 

@@ -14,6 +14,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Ui
@@ -50,11 +51,25 @@ protected:
     PrimitiveWidget(std::string name, std::uint16_t z);
 
 private:
+    // Where the instance was last shown, in normalised units and depth.
+    struct Placement
+    {
+        float x;
+        float y;
+        float depth;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+
+    // The next Show makes a new instance and places it.
+    void DropInstance();
+
     FocusHandle m_focus;
     bool m_closed = false;
     UiEventSource m_events;
     Actuation m_actuation;
     boost::intrusive_ptr<Vulkan::IInstance> m_instance;
+    // Empty while the instance is hidden or not yet placed.
+    std::optional<Placement> m_placed;
     std::string m_name;
     std::uint16_t m_z;
     std::uint64_t m_id;

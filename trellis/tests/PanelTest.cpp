@@ -131,6 +131,25 @@ TEST_F(PanelTest, ANewZMovesNothingUntilTheNextShow)
     EXPECT_FLOAT_EQ(Placement().m_p3, 9 * 1.1920929e-7f * 5);
 }
 
+// A primitive that stands still is not placed again; but an instance made anew is, also when the
+// pool hands back the one made under the same name, reset, where the old one stood.
+TEST_F(PanelTest, AnInstanceMadeAnewIsPlacedAndShownWhereTheOldOneStood)
+{
+    const auto panel = MakePanel();
+    panel->SetPosition({30, 40});
+    panel->Show();
+    panel->Show();
+    panel->Refresh();
+    const auto& reused = Renderable(BlueName)->Instances().back();
+    reused->Hide();
+    reused->GetTransformer().InitStandardOps();
+
+    panel->Show();
+    EXPECT_TRUE(Shown().IsVisible());
+    EXPECT_FLOAT_EQ(Placement().m_p1, 2.0f * 30 / 800 - 1);
+    EXPECT_FLOAT_EQ(Placement().m_p2, 2.0f * 40 / 600 - 1);
+}
+
 TEST_F(PanelTest, HideAndShowToggleTheOneInstance)
 {
     const auto panel = MakePanel();
