@@ -8,4 +8,4 @@ hewmark_benchmark(blueprint_benchmark
 hewmark_benchmark(blueprint_large_bricks_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/LargeBrickBenchmark.cpp
   LINKS blueprint_internals hewmark_testsupport)
 hewmark_benchmark(brick_mesh_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/BrickMeshBenchmark.cpp
-  LINKS blueprint_internals primitives hewmark_testsupport)
+  LINKS blueprint_internals primitives prism_headers artkit_headers flourish_headers hewmark_testsupport)

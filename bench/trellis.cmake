@@ -1,5 +1,5 @@
 hewmark_benchmark(text_layout_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextLayoutBenchmark.cpp
-  LINKS trellis_internals artkit bedrock flourish hewmark_testsupport)
+  LINKS trellis_internals artkit bedrock flourish prism_headers hewmark_testsupport)
 # The program's services as its host makes them, on an X server: see README.md.
 hewmark_benchmark(window_benchmark SOURCES ${CMAKE_CURRENT_LIST_DIR}/WindowBenchmark.cpp
-  LINKS helm_core hewmark_drawing_testsupport)
+  LINKS helm_core portal_headers trellis_headers hewmark_drawing_testsupport)

@@ -3,12 +3,16 @@
 #   hewmark_headers(<module> [DEPENDS <targets>...])
 #       <module>_headers: the module's public include/ folder, for modules that only call it
 #       through the registry and must not link it. DEPENDS names what the public headers include.
-#   hewmark_library(<module> [LINKS <targets>...])
+#   hewmark_library(<module> [INTERNALS] [LINKS <targets>...])
 #       The deliverable as a shared library in bin/, built from src/*.cpp, exposing include/.
-#       LINKS names what the sources use beyond the module's own headers.
+#       LINKS names what the sources use beyond the module's own headers. INTERNALS also makes
+#       <module>_internals, a static archive of the same object files exposing src/ with the same
+#       links, through which tests and benchmarks reach the hidden classes.
 #   Each module's CMakeLists.txt thus lists its dependencies: hewmark_common for the configuration
 #   header code, <module>_headers to call a module through the registry, <module> to link it.
 #   Only common's dependency-free base (hewmark_common_base) comes with every module unasked.
+#   The test module_dependencies fails when a list and the includes of the code differ; it covers
+#   these two lists, helm's, the test support's, and those of every test and benchmark.
 #   hewmark_tests(<module> [NEEDS_DISPLAY] [VULKAN_VALIDATION] [NAME <target>] [LINKS <targets>...]
 #                 [SOURCES <files>...])
 #       Called from <module>/tests/: <module>_tests from that folder's *.cpp (or SOURCES). Each
@@ -30,20 +34,103 @@ function(hewmark_headers module)
   add_library(${module}_headers INTERFACE)
   target_include_directories(${module}_headers INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${module}_headers INTERFACE hewmark_common_base ${ARG_DEPENDS})
+  hewmark_check_dependencies(headers ${module} ${module}_headers ${CMAKE_CURRENT_SOURCE_DIR}/include)
 endfunction()
 
 function(hewmark_library module)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "INTERNALS" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   add_library(${module} SHARED ${sources})
   target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   if(TARGET ${module}_headers)
-    target_link_libraries(${module} PUBLIC ${module}_headers)
+    set(public ${module}_headers)
   else()
     target_include_directories(${module} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    target_link_libraries(${module} PUBLIC hewmark_common_base)
+    set(public hewmark_common_base)
   endif()
-  target_link_libraries(${module} PRIVATE ${ARG_LINKS})
+  target_link_libraries(${module} PUBLIC ${public} PRIVATE ${ARG_LINKS})
+  if(ARG_INTERNALS)
+    add_library(${module}_internals STATIC $<TARGET_OBJECTS:${module}>)
+    target_include_directories(${module}_internals PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${module}_internals PUBLIC ${public} ${ARG_LINKS})
+  endif()
+  hewmark_check_dependencies(sources ${module} ${module} ${CMAKE_CURRENT_SOURCE_DIR}/src)
+endfunction()
+
+# Puts a target's dependency list under the test module_dependencies (cmake/CheckDependencies.cmake
+# says what it holds each kind of list to): headers, the files under <folder> against the target's
+# interface list; sources, the files under <folder> against its list; program, its own sources.
+# The lists are read from the targets once every CMakeLists.txt has run, so that links added after
+# the call count too.
+function(hewmark_check_dependencies kind module target folder)
+  set_property(GLOBAL APPEND PROPERTY HEWMARK_DEPENDENCY_SUBJECTS
+    "${kind}|${module}|${target}|${CMAKE_CURRENT_LIST_FILE}|${folder}")
+endfunction()
+
+# A target property as a comma-separated list, without generator expressions.
+function(hewmark_plain_property out target property)
+  get_target_property(values ${target} ${property})
+  if(NOT values)
+    set(values "")
+  endif()
+  list(FILTER values EXCLUDE REGEX "\\$<")
+  list(JOIN values "," values)
+  set(${out} "${values}" PARENT_SCOPE)
+endfunction()
+
+# Called once every target has been added: writes what the test module_dependencies checks.
+function(hewmark_dependency_check)
+  set(lines "")
+  foreach(target hewmark_testsupport hewmark_drawing_testsupport hewmark_screen_testsupport)
+    hewmark_plain_property(list ${target} INTERFACE_LINK_LIBRARIES)
+    hewmark_plain_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    list(APPEND lines "support|${target}|${list}|${folders}")
+  endforeach()
+  get_property(subjects GLOBAL PROPERTY HEWMARK_DEPENDENCY_SUBJECTS)
+  foreach(subject IN LISTS subjects)
+    string(REPLACE "|" ";" fields "${subject}")
+    list(GET fields 0 kind)
+    list(GET fields 2 target)
+    list(GET fields 4 files)
+    if(kind STREQUAL "headers")
+      hewmark_plain_property(list ${target} INTERFACE_LINK_LIBRARIES)
+      set(own_folders "")
+    else()
+      hewmark_plain_property(list ${target} LINK_LIBRARIES)
+      hewmark_plain_property(own_folders ${target} INCLUDE_DIRECTORIES)
+    endif()
+    if(kind STREQUAL "program")
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(folder ${target} SOURCE_DIR)
+      list(TRANSFORM sources PREPEND "${folder}/" REGEX "^[^/]")
+      list(JOIN sources "," files)
+    endif()
+    # Where the listed targets of ours expose headers, so that a quoted include of a module's
+    # hidden header counts as a use of that module.
+    set(link_folders "")
+    string(REPLACE "," ";" links "${list}")
+    foreach(link IN LISTS links)
+      if(TARGET ${link})
+        get_target_property(imported ${link} IMPORTED)
+        if(NOT imported)
+          hewmark_plain_property(folders ${link} INTERFACE_INCLUDE_DIRECTORIES)
+          string(REPLACE "," ";" folders "${folders}")
+          foreach(folder IN LISTS folders)
+            list(APPEND link_folders "${link}=${folder}")
+          endforeach()
+        endif()
+      endif()
+    endforeach()
+    list(JOIN link_folders "," link_folders)
+    list(REMOVE_AT fields 4)
+    list(APPEND fields "${files}")
+    list(JOIN fields "|" subject)
+    list(APPEND lines "subject|${subject}|${list}|${own_folders}|${link_folders}")
+  endforeach()
+  list(JOIN lines "\n" text)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/module_dependencies.txt CONTENT "${text}\n" @ONLY)
+  add_test(NAME module_dependencies COMMAND ${CMAKE_COMMAND} -DRECORDS=${CMAKE_BINARY_DIR}/module_dependencies.txt
+    -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckDependencies.cmake)
 endfunction()
 
 function(hewmark_service_ready deliverable)
@@ -106,6 +193,7 @@ function(hewmark_tests module)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} hewmark_testsupport hewmark_test_main GTest::gmock GTest::gtest)
+  hewmark_check_dependencies(program ${module} ${target} "")
   # Two thirds of a cold build is test sources, nearly all of it optimising code that runs once;
   # measured, -Og compiles a test file in three quarters of the time of -O2 and keeps it
   # debuggable. (A shared precompiled header of gtest and gmock was tried: at 140 MB, loading it
@@ -152,5 +240,6 @@ function(hewmark_benchmark name)
   cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  hewmark_check_dependencies(program - ${name} "")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
