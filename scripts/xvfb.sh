@@ -39,7 +39,9 @@ case "$action" in
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed (run scripts/install-deps.sh)"; exit 1; }
     rm -f "$pidfile" "$displayfile"
     # Xvfb writes the display number and a line feed to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile.new" >/dev/null 2>"$build/xvfb.log" &
+    # -noreset: by default the server resets whenever its last client leaves, and a test that
+    # connects during the reset is refused (SDL then falls back to its offscreen driver).
+    Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile.new" >/dev/null 2>"$build/xvfb.log" &
     echo $! >"$pidfile"
     for _ in $(seq 1 200); do
       if [ "$(wc -l <"$displayfile.new")" -ge 1 ]; then
