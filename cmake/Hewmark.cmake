@@ -178,6 +178,16 @@ add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_
 # no layer itself. The layer prints what it finds, objects still alive when their device goes
 # included, and ctest fails the test on that line whatever its exit code.
 set(HEWMARK_VALIDATION_ENVIRONMENT "VK_INSTANCE_LAYERS=VK_LAYER_KHRONOS_validation")
+if(HEWMARK_SANITIZE)
+  # The loader unloads the driver when its instance goes, and the leak checker, running at exit,
+  # can then no longer name the driver's allocations that outlive the instance, so the driver's
+  # suppression cannot match them. Loaded first, the driver stays; the sanitizer's runtime then no
+  # longer comes first, which it accepts when told.
+  file(READ ${HEWMARK_LAVAPIPE_ICD} _hewmark_lavapipe_icd_text)
+  string(JSON _hewmark_lavapipe_library GET "${_hewmark_lavapipe_icd_text}" ICD library_path)
+  list(APPEND HEWMARK_VALIDATION_ENVIRONMENT "LD_PRELOAD=${_hewmark_lavapipe_library}"
+    "ASAN_OPTIONS=verify_asan_link_order=0")
+endif()
 set(HEWMARK_VALIDATION_FAILURE "Validation Error")
 
 function(hewmark_tests module)

@@ -88,6 +88,15 @@ protected:
         }
         RunFor(StepSpacing);
     }
+    // Runs frames until the condition holds, for at most a few seconds.
+    void RunUntil(const std::function<bool()>& condition)
+    {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (!condition() && Clock::now() < end)
+        {
+            Frame();
+        }
+    }
     void Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
     void Push(SDL_Event event) { Then([event] { ::Test::SendEvent(event); }); }
     void Click(int x, int y)
@@ -308,6 +317,10 @@ TEST_F(UserInterface, DraggingTheTitleBarMovesTheWindowAndTheFrameMarksTheButton
     const auto window = ShownWindow("Tool", {100, 100}, {{button, {32, 64}}});
     Then([this] { Picture("window_before_drag"); });
     Drag(160, 110, 200, 150);
+    RunScript();
+    // Pointer motion is handled as it arrives, but the drag's end is published only at the next
+    // tick: on a slow frame the motion right after the release still counts as dragging.
+    RunUntil([] { return !Vyko::Singleton<Common::SMessageTotem>::Instance()->DragActive.Read(); });
     Push(::Test::MouseMotionEvent(190, 230));
     RunScript();
     const auto picture = Picture("window_after_drag");
