@@ -181,8 +181,8 @@ set(HEWMARK_VALIDATION_ENVIRONMENT "VK_INSTANCE_LAYERS=VK_LAYER_KHRONOS_validati
 if(HEWMARK_SANITIZE)
   # The loader unloads the driver when its instance goes, and the leak checker, running at exit,
   # can then no longer name the driver's allocations that outlive the instance, so the driver's
-  # suppression cannot match them. Loaded first, the driver stays; the sanitizer's runtime then no
-  # longer comes first, which it accepts when told.
+  # suppression cannot match them. Loaded first, in the tests and in the programs they start, the
+  # driver stays; the sanitizer's runtime then no longer comes first, which it accepts when told.
   file(READ ${HEWMARK_LAVAPIPE_ICD} _hewmark_lavapipe_icd_text)
   string(JSON _hewmark_lavapipe_library GET "${_hewmark_lavapipe_icd_text}" ICD library_path)
   list(APPEND HEWMARK_VALIDATION_ENVIRONMENT "LD_PRELOAD=${_hewmark_lavapipe_library}"

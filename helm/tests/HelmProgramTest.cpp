@@ -119,29 +119,35 @@ std::vector<std::string> OutputsOf(const std::vector<std::string>& lines, const 
     return outputs;
 }
 
-TEST(HelmProgram, EveryStartCompilesTheFiveShadersAfterRemovingTheOldOnes)
+TEST(HelmProgram, EveryStartRemovesTheOldCompiledShadersThatAreThereAndCompilesTheFive)
 {
     HelmTest::StagedInstallation installation;
+    // Left by an earlier start: every other shader of the table.
+    const std::string stale = "stale";
     std::vector<std::string> inTableOrder;
-    for (const std::string* output : compiledShaders)
+    std::vector<std::string> leftBefore;
+    for (std::size_t row = 0; row < std::size(compiledShaders); ++row)
     {
-        inTableOrder.push_back(*output);
+        inTableOrder.push_back(*compiledShaders[row]);
+        if (row % 2 == 0)
+        {
+            leftBefore.push_back(*compiledShaders[row]);
+            installation.Tree().WriteFile(Paths::CompiledShadersFolder + "/" + *compiledShaders[row], stale);
+        }
     }
     const auto compiler = fs::canonical(installation.Tree().Root()) / Paths::BinFolder / Paths::ShaderCompilerFileName;
     const auto commandLine = compiler.string() + " --target-env=vulkan ";
 
     EXPECT_EQ(installation.RunAndTerminate(), 0);
-    const auto firstRun = installation.LogTexts('M');
-    EXPECT_EQ(installation.RunAndTerminate(), 0);
-    const auto secondRun = installation.LogTexts('M');
 
-    EXPECT_EQ(OutputsOf(firstRun, commandLine), inTableOrder);
-    EXPECT_THAT(OutputsOf(firstRun, "Removing old shader "), IsEmpty());
-    EXPECT_EQ(OutputsOf(secondRun, "Removing old shader "), inTableOrder);
-    EXPECT_EQ(OutputsOf(secondRun, commandLine), inTableOrder);
+    const auto messages = installation.LogTexts('M');
+    EXPECT_EQ(OutputsOf(messages, "Removing old shader "), leftBefore);
+    EXPECT_EQ(OutputsOf(messages, commandLine), inTableOrder);
     for (const std::string* output : compiledShaders)
     {
-        EXPECT_TRUE(fs::exists(installation.Tree() / Paths::CompiledShadersFolder / *output)) << *output;
+        const std::string compiled = Paths::CompiledShadersFolder + "/" + *output;
+        EXPECT_TRUE(installation.Tree().Exists(compiled)) << *output;
+        EXPECT_NE(installation.Tree().ReadFile(compiled), stale) << *output;
     }
     EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
 }

@@ -18,7 +18,6 @@
 #include <primitives/PrimitivesFactory.h>
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
-#include <testsupport/ResidentVulkanDriver.h>
 #include <testsupport/WorldPictures.h>
 #include <trellis/Rectangular.h>
 #include <trellis/UiKeys.h>
@@ -109,7 +108,6 @@ protected:
         SetDrawableSize(width, height);
         // A caret blinking once an hour stays in the picture however the clock moves.
         Config().SetInt(Ui::Keys::EditCursorBlinkRateMs.name, 3600 * 1000);
-        ::Test::KeepVulkanDriverResident();
     }
 
     // Shown at every Draw from now on, until the test ends.

@@ -8,7 +8,6 @@
 
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
-#include <testsupport/ResidentVulkanDriver.h>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@ class HeadlessDevice : public testing::Test
 protected:
     HeadlessDevice()
     {
-        KeepVulkanDriverResident();
         m_gpus->Select();
         m_device = new Vulkan::LogicalDevice(m_instance.Get());
     }

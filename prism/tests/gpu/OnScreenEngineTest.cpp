@@ -15,7 +15,6 @@
 
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
-#include <testsupport/ResidentVulkanDriver.h>
 #include <testsupport/ScreenCapture.h>
 #include <testsupport/TempInstallation.h>
 #include <testsupport/WorldPictures.h>
@@ -81,8 +80,6 @@ template <class Service>
 class OnScreenEngine : public testing::Test
 {
 protected:
-    OnScreenEngine() { ::Test::KeepVulkanDriverResident(); }
-
     PrismImpl& Engine() { return dynamic_cast<PrismImpl&>(*m_renderer); }
     ReportingWindow& TheWindow() { return *m_windows->m_made; }
     Common::SMessageTotem& Totem() { return *Vyko::Singleton<Common::SMessageTotem>::Instance(); }

@@ -16,7 +16,6 @@
 #include <testsupport/FakeRuntimeUniqueId.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/Registered.h>
-#include <testsupport/ResidentVulkanDriver.h>
 #include <testsupport/TempInstallation.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -29,8 +28,6 @@ namespace Test
 class HeadlessRenderer
 {
 public:
-    HeadlessRenderer() { KeepVulkanDriverResident(); }
-
     Vulkan::SPrism& Renderer() { return *m_renderer; }
     TempInstallation& Installation() { return m_installation; }
     FakeMessageLog& Log() { return *m_log; }
