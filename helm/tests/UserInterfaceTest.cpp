@@ -1,12 +1,11 @@
-// The user interface in the program's window: the services as the host makes them, SDL events
-// pushed into the real input collector, and frames run by the host's frame function on the test
-// run's X server with the validation layer on.
+// The user interface in the program's window, on the system stage: the services as the host makes
+// them, SDL events pushed into the real input collector, and frames run by the host's frame
+// function on the test run's X server with the validation layer on.
 #include <artkit/PixelArray.h>
 #include <bedrock/MessageTotem.h>
 #include <portal/InputCollector.h>
 #include <prism/Prism.h>
 #include <testsupport/PictureChecks.h>
-#include <testsupport/SdlEvents.h>
 #include <testsupport/SystemStage.h>
 #include <trellis/TextPanel.h>
 #include <trellis/UiFactory.h>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <limits>
 #include <utility>
 

@@ -2,12 +2,12 @@
 // The whole program in a window on the test run's X server, for scenarios driven by input: the
 // services as the host makes them (or the rows a test chooses), brought up and taken down as the
 // host does, and frames run by the host's own frame function. Input is scripted as steps that
-// reach the real input collector through SDL's queue; each step runs once the one before has been
-// dispatched and shown for a frame, so a script reads as what a user does, one act after another.
-// The stage's frame is the window manager's frame function, so steps also run inside modal loops.
+// reach the real input collector through SDL's queue, one dispatch each: the window manager and
+// the cursor see what one step did before the next one arrives, as with a user's acts. The
+// stage's frame is the window manager's frame function, so steps also run inside modal loops.
 //
-// The stage's user.txt polls input every millisecond, so a step costs a couple of frames rather
-// than the default 60 ms. When a test swaps the time provider for Test::FakeTimeProvider (see
+// The stage's user.txt polls input every millisecond, so a step costs about a frame rather than
+// the default 60 ms. When a test swaps the time provider for Test::FakeTimeProvider (see
 // WithFakeClock), every frame first moves that clock by one poll period, so input dispatch,
 // delayed tasks and hold callbacks run on it.
 //
@@ -112,7 +112,7 @@ protected:
     bool RunUntilQuit(std::chrono::milliseconds limit = DefaultLimit,
                       std::source_location where = std::source_location::current());
 
-    // ---- scripted steps, each run in a frame of its own once the step before has been dispatched
+    // ---- scripted steps, each run at the start of the frame whose tick dispatches the one before
 
     void Then(std::function<void()> step, std::source_location where = std::source_location::current());
     void Push(SDL_Event event, std::source_location where = std::source_location::current());
