@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -80,6 +81,34 @@ TEST_F(MakeSprites, OneViewWritesTheQuarterViewAsTheFirst)
     EXPECT_EQ(m_stage.SpriteFiles(), std::set<std::string>{"Loco_0.png"});
     EXPECT_THAT(m_stage.m_renderer.Log().Warnings(), Not(Contains(HasSubstr("Sprite view"))));
     EXPECT_TRUE(m_stage.m_renderer.Log().Errors().empty());
+}
+
+// The extents are the spans of the box's edges from its origin corner as each reference view's
+// camera turns them: yaw 45, 0 and 90 degrees, pitched by the elevation.
+TEST_F(MakeSprites, MeasuresTheBoxEdgesAsEachReferenceViewTurnsThem)
+{
+    const Editor::ModelSize size{10, 4, 6};
+    const float s45 = std::sqrt(0.5f);
+    const float sin30 = 0.5f;
+    const float cos30 = std::sqrt(3.0f) / 2.0f;
+    Vulkan::IPositioner& positioner = *m_stage.Studio().GetCamera(0)->GetPositioner();
+    const Vulkan::Matrix4x4 before = positioner.GetViewMatrix();
+
+    const Editor::SpriteExtents measured = Editor::MeasureSpriteExtents(positioner, 30, size);
+
+    const float quarter[] = {10 * s45, 10 * s45 * sin30, 6 * s45, 6 * s45 * sin30, 4 * cos30};
+    const float side[] = {10, 4 * cos30, 6 * sin30};
+    const float vertical[] = {10 * sin30, 4 * cos30, 6};
+    for (std::size_t field = 0; field < 5; ++field)
+    {
+        EXPECT_NEAR(std::fabs(measured.m_quarter[field]), quarter[field], 1e-4f) << "quarter " << field;
+    }
+    for (std::size_t field = 0; field < 3; ++field)
+    {
+        EXPECT_NEAR(std::fabs(measured.m_side[field]), side[field], 1e-4f) << "side " << field;
+        EXPECT_NEAR(std::fabs(measured.m_vertical[field]), vertical[field], 1e-4f) << "vertical " << field;
+    }
+    EXPECT_EQ(positioner.GetViewMatrix(), before) << "measured on a copy";
 }
 
 // A model that fills its box shows the box's outline, whose edges the sizes measure: each reference

@@ -286,6 +286,27 @@ TEST_F(SpriteDialogRun, ASizeAboveTheFieldsMaximumIsCutToItAndItsScaleWithIt)
     EXPECT_EQ(m_stored.front().m_side.m_x, 200);
 }
 
+// A thin model seen from low: the side view's Z edge measures under half a unit, and the field
+// shows its minimum, 1. Confirmed, the 1 is stored and the scale stays, where the ratio 1 / 0
+// would have made it infinite.
+TEST_F(SpriteDialogRun, AnExtentThatRoundsTo0TakesTheFieldsSizeAndKeepsItsScale)
+{
+    constexpr Size Thin{20, 10, 1};
+    Config().SetInt(Editor::Settings::SpriteMakerYawAngle.name, 5);
+    const SpriteMakerSettings measured = Measured(Thin, 5);
+    ASSERT_EQ(measured.m_sideSizes[2], 0);
+    ClickOk();
+
+    const auto settings = ShowDialog(Thin);
+
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->m_sideSizes[2], 1);
+    EXPECT_FLOAT_EQ(settings->m_sideScale.m_z, measured.m_sideScale.m_z);
+    EXPECT_TRUE(std::isfinite(settings->m_sideScale.m_z) && settings->m_sideScale.m_z > 0.0f);
+    ASSERT_EQ(m_stored.size(), 1u);
+    EXPECT_EQ(m_stored.front().m_side.m_z, 1);
+}
+
 TEST_F(SpriteDialogRun, CancelAndTheTitleBarsCloseButtonStoreNothingAndWriteNoSetting)
 {
     for (const char* way : {"/OkCancel/Cancel", "/TitleBar/CloseButton"})
