@@ -1,6 +1,7 @@
 // Sprite sets of a small model rendered by the headless engine and written as PNG files. The eight
 // views are also written to build/screenshots/sculptor/sprite_<angle>.png for people to look at.
 #include "CropToContent.h"
+#include "SpriteViewSizes.h"
 #include "SpriteStage.h"
 
 #include <artkit/PixelArray.h>
@@ -23,6 +24,7 @@ namespace
 using SpriteTest::SpriteStage;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 
 const Tools::Color Background{SpriteTest::SolidBackground.m_r, SpriteTest::SolidBackground.m_g, SpriteTest::SolidBackground.m_b, 255};
@@ -109,6 +111,29 @@ TEST_F(MakeSprites, MeasuresTheBoxEdgesAsEachReferenceViewTurnsThem)
         EXPECT_NEAR(std::fabs(measured.m_vertical[field]), vertical[field], 1e-4f) << "vertical " << field;
     }
     EXPECT_EQ(positioner.GetViewMatrix(), before) << "measured on a copy";
+}
+
+// A reduction whose whole-number pictures lose more of one side than of the other still gives
+// square pixels: the height follows the picture's shape, the width stays the view's.
+TEST_F(MakeSprites, ReducedViewsKeepTheirPixelsSquare)
+{
+    const auto settings = m_stage.Settings(8, 1, 3);
+    const Editor::SpriteCamera camera(settings, m_stage.m_size);
+    int reshaped = 0;
+    for (int view = 0; view < 8; ++view)
+    {
+        const float angle = 45.0f * static_cast<float>(view + 1);
+        const Editor::SpriteSize extent = Editor::SpriteSizeAt(angle, settings);
+        const auto picture = Editor::AimSpriteCamera(angle, 1, 3, settings, camera.Camera());
+        const Vulkan::OrthographicSettings& orthographic = camera.Camera().GetOrthographicSettings();
+        ASSERT_GT(picture.m_y, 0);
+        EXPECT_EQ(orthographic.m_width, static_cast<float>(extent.m_x));
+        EXPECT_NEAR(orthographic.m_width / orthographic.m_height, static_cast<float>(picture.m_x) / static_cast<float>(picture.m_y),
+                    1e-3f)
+            << "view " << view;
+        reshaped += orthographic.m_height != static_cast<float>(extent.m_y) ? 1 : 0;
+    }
+    EXPECT_GT(reshaped, 0) << "the reduction makes some pictures of another shape than their view";
 }
 
 // A model that fills its box shows the box's outline, whose edges the sizes measure: each reference
@@ -248,6 +273,20 @@ TEST_F(MakeSprites, ViewsTooSmallForAPixelWriteNoFile)
 
     EXPECT_TRUE(m_stage.SpriteFiles().empty());
     EXPECT_TRUE(m_stage.m_renderer.Log().Errors().empty());
+}
+
+TEST_F(MakeSprites, AViewOfNothingButBackgroundWritesNoFileAndSaysSo)
+{
+    for (const auto& brick : m_stage.m_model->Bricks())
+    {
+        brick->Hide(false);
+    }
+
+    m_stage.Make(m_stage.Settings(2, 2));
+
+    EXPECT_TRUE(m_stage.SpriteFiles().empty());
+    EXPECT_THAT(m_stage.m_renderer.Log().Warnings(),
+                IsSupersetOf({"Sprite view 0 of Loco shows nothing.", "Sprite view 180 of Loco shows nothing."}));
 }
 
 TEST_F(MakeSprites, TheModelNameBecomesAUsableFileNameAndAnEmptyOneStaysEmpty)
