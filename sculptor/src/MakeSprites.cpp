@@ -1,6 +1,7 @@
 #include "MakeSprites.h"
 
 #include "CropToContent.h"
+#include "ModelFileName.h"
 #include "SpriteViewSizes.h"
 
 #include <artkit/PixelArray.h>
@@ -11,7 +12,6 @@
 #include <prism/Camera.h>
 #include <prism/Prism.h>
 #include <prism/Studio.h>
-#include <toolbelt/FileHelpers.h>
 #include <toolbelt/Singleton.h>
 
 #include <limits>
@@ -81,8 +81,7 @@ SpriteCamera::~SpriteCamera()
 
 std::string SpriteFileName(const std::string& modelName, float angle)
 {
-    const std::string name = modelName.empty() ? modelName : Vyko::SanitizeFileName(modelName);
-    return Common::Paths::SpritesFolder + "/" + name + "_" + AngleText(angle) + ".png";
+    return Common::Paths::SpritesFolder + "/" + ModelFileName(modelName) + "_" + AngleText(angle) + ".png";
 }
 
 // The aspect comes after the extents: when the whole-number picture size has a slightly other
