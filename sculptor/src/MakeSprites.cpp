@@ -15,6 +15,7 @@
 #include <toolbelt/Singleton.h>
 
 #include <limits>
+#include <utility>
 
 namespace Editor
 {
@@ -145,11 +146,12 @@ boost::intrusive_ptr<Tools::IPixelArray> RenderSprite(float angle, std::uint16_t
 }
 
 void RenderSpriteView(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
-                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName)
+                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName,
+                      SpriteWriter& writer)
 {
-    if (const auto sprite = RenderSprite(angle, magnify, shrink, settings, camera, kinds, modelName))
+    if (auto sprite = RenderSprite(angle, magnify, shrink, settings, camera, kinds, modelName))
     {
-        sprite->SaveAsPng(SpriteFileName(modelName, angle));
+        writer.Save(std::move(sprite), SpriteFileName(modelName, angle));
     }
 }
 
@@ -157,10 +159,12 @@ void MakeSprites(const SpriteMakerSettings& settings, const ModelSize& modelSize
 {
     const float step = 360.0f / static_cast<float>(settings.m_views);
     const SpriteCamera camera(settings, modelSize);
+    // Made after the camera, so it goes first: the run ends once every file is written.
+    SpriteWriter writer;
     for (std::uint16_t view = 0; view < settings.m_views; ++view)
     {
         RenderSpriteView(static_cast<float>(view) * step + 45.0f, settings.m_magnify, settings.m_shrink, settings, camera.Camera(),
-                         SpriteKinds(), modelName);
+                         SpriteKinds(), modelName, writer);
     }
 }
 } // namespace Editor

@@ -5,6 +5,7 @@
 // background shown, aids hidden) and restores the sun's rotation afterwards. Main thread only;
 // returns once every file is written.
 #include "SpriteMakerSettings.h"
+#include "SpriteWriter.h"
 
 #include <common/Coordinates.h>
 #include <prism/RenderedContentKind.h>
@@ -56,11 +57,12 @@ private:
 // What a sprite shows: the background and the model, without overlays, lines or the interface.
 const Vulkan::RenderedContentKinds& SpriteKinds();
 
-// One view through the camera, which is the studio's current one, saved as its file: none when
-// the picture would be empty or shows nothing but background (a warning), or when the file
-// cannot be written (an error naming it).
+// One view through the camera, which is the studio's current one, handed to the writer as its
+// file: none when the picture would be empty or shows nothing but background (a warning), or when
+// the file cannot be written (an error naming it).
 void RenderSpriteView(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
-                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName);
+                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName,
+                      SpriteWriter& writer);
 
 // The same view's sprite, cropped, without saving it; null where no file would be written.
 boost::intrusive_ptr<Tools::IPixelArray> RenderSprite(float angle, std::uint16_t magnify, std::uint16_t shrink,
