@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace SculptorTest
@@ -61,5 +62,17 @@ inline Vyko::three_dimensional_coordinate<float> TranslationOf(const Vulkan::IIn
     const auto& transformer = instance.GetTransformer();
     const auto& step = transformer.GetOp(transformer.TranslateIndex());
     return {step.m_p1, step.m_p2, step.m_p3};
+}
+
+// The far corner of a shape drawn from the origin.
+inline Vyko::three_dimensional_coordinate<float> FarCorner(const ::Test::FakeMesh& mesh)
+{
+    Vyko::three_dimensional_coordinate<float> corner;
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        corner = {std::max(corner.m_x, vertex.position.m_x), std::max(corner.m_y, vertex.position.m_y),
+                  std::max(corner.m_z, vertex.position.m_z)};
+    }
+    return corner;
 }
 } // namespace SculptorTest

@@ -33,18 +33,6 @@ BoxHighlight::Box Cells(int x, int y, int z, int sx = 1, int sy = 1, int sz = 1)
     return {{x, y, z}, {x + sx - 1, y + sy - 1, z + sz - 1}};
 }
 
-// The far corner of a box mesh, which starts at the origin.
-Point FarCorner(const ::Test::FakeMesh& mesh)
-{
-    Point corner;
-    for (const auto& vertex : mesh.m_vertices)
-    {
-        corner = {std::max(corner.m_x, vertex.position.m_x), std::max(corner.m_y, vertex.position.m_y),
-                  std::max(corner.m_z, vertex.position.m_z)};
-    }
-    return corner;
-}
-
 using Highlights = SculptorTest::EditorServices;
 
 TEST_F(Highlights, TheSameBoxTwiceKeepsOneDrawableAndAMovedBoxOnlyMovesIt)
@@ -78,7 +66,7 @@ TEST_F(Highlights, ABoxOfAnotherSizeGetsANewDrawableOnARenderableNamedForItsExte
     EXPECT_EQ(drawable.Name(), "/$2#");
     EXPECT_EQ(SculptorTest::TranslationOf(drawable), (Point{1.95f, 2.95f, 3.95f}));
     EXPECT_TRUE(drawable.IsVisible());
-    EXPECT_EQ(FarCorner(renderable->Mesh()), (Point{2.0999999f, 1.10000002f, 3.0999999f}));
+    EXPECT_EQ(SculptorTest::FarCorner(renderable->Mesh()), (Point{2.0999999f, 1.10000002f, 3.0999999f}));
     EXPECT_EQ(renderable->Mesh().m_lineWidth, 3.0f);
     EXPECT_EQ(renderable->BuilderRequests().back(), false) << "the width goes to the builder the factory reopened";
 }
@@ -136,7 +124,7 @@ TEST_P(HighlightMargins, GrowOrShrinkTheBoxOnEverySide)
 
     const auto* renderable = Lines(name);
     ASSERT_NE(renderable, nullptr);
-    const Point far = FarCorner(renderable->Mesh());
+    const Point far = SculptorTest::FarCorner(renderable->Mesh());
     EXPECT_FLOAT_EQ(far.m_x, extent);
     EXPECT_FLOAT_EQ(far.m_y, extent);
     EXPECT_FLOAT_EQ(far.m_z, extent);
