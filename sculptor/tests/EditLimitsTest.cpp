@@ -11,8 +11,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -211,6 +214,11 @@ struct LimitCase
     bool ceiling;
     std::uint16_t row;
     bool rimShown;
+
+    friend void PrintTo(const LimitCase& limit, std::ostream* stream)
+    {
+        *stream << (limit.ceiling ? "ceiling " : "floor ") << limit.row;
+    }
 };
 
 class Rims : public EditLimits, public testing::WithParamInterface<LimitCase>
@@ -252,6 +260,8 @@ struct EyeCase
     Point eye;
     // Which sides show their grid rather than their arrow, in the order of SideCases.
     std::vector<bool> gridShown;
+
+    friend void PrintTo(const EyeCase& eye, std::ostream* stream) { *stream << "eye at " << eye.eye; }
 };
 
 class CameraSides : public EditLimits, public testing::WithParamInterface<EyeCase>

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ struct MarginCase
     float margin;
     std::string renderable;
     float extent;
+
+    friend void PrintTo(const MarginCase& margin, std::ostream* stream) { *stream << "margin " << margin.margin; }
 };
 
 class HighlightMargins : public Highlights, public testing::WithParamInterface<MarginCase>

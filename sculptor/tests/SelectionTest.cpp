@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -153,6 +154,11 @@ struct ToggleCase
     Cell toggledOff;
     Box before;
     Box after;
+
+    friend void PrintTo(const ToggleCase& toggle, std::ostream* stream)
+    {
+        *stream << "toggling " << toggle.toggledOff << " off";
+    }
 };
 
 class SelectionBox : public Selections, public testing::WithParamInterface<ToggleCase>
