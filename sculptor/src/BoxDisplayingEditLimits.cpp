@@ -43,8 +43,9 @@ float Along(const Point& point, Axis axis)
 }
 
 // One side of the model box. Grids are built flat in x-z and turned into place; a floor side lies
-// at 0 on its normal axis, a ceiling side at the box's size. A side's grid shows while the camera
-// is on the model's side of it, its arrow (pointing into the box from just outside) otherwise.
+// at 0 on its normal axis, a ceiling side at the box's size, except that the two y sides follow the
+// floor and the ceiling rows. A side's grid shows while the camera is on the model's side of it,
+// its arrow (pointing into the box from just outside) otherwise.
 struct Side
 {
     const char* grid;
