@@ -11,7 +11,10 @@
 #include <trellis/UiFactory.h>
 #include <trellis/UiKeys.h>
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace Editor
