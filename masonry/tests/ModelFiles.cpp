@@ -128,7 +128,7 @@ boost::intrusive_ptr<Model::IModel> SampleModel(Model::SBlueprint& blueprint)
 std::string WrittenText(Model::IModel& model)
 {
     std::ostringstream out;
-    Brick::WriteModel(model, out);
+    Brick::WriteModel(model, out, [](const std::string&) {});
     return out.str();
 }
 
