@@ -8,6 +8,7 @@
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -26,36 +26,16 @@ public:
     // After the equal values already held.
     void Insert(const T& value)
     {
-        ++m_size;
-        if (m_blocks.empty())
+        // Values mostly arrive in order (bricks placed one after another): the last block fills
+        // up and a new one starts, with no block ever split.
+        if (!m_blocks.empty() && !(value < m_highest.back()) && m_blocks.back().size() < BlockLimit) [[likely]]
         {
-            m_blocks.emplace_back(1, value);
-            m_highest.push_back(value);
+            m_blocks.back().push_back(value);
+            m_highest.back() = value;
+            ++m_size;
             return;
         }
-        if (!(value < m_highest.back()))
-        {
-            // Values mostly arrive in order (bricks placed one after another): the last block
-            // fills up and a new one starts, with no block ever split.
-            if (m_blocks.back().size() == BlockLimit)
-            {
-                m_blocks.emplace_back(1, value);
-                m_highest.push_back(value);
-            }
-            else
-            {
-                m_blocks.back().push_back(value);
-                m_highest.back() = value;
-            }
-            return;
-        }
-        const std::size_t index = std::upper_bound(m_highest.begin(), m_highest.end(), value) - m_highest.begin();
-        Block& block = m_blocks[index];
-        block.insert(std::upper_bound(block.begin(), block.end(), value), value);
-        if (block.size() > BlockLimit)
-        {
-            Split(index);
-        }
+        InsertElsewhere(value);
     }
 
     // Takes out one value equal to value; a value not in the list changes nothing.
@@ -161,6 +141,24 @@ public:
     }
 
 private:
+    void InsertElsewhere(const T& value)
+    {
+        ++m_size;
+        if (m_blocks.empty() || !(value < m_highest.back()))
+        {
+            m_blocks.emplace_back(1, value);
+            m_highest.push_back(value);
+            return;
+        }
+        const std::size_t index = std::upper_bound(m_highest.begin(), m_highest.end(), value) - m_highest.begin();
+        Block& block = m_blocks[index];
+        block.insert(std::upper_bound(block.begin(), block.end(), value), value);
+        if (block.size() > BlockLimit)
+        {
+            Split(index);
+        }
+    }
+
     void Split(std::size_t index)
     {
         Block& full = m_blocks[index];

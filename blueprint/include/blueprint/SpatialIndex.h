@@ -64,6 +64,11 @@ public:
     // Remove for many items at once, cheaper than one by one when they share buckets.
     void RemoveAll(std::span<const Item> items)
     {
+        if (items.size() == 1)
+        {
+            Remove(items.front());
+            return;
+        }
         std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
         for (const Item& item : items)
         {
