@@ -2,12 +2,14 @@
 // Unions and intersections of the index's buckets: ascending lists without repeats, each held in
 // blocks. Header code of the spatial index.
 //
-// A query asks one union of buckets per axis and keeps the items present in all of them. The
-// union with the fewest items is merged into one list, and each other union only marks which of
-// those items it holds, bucket by bucket, leaping over the stretches where the two share nothing:
-// no other union is ever merged, and none is searched item by item. A union that holds every
-// bucket of its axis rules nothing out and is skipped, so a query over the whole model merges one
-// union and intersects nothing.
+// A query asks one union of buckets per axis and keeps the items present in all of them. A union
+// that holds every bucket of its axis rules nothing out and is skipped, so a query over the whole
+// model merges one union and intersects nothing. Of the others, only items between the largest
+// of their smallest items and the smallest of their largest can be common. The union with the
+// fewest items is merged into one list (two single buckets are walked together instead), and each
+// other union only marks which of those items it holds, bucket by bucket, leaping over the
+// stretches where the two share nothing, or, when its buckets are short, is merged and walked
+// once: no union is searched bucket by bucket for every item.
 #include <blueprint/SortedList.h>
 
 #include <algorithm>
