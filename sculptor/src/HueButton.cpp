@@ -7,6 +7,8 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/UiFactory.h>
 
+#include <array>
+
 namespace Editor
 {
 boost::intrusive_ptr<Ui::IButton> MakePaletteButton(const Common::Rgb& color)

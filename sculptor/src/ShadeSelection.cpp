@@ -5,6 +5,7 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/UiFactory.h>
 
+#include <string>
 #include <utility>
 
 namespace Editor
