@@ -202,6 +202,28 @@ void ToolsWindow::Lighter()
     RefreshShadeSelection();
 }
 
+void ToolsWindow::AttachEditLimits(IEditLimits* limits)
+{
+    m_limits = limits;
+    if (m_limits)
+    {
+        // Moving a value into its new range, and each value taken from the limits below, runs
+        // the handlers, which write the pair back to the limits just attached.
+        const int topRow = m_limits->GetTopRow();
+        m_floor->SetRange({0, topRow});
+        m_ceiling->SetRange({1, topRow + 1});
+        if (m_limits->GetFloor() != m_floor->GetValue())
+        {
+            m_floor->SetValue(m_limits->GetFloor());
+        }
+        if (m_limits->GetCeiling() != m_ceiling->GetValue())
+        {
+            m_ceiling->SetValue(m_limits->GetCeiling());
+        }
+    }
+    m_widget->Show();
+}
+
 void ToolsWindow::FloorChanged()
 {
     // Setting the other up-down runs its handler in turn; the pair settles with the floor below.
@@ -209,6 +231,7 @@ void ToolsWindow::FloorChanged()
     {
         m_ceiling->SetValue(m_floor->GetValue() + 1);
     }
+    WriteLimits();
 }
 
 void ToolsWindow::CeilingChanged()
@@ -216,6 +239,16 @@ void ToolsWindow::CeilingChanged()
     if (m_floor->GetValue() >= m_ceiling->GetValue())
     {
         m_floor->SetValue(m_ceiling->GetValue() - 1);
+    }
+    WriteLimits();
+}
+
+void ToolsWindow::WriteLimits() const
+{
+    if (m_limits)
+    {
+        m_limits->SetFloor(static_cast<std::uint16_t>(m_floor->GetValue()));
+        m_limits->SetCeiling(static_cast<std::uint16_t>(m_ceiling->GetValue()));
     }
 }
 

@@ -5,6 +5,7 @@
 // holds it as the window's provider) and attaches each document's edit limits; the editing tools
 // read the current colour and the sampling tool selects one. Its position is saved when it goes.
 // Main thread only.
+#include "EditLimits.h"
 #include "HueButton.h"
 #include "ShadeSelection.h"
 #include "ToolsMutatorButtons.h"
@@ -23,8 +24,6 @@
 
 namespace Editor
 {
-class IEditLimits;
-
 class ToolsWindow : public Ui::IWidgetProvider
 {
 public:
@@ -39,6 +38,11 @@ public:
     ~ToolsWindow() override;
 
     const boost::intrusive_ptr<Ui::IWidget>& GetWidget() override { return m_widget; }
+
+    // Binds floor and ceiling to the document's limits, which the editor owns and replaces with
+    // the document: the ranges become those of the model's rows, the controls take the limits'
+    // values, and the window is shown.
+    void AttachEditLimits(IEditLimits* limits);
 
     // The colour new and repainted bricks get: the current hue's chosen shade.
     PaletteColor GetCurrentColor() const;
@@ -62,6 +66,7 @@ private:
     void Lighter();
     void FloorChanged();
     void CeilingChanged();
+    void WriteLimits() const;
 
     boost::intrusive_ptr<Ui::IWidget> m_widget;
     IEditLimits* m_limits = nullptr;

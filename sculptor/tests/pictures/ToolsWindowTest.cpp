@@ -1,5 +1,6 @@
 // The tools window as the builder lays it out, its names, its floor and ceiling, and where it
 // opens, on the headless stage.
+#include "EditLimits.h"
 #include "EditorSettings.h"
 #include "ToolsWindowStage.h"
 
@@ -32,6 +33,33 @@ std::string HueName(const Tools::Color& color)
 
 class ToolsWindowTest : public EditorTest::ToolsWindowStage
 {
+};
+
+// Limits of a model nine rows high that note every floor and ceiling written to them.
+class RecordingLimits final : public Editor::IEditLimits
+{
+public:
+    Common::AlignedBox<int> GetBox() const override { return {{0, 0, 0}, {3, 8, 3}}; }
+    std::uint16_t GetCeiling() const override { return m_ceiling; }
+    void SetCeiling(std::uint16_t ceiling) override
+    {
+        m_ceiling = ceiling;
+        m_writes.push_back("ceiling " + std::to_string(ceiling));
+    }
+    std::uint16_t GetTopRow() const override { return 8; }
+    std::uint16_t GetFloor() const override { return m_floor; }
+    void SetFloor(std::uint16_t floor) override
+    {
+        m_floor = floor;
+        m_writes.push_back("floor " + std::to_string(floor));
+    }
+    std::uint16_t GetBottomRow() const override { return 0; }
+    std::uint32_t GetMode() const override { return 1; }
+    void SetMode(std::uint32_t) override {}
+
+    std::uint16_t m_floor = 0;
+    std::uint16_t m_ceiling = 9;
+    std::vector<std::string> m_writes;
 };
 
 TEST_F(ToolsWindowTest, ThirteenRampsGiveThreeHueRowsAndPlaceEveryControlBelowThem)
@@ -108,6 +136,40 @@ TEST_F(ToolsWindowTest, FloorAndCeilingKeepTheFloorBelowTheCeiling)
     ceiling.SetValue(5);
     EXPECT_EQ(floor.GetValue(), 4);
     EXPECT_EQ(ceiling.GetValue(), 5);
+}
+
+TEST_F(ToolsWindowTest, AttachedLimitsBoundFloorAndCeilingToTheModelsRowsAndHoldTheFinalPair)
+{
+    auto& tools = Build(EditorTest::FiveShades());
+    auto& floor = Content<Ui::INumericUpDown>("FloorUD");
+    auto& ceiling = Content<Ui::INumericUpDown>("CeilingUD");
+    RecordingLimits limits;
+    EXPECT_FALSE(Window().IsShown());
+
+    tools.AttachEditLimits(&limits);
+    EXPECT_TRUE(Window().IsShown());
+    // The ceiling of 255 is clamped to the row above the top one, and written floor first.
+    EXPECT_EQ(ceiling.GetValue(), 9);
+    EXPECT_THAT(limits.m_writes, testing::ElementsAre("floor 0", "ceiling 9"));
+
+    // Floor 0 to 8, ceiling 1 to 9; each step leaves its final pair in the limits.
+    struct Step
+    {
+        Ui::INumericUpDown& upDown;
+        int value;
+        int floor;
+        int ceiling;
+    };
+    for (const auto& [upDown, value, floorAfter, ceilingAfter] :
+         {Step{floor, 100, 8, 9}, Step{ceiling, -3, 0, 1}, Step{ceiling, 100, 0, 9}, Step{floor, 9, 8, 9},
+          Step{ceiling, 8, 7, 8}})
+    {
+        upDown.SetValue(value);
+        EXPECT_EQ(floor.GetValue(), floorAfter) << upDown.GetName() << " set to " << value;
+        EXPECT_EQ(ceiling.GetValue(), ceilingAfter) << upDown.GetName() << " set to " << value;
+        EXPECT_EQ(limits.m_floor, floorAfter) << upDown.GetName() << " set to " << value;
+        EXPECT_EQ(limits.m_ceiling, ceilingAfter) << upDown.GetName() << " set to " << value;
+    }
 }
 
 TEST_F(ToolsWindowTest, OpensAtItsConfiguredPlaceAndKeepsWhereItWasLeft)
