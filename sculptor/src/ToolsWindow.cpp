@@ -90,7 +90,6 @@ ToolsWindow::ToolsWindow(boost::intrusive_ptr<Ui::ITitledWindow> window, std::ve
     m_darkerPressed = m_shadeSelection->Darker().OnPressed();
     m_darkerPressed->SetCallback([this](std::uint64_t) { Darker(); });
     ConnectHueButtons();
-    m_currentShade = m_shades.begin();
     m_toolButtonsReactor = new ToolsMutatorButtonsReactor(*m_toolButtons);
     RefreshShadeSelection();
 }
