@@ -21,6 +21,11 @@ boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, co
 boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side = CubeModelSide,
                                               CubeMaker make = UnitCube);
 
+// A flat model of 1000 × 1 × 1000 unit cubes placed in z, x order: one bucket of the spatial
+// index across y holds all of them.
+constexpr unsigned short PlateSide = 1000;
+boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint);
+
 constexpr Model::IModel::Cell HullModelSize{126, 40, 46};
 
 // A locomotive-like body filling 171,060 of the box's cells with unit cubes: rounded roof edges

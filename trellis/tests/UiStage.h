@@ -140,10 +140,11 @@ protected:
         return *m_picture;
     }
 
-    // Whether the picture shows the icon's file at its own size at the position (Test::ShowsIcon).
+    // Whether the picture shows the icon's file at its own size, untinted, at the position (see
+    // Test::ShowsImage).
     ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at)
     {
-        return ::Test::ShowsIcon(*m_tools, m_installation / Common::Paths::ContentFolder / "ui_icons", picture, id, at.m_x, at.m_y);
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
     }
 
     Vulkan::SPrism& Renderer() { return *m_renderer; }

@@ -2,7 +2,6 @@
 // loop: the frame function that the loop runs draws the picture and ends the loop.
 #include "SpriteMakerDialog.h"
 
-#include <common/ContentPaths.h>
 #include <testsupport/HeadlessStage.h>
 #include <testsupport/PictureChecks.h>
 #include <testsupport/WorldPictures.h>
@@ -27,8 +26,8 @@ protected:
 
     ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, int column, int row)
     {
-        return ::Test::ShowsIcon(AssetTools(), Installation() / Common::Paths::ContentFolder / "ui_icons", picture, id,
-                                 m_dialogAt.m_x + column * Cell, m_dialogAt.m_y + row * Cell);
+        return ::Test::ShowsIcon(picture, AssetTools(), Installation().Root(), id, m_dialogAt.m_x + column * Cell,
+                                 m_dialogAt.m_y + row * Cell);
     }
 
     // Pixels of the text colour in the cells right and below of a label's place.
