@@ -32,6 +32,7 @@
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/HeadlessRenderer.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
 #include <testsupport/SdlEvents.h>
 #include <testsupport/TempInstallation.h>
@@ -89,6 +90,13 @@ protected:
         SendEvent(MouseMotionEvent(x, y));
         m_collector->QueryInputEvents();
         m_cursor->Hide();
+    }
+
+    // Whether the picture shows the icon's file at its own size, untinted, with its top-left corner
+    // at the point.
+    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at) const
+    {
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
     }
 
     // Published as the renderer publishes it: written, then committed by the next tick.
