@@ -11,7 +11,7 @@ namespace UiWindows
 {
 namespace
 {
-// Dialogs of this library shown now, the innermost last.
+// How many dialogs of this library are shown now, each inside the loop of the one before.
 int shownDialogs = 0;
 
 class ShownDialog

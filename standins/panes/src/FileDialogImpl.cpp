@@ -82,8 +82,6 @@ FileDialogImpl::FileDialogImpl(int mode, const Vyko::SharedPath& start, std::vec
 {
 }
 
-FileDialogImpl::~FileDialogImpl() = default;
-
 std::optional<Vyko::SharedPath> FileDialogImpl::ShowModal()
 {
     if (m_ran)

@@ -29,7 +29,6 @@ class FileDialogImpl final : public IFileDialog
 public:
     FileDialogImpl(int mode, const Vyko::SharedPath& start, std::vector<std::string> extensions,
                    FileDialogCallback callback);
-    ~FileDialogImpl() override;
 
     std::optional<Vyko::SharedPath> ShowModal() override;
 
