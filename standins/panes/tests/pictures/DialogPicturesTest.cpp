@@ -8,6 +8,7 @@
 #include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
+#include <trellis/Button.h>
 #include <trellis/UiKeys.h>
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +40,22 @@ struct Seen
     std::vector<std::wstring> texts;
     std::vector<std::wstring> listed;
     std::wstring fileName;
+    // Where the Confirm and Cancel buttons stand.
+    std::map<Ui::ButtonKind, Ui::Pixels> buttons;
 };
+
+// The buttons of those kinds under the root, by kind.
+void NoteButtons(Ui::IWidget& root, std::map<Ui::ButtonKind, Ui::Pixels>& buttons)
+{
+    if (auto* button = dynamic_cast<Ui::IButton*>(&root); button != nullptr)
+    {
+        buttons[button->GetKind()] = button->GetPosition();
+    }
+    for (Ui::IWidget* part : std::as_const(root).GetChildren())
+    {
+        NoteButtons(*part, buttons);
+    }
+}
 
 // Pixels bright enough to be text, inside the rectangle.
 int TextPixels(const Tools::IPixelArray& picture, int left, int top, int width, int height)
@@ -78,7 +95,9 @@ protected:
                               rectangle.GetSize(),
                               PanesTest::ShownTexts(*window),
                               PanesTest::ListedNames(*window),
+                              {},
                               {}};
+                NoteButtons(*window, m_seen->buttons);
                 if (auto* fileName = PanesTest::FindAs<Ui::IEditBox>(*window, window->GetName() + "/FileName"))
                 {
                     m_seen->fileName = fileName->GetText();
@@ -110,8 +129,12 @@ protected:
                 picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y)), ClearColor, 2))
                 << "around at (" << x << ", " << y << ")";
         }
-        // The caption in the bar.
+        // The caption in the bar, and the tick and the cross on their buttons.
         EXPECT_GT(TextPixels(picture, left + 32, top, 120, 32), 20);
+        ASSERT_EQ(m_seen->buttons.count(Ui::ButtonKind::Confirm), 1u);
+        ASSERT_EQ(m_seen->buttons.count(Ui::ButtonKind::Cancel), 1u);
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::OkButtonUp, m_seen->buttons[Ui::ButtonKind::Confirm]));
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::CancelButtonUp, m_seen->buttons[Ui::ButtonKind::Cancel]));
         EXPECT_TRUE(std::filesystem::exists(::Test::BuildFolder() / "screenshots" / "panes"));
     }
 
