@@ -1,9 +1,8 @@
 #pragma once
 // Which items cover a cell or touch a box, without scanning them all: one bucket index per axis,
 // whose answers are intersected. A model indexes its bricks with it and the editor queries it.
-// Items are held by value, compared with < and hashed with std::hash, and owned elsewhere;
-// queries sort buckets lazily, so even a query through a const index changes it: one thread at a
-// time.
+// Items are held by value, compared with < and hashed with std::hash, and owned elsewhere. One
+// thread at a time.
 #include <blueprint/AxisBuckets.h>
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
@@ -65,6 +64,11 @@ public:
     // Remove for many items at once, cheaper than one by one when they share buckets.
     void RemoveAll(std::span<const Item> items)
     {
+        if (items.size() == 1)
+        {
+            Remove(items.front());
+            return;
+        }
         std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
         for (const Item& item : items)
         {
@@ -99,20 +103,18 @@ public:
     // The items covering the cell, ascending.
     std::vector<Item> QueryCell(const Cell& cell) const
     {
-        return SortedRuns::IntersectUnions<Item, 3>(
-            {Runs{m_y.ItemsAt(cell.m_y)}, Runs{m_x.ItemsAt(cell.m_x)}, Runs{m_z.ItemsAt(cell.m_z)}});
+        return SortedRuns::Intersect<Item, 3>({m_y.UnionAt(cell.m_y), m_x.UnionAt(cell.m_x), m_z.UnionAt(cell.m_z)});
     }
 
     // The items entered in any cell the box covers, ascending.
     std::vector<Item> QueryBox(const Box& box) const
     {
-        return SortedRuns::IntersectUnions<Item, 3>({m_y.BucketsBetween(box.m_min.m_y, box.m_max.m_y),
-                                                     m_x.BucketsBetween(box.m_min.m_x, box.m_max.m_x),
-                                                     m_z.BucketsBetween(box.m_min.m_z, box.m_max.m_z)});
+        return SortedRuns::Intersect<Item, 3>({m_y.UnionBetween(box.m_min.m_y, box.m_max.m_y),
+                                               m_x.UnionBetween(box.m_min.m_x, box.m_max.m_x),
+                                               m_z.UnionBetween(box.m_min.m_z, box.m_max.m_z)});
     }
 
 private:
-    using Runs = std::vector<std::span<const Item>>;
     using Cells = typename AxisBuckets<Item>::Cells;
     // x, y, z.
     using Entered = std::array<Cells, 3>;
