@@ -140,6 +140,26 @@ TEST_F(SpatialIndex, QueryCellFindsExactlyTheBoxesHoldingTheCell)
     }
 }
 
+// Any point of a cell, its corner included and its far faces not, asks that cell.
+TEST_F(SpatialIndex, QueryPointAnswersAsQueryCellOfTheCellHoldingThePoint)
+{
+    for (const float offset : {0.0f, 0.25f, 0.999f})
+    {
+        for (unsigned short x = 0; x < 26; ++x)
+        {
+            for (unsigned short y = 0; y < 26; ++y)
+            {
+                for (unsigned short z = 0; z < 26; ++z)
+                {
+                    const Index::Point point{x + offset, y + offset, z + offset};
+                    ASSERT_EQ(m_index.QueryPoint(point), m_index.QueryCell({x, y, z}))
+                        << point.m_x << ", " << point.m_y << ", " << point.m_z;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SpatialIndex, QueryBoxFindsExactlyTheBoxesIntersectingIt)
 {
     std::mt19937 random(36987685);
@@ -341,5 +361,46 @@ TEST(SpatialIndexOfPointers, OrdersItsAnswersByAddress)
     }
     EXPECT_THAT(index.QueryCell({1, 0, 0}), ::testing::ElementsAre(&items[0], &items[1], &items[2], &items[3]));
     EXPECT_THAT(index.QueryCell({1, 1, 0}), ::testing::IsEmpty());
+}
+
+TEST(SpatialIndexOfPointers, QueryPointAnswersByAddressAndOnlyWhereEveryAxisHoldsTheItem)
+{
+    int items[4]{};
+    int apart = 0;
+    Model::BasicSpatialIndex<int*> index;
+    for (const int place : {3, 1, 0, 2})
+    {
+        index.Insert(&items[place], {{0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 1.0f}});
+    }
+    // Shares the x and z buckets of (1.5, 0.5, 0.5) and stands alone on its y.
+    index.Insert(&apart, {{1.0f, 3.0f, 0.0f}, {2.0f, 4.0f, 1.0f}});
+    struct Case
+    {
+        Model::BasicSpatialIndex<int*>::Point point;
+        std::vector<int*> items;
+    };
+    const Case cases[] = {
+        {{1.5f, 0.5f, 0.5f}, {&items[0], &items[1], &items[2], &items[3]}},
+        {{0.0f, 0.999f, 0.0f}, {&items[0], &items[1], &items[2], &items[3]}},
+        {{1.5f, 3.5f, 0.5f}, {&apart}},
+        {{1.5f, 2.5f, 0.5f}, {}},  // no item on y
+        {{2.5f, 0.5f, 0.5f}, {}},  // no item on x
+        {{1.5f, 0.5f, -0.5f}, {}}, // no item on z
+        {{0.5f, 3.5f, 0.5f}, {}},  // items on every axis, none on all three
+    };
+    for (const auto& [point, expected] : cases)
+    {
+        EXPECT_EQ(index.QueryPoint(point), expected) << point.m_x << ", " << point.m_y << ", " << point.m_z;
+    }
+}
+
+TEST(SpatialIndexOfWideCells, QueryPointFindsTheBucketByTheCellSize)
+{
+    Model::BasicSpatialIndex<int> index(2.0f);
+    index.Insert(7, {{2.0f, 2.0f, 2.0f}, {4.0f, 4.0f, 4.0f}});
+    EXPECT_EQ(index.CellSizes(), (Model::BasicSpatialIndex<int>::Point{2.0f, 2.0f, 2.0f}));
+    EXPECT_THAT(index.QueryPoint({2.0f, 3.9f, 2.5f}), ::testing::ElementsAre(7));
+    EXPECT_THAT(index.QueryPoint({1.9f, 3.0f, 3.0f}), ::testing::IsEmpty());
+    EXPECT_THAT(index.QueryPoint({3.0f, 4.0f, 3.0f}), ::testing::IsEmpty());
 }
 } // namespace

@@ -29,8 +29,12 @@ public:
     // Per axis a low (m_min) and a high (m_max) end; an item is entered for the cells from the one
     // holding the low end to the last one before the high end, and a query asks the same cells.
     using Box = Common::AlignedBox<float>;
+    using Point = Vyko::three_dimensional_coordinate<float>;
 
     explicit BasicSpatialIndex(float cellSize = 1.0f) : m_x(cellSize), m_y(cellSize), m_z(cellSize) {}
+
+    // Per axis, the span of a bucket.
+    Point CellSizes() const { return {m_x.CellSize(), m_y.CellSize(), m_z.CellSize()}; }
 
     // A known item is moved.
     void Insert(const Item& item, const Box& box)
@@ -103,7 +107,14 @@ public:
     // The items covering the cell, ascending.
     std::vector<Item> QueryCell(const Cell& cell) const
     {
-        return SortedRuns::Intersect<Item, 3>({m_y.UnionAt(cell.m_y), m_x.UnionAt(cell.m_x), m_z.UnionAt(cell.m_z)});
+        return QueryPoint({static_cast<float>(cell.m_x), static_cast<float>(cell.m_y), static_cast<float>(cell.m_z)});
+    }
+
+    // The items entered in the cell holding the point, ascending: on each axis the bucket that
+    // starts at floor(coordinate / cell size) × cell size.
+    std::vector<Item> QueryPoint(const Point& point) const
+    {
+        return SortedRuns::Intersect<Item, 3>({m_y.UnionAt(point.m_y), m_x.UnionAt(point.m_x), m_z.UnionAt(point.m_z)});
     }
 
     // The items entered in any cell the box covers, ascending.
