@@ -1,6 +1,6 @@
 // The pad: its layout, its modes and the buttons it greys out for the selection inside the edit
 // limits' box.
-#include "EditLimits.h"
+#include "BoxLimits.h"
 #include "EditorSettings.h"
 #include "RosettaWindow.h"
 #include "Selection.h"
@@ -28,25 +28,6 @@ using Box = Common::AlignedBox<int>;
 
 constexpr std::uint32_t Normal = 1;
 constexpr std::uint32_t Disabled = 2;
-
-// Limits over a fixed box; the pad reads nothing else of them.
-class BoxLimits final : public Editor::IEditLimits
-{
-public:
-    explicit BoxLimits(const Box& box) : m_box(box) {}
-    Box GetBox() const override { return m_box; }
-    std::uint16_t GetCeiling() const override { return 0; }
-    void SetCeiling(std::uint16_t) override {}
-    std::uint16_t GetTopRow() const override { return 0; }
-    std::uint16_t GetFloor() const override { return 0; }
-    void SetFloor(std::uint16_t) override {}
-    std::uint16_t GetBottomRow() const override { return 0; }
-    std::uint32_t GetMode() const override { return 0; }
-    void SetMode(std::uint32_t) override {}
-
-private:
-    Box m_box;
-};
 
 // The six states of a set by slot: x+, x−, y+, y−, z+, z−.
 using States = std::vector<std::uint32_t>;
@@ -126,7 +107,7 @@ protected:
 
     ::Test::Registered<Model::SBlueprint> m_blueprint = ::Test::Registered<Model::SBlueprint>::Adopt(Model::ManufactureBlueprint());
     boost::intrusive_ptr<Model::IModel> m_model = m_blueprint->NewModel("Pad", {10, 10, 10});
-    BoxLimits m_limits{m_model->GetBox()};
+    SculptorTest::BoxLimits m_limits{m_model->GetBox()};
     boost::intrusive_ptr<Editor::Selection> m_selection{new Editor::Selection([this] { return m_model.get(); })};
     std::vector<Call> m_calls;
     boost::intrusive_ptr<Editor::RosettaWindow> m_pad;
