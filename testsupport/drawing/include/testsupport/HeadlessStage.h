@@ -31,6 +31,7 @@
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/HeadlessRenderer.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
 #include <trellis/Cursor.h>
@@ -77,6 +78,13 @@ protected:
             HeadlessRenderer::SavePicture(*m_picture, m_deliverable, name);
         }
         return *m_picture;
+    }
+
+    // Whether the picture shows the icon's file at its own size, untinted, with its top-left corner
+    // at the point.
+    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at) const
+    {
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
     }
 
     // Published as the renderer publishes it: written, then committed by the next tick.
