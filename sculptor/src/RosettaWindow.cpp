@@ -9,8 +9,10 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/ButtonKind.h>
 #include <trellis/Strings.h>
+#include <trellis/TitleBar.h>
 #include <trellis/UiFactory.h>
 
+#include <string>
 #include <utility>
 
 namespace Editor
@@ -107,9 +109,17 @@ void RosettaWindow::ShowMode()
 {
     m_switch->Show();
     const Ui::IStrings& strings = *Factory().GetStrings();
-    m_window->SetTitle(m_mode == RosettaMode::Move     ? strings.Move()
-                       : m_mode == RosettaMode::Rotate ? strings.Rotate()
-                                                       : strings.Size());
+    const std::wstring title = m_mode == RosettaMode::Move     ? strings.Move()
+                               : m_mode == RosettaMode::Rotate ? strings.Rotate()
+                                                               : strings.Size();
+    const auto bar = m_window->GetTitleBar();
+    if (bar->GetCaption() != title)
+    {
+        m_window->SetTitle(title);
+        // The window showed its bar before this show ran; shown again, the bar draws the new
+        // title in this frame rather than the next.
+        bar->Show();
+    }
     for (std::size_t mode = 0; mode < RosettaModeCount; ++mode)
     {
         if (static_cast<std::int32_t>(mode) == m_mode)

@@ -2,12 +2,17 @@
 // window, centred at the top of the drawable area.
 #include "MainMenu.h"
 
+#include <artkit/IconInfo.h>
 #include <testsupport/HeadlessStage.h>
+#include <testsupport/PictureChecks.h>
 #include <trellis/ButtonKind.h>
+#include <trellis/UiKeys.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 namespace
 {
 using Kind = Ui::ButtonKind;
+using Tools::IconId;
 
 constexpr unsigned short Width = 1000;
 // Sixteen options of 32 pixels and six separators of 8.
@@ -95,5 +101,65 @@ TEST_F(MainMenuStage, StandsInFrontOfTheEditorsWindowsCentredAcrossTheTop)
         EXPECT_EQ(menu.GetBar().GetPosition().m_y, 0) << width;
         EXPECT_EQ(menu.Option(0).GetPosition().m_x, menu.GetBar().GetPosition().m_x) << width;
     }
+}
+
+TEST_F(MainMenuStage, IsDrawnAsItsIconsInTheirGroups)
+{
+    const auto& menu = Build();
+    struct Look
+    {
+        IconId released;
+        IconId pressed;
+    };
+    // By id; the clipboard's icons come before undo's and redo's.
+    const Look looks[] = {
+        {IconId::NewModelUp, IconId::NewModelDown},
+        {IconId::OpenModelUp, IconId::OpenModelDown},
+        {IconId::SaveModelUp, IconId::SaveModelDown},
+        {IconId::SaveModelAsUp, IconId::SaveModelAsDown},
+        {IconId::ModelPropertiesUp, IconId::ModelPropertiesDown},
+        {IconId::UndoUp, IconId::UndoDown},
+        {IconId::RedoUp, IconId::RedoDown},
+        {IconId::CopyUp, IconId::CopyDown},
+        {IconId::CutUp, IconId::CutDown},
+        {IconId::PasteUp, IconId::PasteDown},
+        {IconId::DoubleResolutionUp, IconId::DoubleResolutionDown},
+        {IconId::ToolsUp, IconId::ToolsDown},
+        {IconId::RosettaUp, IconId::RosettaDown},
+        {IconId::SwitchStudioUp, IconId::SwitchStudioDown},
+        {IconId::MakeSpritesUp, IconId::MakeSpritesDown},
+        {IconId::ExitUp, IconId::ExitDown},
+    };
+    const auto options = menu.GetBar().GetOptions();
+    ASSERT_EQ(options.size(), std::size(looks));
+
+    const auto& picture = Draw("main_menu");
+    for (std::size_t entry = 0; entry < options.size(); ++entry)
+    {
+        EXPECT_TRUE(ShowsIcon(picture, looks[entry].released, options[entry]->GetPosition())) << "option " << entry;
+    }
+    // Each separator fills the gap after its option; the drawable area shows past both ends.
+    const auto separator = Common::Config::ReadKey(Ui::Keys::NormalSecondaryColor);
+    for (const std::size_t after : {3, 4, 6, 10, 13, 14})
+    {
+        const auto at = options[after]->GetPosition();
+        EXPECT_TRUE(::Test::NearColor(picture.GetPixel(at.m_x + 36, 16), {separator.m_r, separator.m_g, separator.m_b, 255}, 2))
+            << "after option " << after;
+    }
+    const auto bar = menu.GetBar().GetPosition();
+    EXPECT_TRUE(::Test::NearColor(picture.GetPixel(bar.m_x - 2, 16), ClearColor, 2));
+    EXPECT_TRUE(::Test::NearColor(picture.GetPixel(bar.m_x + BarWidth + 1, 16), ClearColor, 2));
+
+    // Pressed, each option shows its other icon; no clock moves here to let the push options go.
+    for (const auto& option : options)
+    {
+        option->Press();
+    }
+    const auto& pressed = Draw();
+    for (std::size_t entry = 0; entry < options.size(); ++entry)
+    {
+        EXPECT_TRUE(ShowsIcon(pressed, looks[entry].pressed, options[entry]->GetPosition())) << "option " << entry;
+    }
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace

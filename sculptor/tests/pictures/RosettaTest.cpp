@@ -73,13 +73,16 @@ protected:
         }
     }
 
-    // The pad in the mode, after a refresh with the selection and the model's box.
+    // The pad in the mode, after a refresh with the selection and the model's box, its switch let
+    // go again as time lets a push button go.
     void UpdateIn(int mode)
     {
         while (m_pad->GetMode() != mode)
         {
             m_pad->Switch().Press();
         }
+        Time().Advance(200'000);
+        Frames().Tick();
         m_pad->UpdateButtonStates(m_selection.get(), &m_limits);
     }
 
@@ -276,5 +279,30 @@ TEST_F(RosettaStage, KeepsItsPlaceInTheConfigurationAndRefusesOneItCannotRead)
     Config().Set(Editor::Settings::PositionRosetta.name, "{1,2,3}");
     ::Test::ExpectApplicationError([] { Editor::MakeRosettaWindow({}, {}, {}); },
                                  "Failed to read configuration key: Editor/Position/Rosetta.");
+}
+
+TEST_F(RosettaStage, ShowsEachModesIconsAroundTheSwitch)
+{
+    auto& pad = Build();
+    Select({Place({4, 4, 4})});
+    const char* pictures[] = {"pad_move", "pad_rotate", "pad_size"};
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        UpdateIn(mode);
+        ASSERT_EQ(StatesOf(mode), AllNormal);
+        const auto& picture = Draw(pictures[mode]);
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::SwitchRosettaUp, pad.Switch().GetPosition())) << pictures[mode];
+        for (std::size_t slot = 0; slot < Editor::RosettaSlotCount; ++slot)
+        {
+            const auto at = pad.Buttons(mode).All()[slot]->GetPosition();
+            for (int set = 0; set < 3; ++set)
+            {
+                // The three sets share the cells; only the shown one may appear there.
+                EXPECT_EQ(ShowsIcon(picture, Editor::RosettaIconSets[set].m_icons[slot].m_released, at), set == mode)
+                    << pictures[mode] << ": " << Editor::RosettaIconSets[set].m_name << Editor::RosettaDirections[slot].m_suffix;
+            }
+        }
+    }
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace
