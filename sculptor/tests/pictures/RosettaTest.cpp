@@ -286,11 +286,24 @@ TEST_F(RosettaStage, ShowsEachModesIconsAroundTheSwitch)
     auto& pad = Build();
     Select({Place({4, 4, 4})});
     const char* pictures[] = {"pad_move", "pad_rotate", "pad_size"};
+    // The caption's pixels, right of the close button: each mode's title is drawn in the first
+    // frame of the mode.
+    std::vector<std::vector<Tools::Color>> captions;
     for (int mode = 0; mode < 3; ++mode)
     {
         UpdateIn(mode);
         ASSERT_EQ(StatesOf(mode), AllNormal);
         const auto& picture = Draw(pictures[mode]);
+        const auto corner = dynamic_cast<Ui::IRectangular&>(*pad.GetWidget()).GetPosition();
+        auto& caption = captions.emplace_back();
+        for (int y = 4; y < 28; ++y)
+        {
+            for (int x = 36; x < 124; ++x)
+            {
+                caption.push_back(picture.GetPixel(static_cast<unsigned short>(corner.m_x + x),
+                                                   static_cast<unsigned short>(corner.m_y + y)));
+            }
+        }
         EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::SwitchRosettaUp, pad.Switch().GetPosition())) << pictures[mode];
         for (std::size_t slot = 0; slot < Editor::RosettaSlotCount; ++slot)
         {
@@ -303,6 +316,9 @@ TEST_F(RosettaStage, ShowsEachModesIconsAroundTheSwitch)
             }
         }
     }
+    EXPECT_NE(captions[0], captions[1]);
+    EXPECT_NE(captions[1], captions[2]);
+    EXPECT_NE(captions[2], captions[0]);
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace
