@@ -4,6 +4,8 @@
 #include "spatial/PlaneIndex.h"
 #include "spatial/RandomPlacements.h"
 
+#include <blueprint/AxisIndex.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
