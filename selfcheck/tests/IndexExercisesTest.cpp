@@ -34,26 +34,24 @@ TEST(NextSeed, StepsAsTheSeedProviderDoesAndNeverDividesByZero)
 TEST(RandomPlacements, TheFirstSquaresAndBoxesAreTheKnownOnes)
 {
     std::uint64_t squares = 36987685;
-    const auto first = Selfcheck::NextSquare(squares);
-    const auto second = Selfcheck::NextSquare(squares);
-    EXPECT_EQ(first.m_item, 6810u);
-    EXPECT_FLOAT_EQ(first.m_x, 6.3618f);
-    EXPECT_FLOAT_EQ(first.m_y, 9.503f);
-    EXPECT_EQ(second.m_item, 175433u);
-    EXPECT_FLOAT_EQ(second.m_x, 4.833f);
-    EXPECT_FLOAT_EQ(second.m_y, 6.6431f);
+    for (const Selfcheck::RandomSquare expected : {Selfcheck::RandomSquare{6810, 6.3618f, 9.503f}, {175433, 4.833f, 6.6431f}})
+    {
+        const auto drawn = Selfcheck::NextSquare(squares);
+        EXPECT_EQ(drawn.m_item, expected.m_item);
+        EXPECT_FLOAT_EQ(drawn.m_x, expected.m_x);
+        EXPECT_FLOAT_EQ(drawn.m_y, expected.m_y);
+    }
 
     std::uint64_t boxes = 2311642;
-    const auto firstBox = Selfcheck::NextBox(boxes);
-    const auto secondBox = Selfcheck::NextBox(boxes);
-    EXPECT_EQ(firstBox.m_item, 460u);
-    EXPECT_FLOAT_EQ(firstBox.m_x, 7.4748f);
-    EXPECT_FLOAT_EQ(firstBox.m_y, 1.5763f);
-    EXPECT_FLOAT_EQ(firstBox.m_z, 0.8352f);
-    EXPECT_EQ(secondBox.m_item, 347u);
-    EXPECT_FLOAT_EQ(secondBox.m_x, 0.1325f);
-    EXPECT_FLOAT_EQ(secondBox.m_y, 8.3748f);
-    EXPECT_FLOAT_EQ(secondBox.m_z, 1.5239f);
+    for (const Selfcheck::RandomBox expected :
+         {Selfcheck::RandomBox{460, 7.4748f, 1.5763f, 0.8352f}, {347, 0.1325f, 8.3748f, 1.5239f}})
+    {
+        const auto drawn = Selfcheck::NextBox(boxes);
+        EXPECT_EQ(drawn.m_item, expected.m_item);
+        EXPECT_FLOAT_EQ(drawn.m_x, expected.m_x);
+        EXPECT_FLOAT_EQ(drawn.m_y, expected.m_y);
+        EXPECT_FLOAT_EQ(drawn.m_z, expected.m_z);
+    }
 }
 
 TEST(QueryPoint2, FindsTheItemsOfBothBucketsAscending)
