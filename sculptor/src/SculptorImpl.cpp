@@ -63,6 +63,8 @@ void SculptorImpl::Activate()
     m_rosettaWindow->Hide();
     m_studioWindow = BuildStudioWindow([this](bool lit) { SetLightModel(lit); });
     m_coordinateArrows = Get<Tools::Content::STools>().CreateCoordinateSystemArrows();
+    // They show the axes of a model: a new document's decoration shows them.
+    m_coordinateArrows->Hide();
 
     auto& gizmos = Get<Tools::SGizmos>();
     m_backgrounds[0] = gizmos.CreateEditBackground();

@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,6 +93,7 @@ TEST_F(EditorStart, ShowsTheMenuWithOnlyNewOpenAndExitEnabledBeforeAnyDocument)
     EXPECT_FALSE(editor.GetRosettaWindow()->GetWidget()->IsShown());
     EXPECT_FALSE(editor.GetStudioWindow()->GetWidget()->IsShown());
     EXPECT_EQ(editor.GetCurrentBackground(), 0);
+    EXPECT_FALSE(editor.GetCoordinateArrows()->IsVisible());
     EXPECT_EQ(WindowTitle(), "Hewmark. Version: 905");
 
     const auto picture = Picture("editor_start");
@@ -102,6 +104,10 @@ TEST_F(EditorStart, ShowsTheMenuWithOnlyNewOpenAndExitEnabledBeforeAnyDocument)
     const auto size = bar.GetSize();
     EXPECT_EQ(position.m_y, 0);
     EXPECT_NEAR(position.m_x * 2 + size.m_x, 800, 1);
+    // The bar's light frame stands out against the background just below it.
+    const auto onBar = picture->GetPixel(static_cast<unsigned short>(position.m_x + 1), 1);
+    const auto belowBar = picture->GetPixel(static_cast<unsigned short>(position.m_x + 1), static_cast<unsigned short>(size.m_y + 20));
+    EXPECT_GT(std::abs(int{onBar.m_x} + onBar.m_y + onBar.m_z - belowBar.m_x - belowBar.m_y - belowBar.m_z), 150);
     // The edit background's gradient lies behind: its corners differ from each other.
     const auto topLeft = picture->GetPixel(2, 690);
     const auto bottomRight = picture->GetPixel(797, 697);
@@ -308,8 +314,10 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
     {
         dialogs.answers.push_back(UiWindows::IMessageBox::No);
         dialogs.fileResults.push_back(PathOf(file));
+        const std::size_t shownBefore = dialogs.fileDialogs.size();
         ClickOption(Entry::OpenModel);
         RunScript();
+        RunUntil([&] { return dialogs.fileDialogs.size() > shownBefore; });
         EXPECT_EQ(TheEditor().GetDocument(), document) << file;
         EXPECT_EQ(TheEditor().GetEditLimits(), limits) << file;
         EXPECT_EQ(TheModel()->Bricks().size(), 3u) << file;
@@ -324,9 +332,13 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
     // A folder does nothing after the question; a cancelled dialog keeps the document too.
     dialogs.answers.push_back(UiWindows::IMessageBox::No);
     dialogs.fileResults.push_back(PathOf("content/models"));
-    ClickOption(Entry::OpenModel);
+    const std::size_t shownBefore = dialogs.fileDialogs.size();
     ClickOption(Entry::OpenModel);
     RunScript();
+    RunUntil([&] { return dialogs.fileDialogs.size() == shownBefore + 1; });
+    ClickOption(Entry::OpenModel);
+    RunScript();
+    RunUntil([&] { return dialogs.fileDialogs.size() == shownBefore + 2; });
     EXPECT_EQ(TheEditor().GetDocument(), document);
     EXPECT_EQ(dialogs.messageBoxes.size(), 2u * static_cast<std::size_t>(notices) + 2u);
 

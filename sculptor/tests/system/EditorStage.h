@@ -74,7 +74,17 @@ protected:
     }
 
     static std::string OptionName(std::int32_t entry) { return "Editor/MainMenu/Button" + std::to_string(entry); }
-    void ClickOption(std::int32_t entry) { Click(OptionName(entry)); }
+    // A push option stays pressed for a moment after a click and takes no second click until it
+    // has let go.
+    void ClickOption(std::int32_t entry)
+    {
+        if (!Option(entry).IsReleased() && entry != Editor::MainMenuEntry::Paste && entry != Editor::MainMenuEntry::ToolsWindow &&
+            entry != Editor::MainMenuEntry::Rosetta && entry != Editor::MainMenuEntry::StudioWindow)
+        {
+            RunUntil([entry] { return Option(entry).IsReleased(); });
+        }
+        Click(OptionName(entry));
+    }
 
     // Scripts the new-model dialog: the name typed over the default one, the three sizes, OK.
     void ScriptNewModel(const std::string& name, int x, int y, int z)

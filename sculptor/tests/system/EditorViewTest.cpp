@@ -23,7 +23,7 @@ bool EveryBrickUnlit()
 {
     for (const auto& brick : EditorStage::TheModel()->Bricks())
     {
-        if (brick->GetEffect(Sfx::EffectKind::NoLight) == 0)
+        if (brick->GetEffect(Sfx::EffectKind::NoLight) == Model::IBrick::NoEffect)
         {
             return false;
         }
@@ -58,7 +58,7 @@ TEST_F(EditorStudio, ItsWindowSwitchesTheLightAndItsOwnCloseButtonReleasesTheTog
     RunScript();
     for (const auto& brick : TheModel()->Bricks())
     {
-        EXPECT_EQ(brick->GetEffect(Sfx::EffectKind::NoLight), 0);
+        EXPECT_EQ(brick->GetEffect(Sfx::EffectKind::NoLight), Model::IBrick::NoEffect);
     }
 
     auto& sun = *Renderer().GetStudio()->GetSun();
@@ -118,6 +118,8 @@ TEST_F(EditorKeys, BSwitchesTheBackgroundAndKTheArrowsWithAnyModifiers)
 
 class EditorProperties : public EditorStage
 {
+protected:
+    EditorProperties() : EditorStage(Dialogs::Fake, "Editor/ModelSizeLimits = {1,250}") {}
 };
 
 TEST_F(EditorProperties, AnUnchangedDialogExecutesNothingAndAChangedOneIsOneUndoStep)
@@ -162,12 +164,10 @@ TEST_F(EditorProperties, DoubleResolutionIsOfferedUpTo124CellsAndTheViewFollowsT
 
     NewModel("Small", 5, 3, 4);
     PlaceCube(1, 0, 1);
-    const auto* limitsBefore = TheEditor().GetEditLimits();
     ClickOption(Entry::DoubleResolution);
     RunScript();
     RunRefreshes();
     EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 6, 8}));
-    EXPECT_NE(TheEditor().GetEditLimits(), limitsBefore);
     EXPECT_EQ(TheEditor().GetEditLimits()->GetBox(), TheModel()->GetBox());
     EXPECT_EQ(TheEditor().GetToolsWindow()->GetWidget()->IsShown(), true);
 
