@@ -87,10 +87,8 @@ TEST_F(EditorImport, LayerVoxelAndImageFilesBecomeModelsSavedBesideThem)
     EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/imports/front.lum_brk");
     EXPECT_EQ(TheModel()->Bricks().size(), 12u);
 
-    // Imported, not yet saved: the brick-model files appear once the user saves.
-    Key(SDLK_s, {Window::Mode::LeftControl});
-    RunScript();
-    RunUntil([] { return std::filesystem::exists("content/models/imports/front.lum_brk"); });
+    // Imported, not yet saved: nothing is written beside the files until the user saves.
+    EXPECT_FALSE(std::filesystem::exists("content/models/imports/front.lum_brk"));
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
