@@ -91,7 +91,7 @@ private:
 };
 
 // The program's services and window, brought up and taken down as the host does; no input is
-// scripted, so the frames count from 1 without a settling run.
+// scripted, so no settling frames run and the frames count on from the start's own tick.
 class HostStage final : public ::Test::SystemStage
 {
 public:
@@ -231,18 +231,25 @@ int RunHost(bool plantCorruptedCopy)
         PlantCorruptedCopy(installation.Root());
     }
 
+    std::string frameNumbers;
     bool counted = true;
     for (int frame = 1; frame <= Frames; ++frame)
     {
-        stage.Frame();
+        // Frame 1 is the tick of the program's start, which publishes the window's size before
+        // the user interface is made.
+        if (frame > 1)
+        {
+            stage.Frame();
+        }
         counted = counted && totem.FrameNumber.Read() == static_cast<std::uint64_t>(frame);
+        frameNumbers += std::to_string(totem.FrameNumber.Read()) + (frame < Frames ? " " : "");
         Selfcheck::Run();
         if (totem.FrameNumber.Read() == RenderCheckFrame)
         {
             CheckAfterRenderChecks(verdicts, stage);
         }
     }
-    verdicts.Check("the frames count from 1 to 12", counted);
+    verdicts.Check("the frames count from 1 to 12", counted, "they counted " + frameNumbers);
     verdicts.Check("every run read the terrain once", terrain->m_acquired == Frames && terrain->m_reads == Frames,
                    std::to_string(terrain->m_acquired) + " states, " + std::to_string(terrain->m_reads) + " reads");
     Selfcheck::Destroy();

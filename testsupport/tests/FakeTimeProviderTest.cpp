@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,12 @@ struct WaveCase
     std::array<float, 4> values;
 };
 
+std::string KindName(const testing::TestParamInfo<WaveCase>& info)
+{
+    constexpr const char* names[] = {"Sine", "Square", "Triangle", "RisingSawtooth", "FallingSawtooth"};
+    return names[static_cast<int>(info.param.kind)];
+}
+
 class FakeTimeProviderWaves : public testing::TestWithParam<WaveCase>
 {
 };
@@ -92,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FakeTimeProviderWaves,
                                          WaveCase{Common::PeriodicKind::Square, 0.4f, {1.0f, 1.0f, 0.0f, 0.0f}},
                                          WaveCase{Common::PeriodicKind::Triangle, 0.5f, {0.0f, 0.5f, 0.9f, 0.1f}},
                                          WaveCase{Common::PeriodicKind::RisingSawtooth, 0.5f, {0.0f, 0.25f, 0.45f, 0.95f}},
-                                         WaveCase{Common::PeriodicKind::FallingSawtooth, 0.5f, {1.0f, 0.75f, 0.55f, 0.05f}}));
+                                         WaveCase{Common::PeriodicKind::FallingSawtooth, 0.5f, {1.0f, 0.75f, 0.55f, 0.05f}}),
+                         KindName);
 
 TEST(FakeTimeProvider, MakesNoPeriodicOfAnUnknownKind)
 {

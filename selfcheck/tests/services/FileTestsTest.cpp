@@ -25,7 +25,7 @@ TEST_F(FileServices, TheRoundTripsWriteTheNineFilesInOrderAndEachCopyEqualsItsFi
 {
     Selfcheck::RunFileTests();
 
-    std::filesystem::file_time_type previous{};
+    auto previous = std::filesystem::file_time_type::min();
     for (const std::string& file : Selfcheck::FileTestOutputs())
     {
         ASSERT_TRUE(m_installation.Exists(file)) << file;

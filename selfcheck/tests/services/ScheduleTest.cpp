@@ -82,6 +82,10 @@ protected:
 
     std::size_t Lines() const
     {
+        if (!m_installation.Exists("content/ut_result/periodics.csv"))
+        {
+            return 0;
+        }
         const std::string file = m_installation.ReadFile("content/ut_result/periodics.csv");
         return static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n'));
     }

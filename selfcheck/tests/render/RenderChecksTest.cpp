@@ -6,9 +6,13 @@
 #include <prism/Prism.h>
 #include <prism/Projection.h>
 #include <prism/Studio.h>
+#include <testsupport/FakeFrameUtility.h>
 #include <testsupport/HeadlessRenderer.h>
+#include <testsupport/Registered.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -17,6 +21,8 @@ class RenderChecks : public testing::TestWithParam<Vulkan::ProjectionMode>
 protected:
     Vulkan::ICamera& Camera() { return *m_stage.Renderer().GetStudio()->GetCamera(0); }
 
+    // The orthographic mode makes a frame reactor; this stage never ticks.
+    ::Test::Registered<Common::SFrameUtility, ::Test::FakeFrameUtility> m_frames;
     ::Test::HeadlessRenderer m_stage;
 };
 
@@ -40,7 +46,10 @@ TEST_P(RenderChecks, LeaveThePositionerAtItsDefaultsAndTheModeAsFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEitherMode, RenderChecks,
-                         testing::Values(Vulkan::ProjectionMode::Perspective, Vulkan::ProjectionMode::Orthographic));
+                         testing::Values(Vulkan::ProjectionMode::Perspective, Vulkan::ProjectionMode::Orthographic),
+                         [](const testing::TestParamInfo<Vulkan::ProjectionMode>& info) {
+                             return std::string(info.param == Vulkan::ProjectionMode::Perspective ? "Perspective" : "Orthographic");
+                         });
 
 using HeaderProjections = RenderChecks;
 
