@@ -174,9 +174,19 @@ TEST_F(EditorTools, BricksShowAgainstTheFloorAndTheCeiling)
         brick->SetPosition(c.cell);
         TheModel()->PlaceBrick(c.cell, brick);
     }
+    // The tools window's keys: W raises the floor, D lowers the ceiling.
+    for (int step = 0; step < 2; ++step)
+    {
+        Key(SDLK_w);
+    }
+    for (int step = 0; step < 3; ++step)
+    {
+        Key(SDLK_d);
+    }
+    RunScript();
     auto& limits = *TheEditor().GetEditLimits();
-    limits.SetCeiling(5);
-    limits.SetFloor(2);
+    EXPECT_EQ(limits.GetFloor(), 2);
+    EXPECT_EQ(limits.GetCeiling(), 5);
     for (const Case& c : cases)
     {
         if (c.enclosed)
