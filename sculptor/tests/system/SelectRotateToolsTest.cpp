@@ -1,10 +1,13 @@
-// The select tool in the running program: drags that select, with and without left Ctrl at the
-// release.
+// The select and rotate tools in the running program: drags that select, with and without left
+// Ctrl at the release, and clicks that turn bricks.
 #include "InputProbe.h"
+#include "RotateBrickYMutator.h"
 #include "SelectBrickMutator.h"
 #include "Selection.h"
 #include "ToolStage.h"
 #include "pictures/LineColors.h"
+
+#include <blueprint/Blueprint.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,4 +144,48 @@ TEST_F(SelectRotateTools, SelectTakesTheBricksADragReachesReplacingOrTogglingByT
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 
+TEST_F(SelectRotateTools, RotateTurnsTheClickedBrickAQuarterAboutYAsOneUndoStepPerClick)
+{
+    Open({8, 8, 8});
+    {
+        Model::IBrick* wedge = Place({3, 0, 3}, {120, 90, 200}, {1, 1, 1}, Model::BrickKind::Wedge);
+        Settle();
+        SculptorTest::InputProbe camera(Window::Button::Left);
+        boost::intrusive_ptr<Editor::IMutator> tool = new Editor::RotateBrickYMutator(&TheModel(), &Toolset());
+        const auto click = [this](const WorldPoint& point) {
+            MoveTo(point);
+            Settle();
+            Press();
+            Release();
+            Settle();
+        };
+
+        std::vector<Model::IBrick::Orientation> seen;
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            click(Top(wedge->GetPosition()));
+            seen.push_back(wedge->GetOrientation());
+        }
+        Toolset().Executor().Undo();
+        seen.push_back(wedge->GetOrientation());
+        Toolset().Executor().Undo();
+        seen.push_back(wedge->GetOrientation());
+        EXPECT_FALSE(Toolset().Executor().CanUndo());
+        using Turns = Model::IBrick::Orientation;
+        EXPECT_THAT(seen, testing::ElementsAre(Turns{0, 1, 0}, Turns{0, 2, 0}, Turns{0, 1, 0}, Turns{0, 0, 0}));
+        EXPECT_EQ(camera.Presses(), 0);
+
+        click(Floor(6, 6));
+        EXPECT_EQ(camera.Presses(), 1);
+        EXPECT_FALSE(Toolset().Executor().CanUndo());
+
+        tool.reset();
+        click(Top(wedge->GetPosition()));
+        EXPECT_EQ(camera.Presses(), 2);
+        EXPECT_EQ(wedge->GetOrientation(), (Turns{0, 0, 0}));
+    }
+    Close();
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
 } // namespace
