@@ -109,6 +109,14 @@ TEST_F(PasteTool, LeftCtrlPastesAtTheHoveredBrickAndWithoutOneNowhere)
         MoveTo(Top({2, 0, 4}));
         Settle();
         ASSERT_EQ(Editor::FreshHoveredBrick(Toolset()), hovered);
+        // The preview stands on the hovered brick's corner: over it, and in the free cells beside.
+        {
+            const auto picture = Picture("paste_preview_hovered");
+            ASSERT_NE(picture, nullptr);
+            EXPECT_GT(LineAround(*picture, {2, 0, 4}, ReplaceColor), 20);
+            EXPECT_GT(LineAround(*picture, {3, 0, 4}, NewColor), 20);
+            EXPECT_GT(LineAround(*picture, {5, 0, 4}, NewColor), 20);
+        }
         Click(Top({2, 0, 4}));
         Settle();
         EXPECT_TRUE(Holds({2, 0, 4}, Red));
@@ -133,6 +141,13 @@ TEST_F(PasteTool, LeftCtrlPastesAtTheHoveredBrickAndWithoutOneNowhere)
         Settle();
         EXPECT_FALSE(Toolset().Executor().CanUndo());
         EXPECT_EQ(camera.Presses(), 2);
+
+        // Left Ctrl up again: the cursor's cell is the target once more.
+        Click(Floor(0, 1));
+        Settle();
+        EXPECT_TRUE(Holds({0, 0, 1}, Red));
+        EXPECT_TRUE(Holds({1, 0, 1}, Green));
+        EXPECT_TRUE(Holds({3, 0, 1}, Blue));
     }
     Close();
     ShutDown();
