@@ -33,6 +33,9 @@ namespace
 std::atomic<std::size_t> allocations{0};
 } // namespace
 
+// The replacement allocates with malloc, so free is its match; the compiler only sees the names.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
