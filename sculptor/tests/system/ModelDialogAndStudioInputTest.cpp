@@ -50,6 +50,13 @@ protected:
         });
     }
 
+    // A clicked button stays pressed for a moment and takes no second click until it lets go:
+    // the clock moves past that moment, as a user's pause between two clicks.
+    void Pause()
+    {
+        Then([this] { FakeClock()->Advance(200'000); });
+    }
+
     static bool DialogOpen()
     {
         for (const auto& window : Windows().GetWindows())
@@ -85,7 +92,9 @@ TEST_F(ModelDialogAndStudioInput, TheDialogRefusesAnEmptyNameAndAnswersWhatTheUs
     Click("NewModelDialog/ModelName/Edit");
     Type("Tower");
     Click("NewModelDialog/SizeX/UpDown/UpButton");
+    Pause();
     Click("NewModelDialog/SizeX/UpDown/UpButton");
+    Pause();
     Click("NewModelDialog/Decision/Ok");
 
     const auto answer = ShowNewModelDialog();
