@@ -1,8 +1,14 @@
 #include "ToolTable.h"
 
 #include "AddBrickMutator.h"
+#include "ChangeBrickGradientMutator.h"
+#include "ChangeBrickShadeMutator.h"
 #include "EraseBrickMutator.h"
 #include "PasteBricksMutator.h"
+#include "RotateBrickYMutator.h"
+#include "SampleColorMutator.h"
+#include "SelectBrickMutator.h"
+#include "SetBrickColorMutator.h"
 
 #include <blueprint/BrickKind.h>
 #include <blueprint/Model.h>
@@ -17,8 +23,24 @@ boost::intrusive_ptr<IMutator> MakeTool(ToolButton button, Model::IModel& model,
     };
     switch (button)
     {
+    case ToolButton::Select:
+        return new SelectBrickMutator(&toolset);
     case ToolButton::Erase:
         return new EraseBrickMutator(&model, &toolset);
+    case ToolButton::RotateY:
+        return new RotateBrickYMutator(&model, &toolset);
+    case ToolButton::Paint:
+        return new SetBrickColorMutator(&model, &toolset);
+    case ToolButton::Sample:
+        return new SampleColorMutator(&model, &toolset);
+    case ToolButton::Shade:
+        return new ChangeBrickShadeMutator(&model, &toolset);
+    case ToolButton::GradientX:
+        return new ChangeBrickGradientMutator(&model, &toolset, GradientKind::X);
+    case ToolButton::GradientY:
+        return new ChangeBrickGradientMutator(&model, &toolset, GradientKind::Y);
+    case ToolButton::GradientZ:
+        return new ChangeBrickGradientMutator(&model, &toolset, GradientKind::Z);
     case ToolButton::NewVoxel:
         return place(BrickKind::Cube);
     case ToolButton::NewCylinder:
@@ -33,10 +55,8 @@ boost::intrusive_ptr<IMutator> MakeTool(ToolButton button, Model::IModel& model,
         return place(BrickKind::Corner);
     case ToolButton::NewTriangleTip:
         return place(BrickKind::TriangleTip);
-    default:
-        // The colour, select and rotate tools join here.
-        return nullptr;
     }
+    return nullptr;
 }
 
 boost::intrusive_ptr<IMutator> MakePasteTool(Model::IModel& model, const IEditorToolset& toolset)

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace EditorTest
 {
@@ -61,6 +64,45 @@ protected:
     static WorldPoint Floor(int x, int z) { return {x + 0.5f, 0.0f, z + 0.5f}; }
 
     static Model::IBrick* BrickAt(const Cell& cell) { return TheModel()->BrickAt(cell); }
+
+    // The hue buttons' names, in the tools window's order.
+    static std::vector<std::string> HueButtons()
+    {
+        std::vector<std::string> names;
+        std::function<void(Ui::IWidget&)> walk = [&](Ui::IWidget& widget) {
+            if (widget.GetName().starts_with("PaletteButton") && widget.GetName().find('/') == std::string::npos)
+            {
+                names.push_back(widget.GetName());
+            }
+            for (Ui::IWidget* child : widget.GetChildren())
+            {
+                walk(*child);
+            }
+        };
+        walk(*TheEditor().GetToolsWindow()->GetWidget());
+        return names;
+    }
+
+    static Common::Rgb CurrentColor()
+    {
+        const auto color = TheEditor().GetToolsWindow()->GetCurrentColor();
+        return {color.m_x, color.m_y, color.m_z};
+    }
+
+    // Pressed on the first brick, let go over the second, with the hover refreshed at each end.
+    void DragBetween(const WorldPoint& from, const WorldPoint& to)
+    {
+        MoveTo(from);
+        RunScript();
+        RunRefreshes();
+        Press();
+        MoveTo(to);
+        RunScript();
+        RunRefreshes();
+        Release();
+        RunScript();
+        RunRefreshes();
+    }
     static bool AllToolButtonsReleased()
     {
         const auto& buttons = TheEditor().GetToolsWindow()->GetToolButtons().All();
@@ -105,6 +147,29 @@ TEST_F(EditorTools, EachKindIsPlacedThroughItsButtonAndErasedAgain)
     RunRefreshes();
     const auto placed = Picture("editor_bricks");
     ASSERT_NE(placed, nullptr);
+
+    // A hue clicked, bricks painted in it, one shaded darker, one sampled.
+    const auto hues = HueButtons();
+    ASSERT_GT(hues.size(), 8u);
+    Click(hues[7]);
+    RunScript();
+    const Common::Rgb hue = CurrentColor();
+    ChooseTool("/Paint");
+    ClickWorld(Top({0, 0, 1}));
+    ClickWorld(Top({1, 0, 1}));
+    EXPECT_EQ(BrickAt({0, 0, 1})->GetColor(), hue);
+    EXPECT_EQ(BrickAt({1, 0, 1})->GetColor(), hue);
+    ChooseTool("/Shade");
+    ClickWorld(Top({1, 0, 1}));
+    const Common::Rgb shaded = BrickAt({1, 0, 1})->GetColor();
+    EXPECT_NE(shaded, hue);
+    EXPECT_LT(shaded.m_r + shaded.m_g + shaded.m_b, hue.m_r + hue.m_g + hue.m_b);
+    Click(hues[2]);
+    RunScript();
+    EXPECT_NE(CurrentColor(), shaded);
+    ChooseTool("/Sample");
+    ClickWorld(Top({1, 0, 1}));
+    EXPECT_EQ(CurrentColor(), shaded);
 
     ChooseTool("/Erase");
     for (unsigned short x = 0; x < KindButtons.size(); ++x)
@@ -174,9 +239,19 @@ TEST_F(EditorTools, BricksShowAgainstTheFloorAndTheCeiling)
         brick->SetPosition(c.cell);
         TheModel()->PlaceBrick(c.cell, brick);
     }
+    // The tools window's keys: W raises the floor, D lowers the ceiling.
+    for (int step = 0; step < 2; ++step)
+    {
+        Key(SDLK_w);
+    }
+    for (int step = 0; step < 3; ++step)
+    {
+        Key(SDLK_d);
+    }
+    RunScript();
     auto& limits = *TheEditor().GetEditLimits();
-    limits.SetCeiling(5);
-    limits.SetFloor(2);
+    EXPECT_EQ(limits.GetFloor(), 2);
+    EXPECT_EQ(limits.GetCeiling(), 5);
     for (const Case& c : cases)
     {
         if (c.enclosed)
@@ -241,10 +316,14 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     EXPECT_EQ(escapes, 1);
     EXPECT_EQ(deletes, 1);
 
-    // As the select tool extends a selection with left Ctrl.
-    editor.GetSelection()->SetMultipleSelectionMode(1);
-    editor.GetSelection()->Add(BrickAt({1, 0, 1}));
-    editor.GetSelection()->Add(BrickAt({2, 0, 1}));
+    // A drag with the select tool from one brick to another selects both.
+    ChooseTool("/Select");
+    DragBetween(Top({1, 0, 1}), Top({2, 0, 1}));
+    EXPECT_EQ(editor.GetSelection()->Bricks().size(), 2u);
+    Key(SDLK_ESCAPE);
+    RunScript();
+    EXPECT_EQ(editor.GetCurrentTool(), nullptr);
+    EXPECT_EQ(escapes, 1);
     RunRefreshes();
     EXPECT_EQ(Option(Entry::Copy).GetState(), Editor::ButtonState::Normal);
     EXPECT_EQ(Option(Entry::Paste).GetState(), Editor::ButtonState::Disabled);
@@ -276,6 +355,7 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     ASSERT_NE(pasted, nullptr);
 
     // Delete erases the selection as one undo step.
+    editor.GetSelection()->SetMultipleSelectionMode(1);
     editor.GetSelection()->Add(BrickAt({1, 0, 1}));
     editor.GetSelection()->Add(BrickAt({3, 0, 1}));
     RunRefreshes();
@@ -292,17 +372,20 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     // Cut erases what is selected and fills the clipboard.
     editor.GetSelection()->Clear();
     editor.GetSelection()->Add(BrickAt({3, 0, 1}));
+    // The shortcut presses the option, which the refresh enables once something is selected.
+    RunRefreshes();
     Key(SDLK_x, {Window::Mode::LeftControl});
     RunScript();
     EXPECT_EQ(BrickAt({3, 0, 1}), nullptr);
     EXPECT_EQ(editor.GetClipboard()->Clones().size(), 1u);
 
-    // A click on empty space clears the selection, undoably.
+    // A click on empty space clears the selection as a step of the history: the undo after it
+    // takes that step back, not the cut before it.
     editor.GetSelection()->Add(BrickAt({1, 0, 1}));
     ClickWorld(Floor(6, 0));
     EXPECT_THAT(editor.GetSelection()->Bricks(), IsEmpty());
     executor.Undo();
-    EXPECT_EQ(editor.GetSelection()->Bricks().size(), 1u);
+    EXPECT_EQ(BrickAt({3, 0, 1}), nullptr);
 
     escapeBehind = nullptr;
     deleteBehind = nullptr;
