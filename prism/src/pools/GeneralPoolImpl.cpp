@@ -39,8 +39,9 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<I
 {
     InstanceImpl* raw = instance.get();
     m_byName[raw->GetName()] = raw;
-    (raw->IsVisible() ? m_drawn : m_hidden).Append(raw);
-    m_byIndex[raw->GetIndex()] = instance;
+    const bool drawn = raw->IsVisible();
+    (drawn ? m_drawn : m_hidden).Append(raw);
+    m_byIndex[raw->GetIndex()] = Entry{instance, drawn};
     return instance;
 }
 
@@ -52,71 +53,94 @@ void GeneralPoolImpl::Clear()
     m_byName.clear();
     m_spares.clear();
     m_byIndex.clear();
+    TellOwner();
+}
+
+void GeneralPoolImpl::TellOwner()
+{
+    if (m_owner != nullptr)
+    {
+        m_owner->MayHaveDeadContent();
+    }
 }
 
 void GeneralPoolImpl::DetachAll()
 {
-    for (const auto& [index, instance] : m_byIndex)
+    for (const auto& [index, entry] : m_byIndex)
     {
-        instance->Detach();
+        entry.m_instance->Detach();
     }
 }
 
 void GeneralPoolImpl::ShowAll()
 {
     m_hidden.MoveAllTo(m_drawn);
+    MarkAll(true);
 }
 
 void GeneralPoolImpl::HideAll()
 {
     m_drawn.MoveAllTo(m_hidden);
+    MarkAll(false);
 }
 
-InstanceImpl* GeneralPoolImpl::Find(std::uint64_t index) const
+void GeneralPoolImpl::MarkAll(bool drawn)
+{
+    for (auto& [index, entry] : m_byIndex)
+    {
+        entry.m_drawn = drawn;
+    }
+}
+
+GeneralPoolImpl::Entry* GeneralPoolImpl::Find(std::uint64_t index)
 {
     const auto found = m_byIndex.find(index);
-    return found == m_byIndex.end() ? nullptr : found->second.get();
+    return found == m_byIndex.end() ? nullptr : &found->second;
 }
 
-void GeneralPoolImpl::Unlist(InstanceImpl* instance)
+void GeneralPoolImpl::ListAs(Entry& entry, bool drawn)
 {
-    m_drawn.Remove(instance);
-    m_hidden.Remove(instance);
+    if (entry.m_drawn != drawn)
+    {
+        ListOf(entry).Remove(entry.m_instance.get());
+        entry.m_drawn = drawn;
+        ListOf(entry).Append(entry.m_instance.get());
+    }
 }
 
 void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
 {
-    InstanceImpl* found = Find(index);
-    if (m_releasing || found == nullptr || found != instance)
+    Entry* found = m_releasing ? nullptr : Find(index);
+    if (found == nullptr || found->m_instance.get() != instance)
     {
         return;
     }
     m_releasing = true;
-    if (const auto named = m_byName.find(found->GetName()); named != m_byName.end() && named->second == found)
+    InstanceImpl* released = found->m_instance.get();
+    if (const auto named = m_byName.find(released->GetName()); named != m_byName.end() && named->second == released)
     {
         m_byName.erase(named);
     }
-    Unlist(found);
-    m_spares.emplace_back(found);
+    ListOf(*found).Remove(released);
+    m_spares.emplace_back(released);
     m_byIndex.erase(index);
     m_releasing = false;
+    TellOwner();
 }
 
 void GeneralPoolImpl::Shown(std::uint64_t index)
 {
-    if (InstanceImpl* found = Find(index))
+    if (Entry* found = Find(index))
     {
-        Unlist(found);
-        m_drawn.Append(found);
+        ListAs(*found, true);
     }
 }
 
 void GeneralPoolImpl::Hidden(std::uint64_t index)
 {
-    if (InstanceImpl* found = Find(index))
+    if (Entry* found = Find(index))
     {
-        Unlist(found);
-        m_hidden.Append(found);
+        ListAs(*found, false);
     }
 }
 
@@ -126,7 +150,6 @@ std::optional<InstanceBatch> GeneralPoolImpl::PrepareDraw(std::uint64_t frameKey
     {
         return std::nullopt;
     }
-    m_drawn.Sort();
     const auto& drawn = m_drawn.Items();
     return InstanceBatch{m_buffers.WriteInstances(drawn, frameKey).get(), static_cast<std::uint32_t>(drawn.size())};
 }

@@ -9,6 +9,7 @@
 #include "meshes/Mesh.h"
 #include "pools/InstanceBatch.h"
 #include "pools/LazilySortedList.h"
+#include "pools/PoolOwner.h"
 
 #include <prism/GeneralPool.h>
 
@@ -51,26 +52,40 @@ public:
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
     void ReleaseFrame(std::uint64_t frameKey) { m_buffers.Release(frameKey); }
 
+    // Told when an instance comes back or the pool is cleared; null: nobody.
+    void SetOwner(IPoolOwner* owner) { m_owner = owner; }
+
     const std::string& GetName() const { return m_name; }
     const LazilySortedList<InstanceImpl>& DrawnList() const { return m_drawn; }
     const LazilySortedList<InstanceImpl>& HiddenList() const { return m_hidden; }
     std::size_t SpareCount() const { return m_spares.size(); }
 
 private:
-    // The registered instance, or null for an index this pool does not hold.
-    InstanceImpl* Find(std::uint64_t index) const;
+    // A registered instance and the list that holds it: after ShowAll or HideAll that need not be
+    // the list its own visible flag names, so reports go by this, never by the flag.
+    struct Entry
+    {
+        boost::intrusive_ptr<InstanceImpl> m_instance;
+        bool m_drawn;
+    };
+
+    // Null for an index this pool does not hold.
+    Entry* Find(std::uint64_t index);
     boost::intrusive_ptr<IInstance> Register(boost::intrusive_ptr<InstanceImpl> instance);
-    // Out of both lists: after ShowAll or HideAll an instance may sit in the list its flag does
-    // not name.
-    void Unlist(InstanceImpl* instance);
+    LazilySortedList<InstanceImpl>& ListOf(const Entry& entry) { return entry.m_drawn ? m_drawn : m_hidden; }
+    // Into the drawn or the hidden list, out of the other.
+    void ListAs(Entry& entry, bool drawn);
+    void MarkAll(bool drawn);
+    void TellOwner();
     void DetachAll();
 
     FrameInstanceBuffers m_buffers;
+    IPoolOwner* m_owner = nullptr;
     std::string m_name;
     boost::intrusive_ptr<Mesh> m_mesh;
     std::uint32_t m_nameCounter = 0;
     std::uint64_t m_indexCounter = 0;
-    std::unordered_map<std::uint64_t, boost::intrusive_ptr<InstanceImpl>> m_byIndex;
+    std::unordered_map<std::uint64_t, Entry> m_byIndex;
     std::unordered_map<std::string, InstanceImpl*> m_byName;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
     LazilySortedList<InstanceImpl> m_drawn;

@@ -2,12 +2,15 @@
 #include "PrismImpl.h"
 #include "contexts/DeadContentCleanUp.h"
 #include "decorators/BaseDecorator.h"
+#include "device/SelectedPhysicalDevice.h"
 
 #include <testsupport/HeadlessRenderer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Vulkan
 {
@@ -100,6 +103,34 @@ TEST_F(HeadlessEngine, AnOfflineFrameWithoutAreaOrKindsIsNothingAndTouchesNoGpuO
             EXPECT_EQ(decorator->GetFrameKeyCount(), 0u) << static_cast<int>(kind);
         }
     }
+}
+
+TEST_F(HeadlessEngine, AnOfflineFrameLargerThanTheGpuDrawsIntoIsRefusedBeforeVulkanSeesIt)
+{
+    SPrism& renderer = m_stage.Renderer();
+    renderer.GetOrCreateRenderable("Box", Kind::OverlayTriangles);
+    const AllocatorStatistics before = Memory();
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(SelectedPhysicalDevice().m_gpu, &properties);
+    ASSERT_LT(properties.limits.maxImageDimension2D, 20'000u);
+
+    EXPECT_EQ(renderer.RunOfflineFrame({20'000, 20'000}, {Kind::OverlayTriangles}), nullptr);
+    EXPECT_EQ(renderer.RunOfflineFrame({20'000, 8}, {Kind::OverlayTriangles}), nullptr);
+
+    EXPECT_EQ(Memory(), before);
+    std::vector<std::string> refusals;
+    for (const std::string& error : m_stage.Log().Errors())
+    {
+        if (error.starts_with("Offline frame refused: "))
+        {
+            refusals.push_back(error);
+        }
+    }
+    ASSERT_EQ(refusals.size(), 2u);
+    const VkPhysicalDeviceLimits& limits = properties.limits;
+    const std::string widest = std::to_string(std::min(limits.maxImageDimension2D, limits.maxFramebufferWidth));
+    const std::string highest = std::to_string(std::min(limits.maxImageDimension2D, limits.maxFramebufferHeight));
+    EXPECT_EQ(refusals.front(), "Offline frame refused: 20000 x 20000 is larger than the " + widest + " x " + highest + " the GPU can draw into.");
 }
 
 TEST_F(HeadlessEngine, AnOfflineFrameDrawsOnlyTheRequestedKindsAtTheRequestedSize)
