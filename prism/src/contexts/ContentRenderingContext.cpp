@@ -27,7 +27,7 @@ ContentRenderingContext::~ContentRenderingContext()
 
 RenderableImpl* ContentRenderingContext::Find(const std::string& name) const
 {
-    const auto found = m_named.find(name);
+    const auto found = m_named.find(std::string_view(name));
     return found == m_named.end() ? nullptr : found->second.m_first;
 }
 
@@ -35,14 +35,14 @@ RenderableImpl* ContentRenderingContext::Add(boost::intrusive_ptr<RenderableImpl
 {
     RenderableImpl* added = m_renderables.emplace_back(std::move(renderable)).get();
     // A later one of a name already listed is found only once those before it are gone.
-    ++m_named.try_emplace(added->GetName(), Named{added, 0}).first->second.m_count;
+    ++m_named.try_emplace(std::pmr::string(added->GetName(), &m_nameMemory), Named{added, 0}).first->second.m_count;
     added->WatchedBy(&m_renderablesWatch);
     return added;
 }
 
 void ContentRenderingContext::Unindex(const RenderableImpl& renderable)
 {
-    const auto named = m_named.find(renderable.GetName());
+    const auto named = m_named.find(std::string_view(renderable.GetName()));
     if (--named->second.m_count == 0)
     {
         m_named.erase(named);
@@ -51,7 +51,7 @@ void ContentRenderingContext::Unindex(const RenderableImpl& renderable)
     {
         // Only where names repeat, which the renderer never makes: a scan for the next.
         named->second.m_first =
-            std::find_if(m_renderables.begin(), m_renderables.end(), [&](const auto& listed) { return listed->GetName() == named->first; })
+            std::find_if(m_renderables.begin(), m_renderables.end(), [&](const auto& listed) { return std::string_view(listed->GetName()) == named->first; })
                 ->get();
     }
 }

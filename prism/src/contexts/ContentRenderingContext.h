@@ -11,6 +11,7 @@
 #include "pipeline/RenderPass.h"
 #include "renderables/RenderableImpl.h"
 
+#include "TransparentNameHash.h"
 #include "renderables/CleanUpWatch.h"
 
 #include <prism/RenderedContentKind.h>
@@ -20,8 +21,11 @@
 #include <vulkan/vulkan.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -96,7 +100,10 @@ private:
     CleanUpWatch m_retiringWatch;
     // Declared after the decorator and the watches, so the lists go first.
     Renderables m_renderables;
-    std::unordered_map<std::string, Named> m_named;
+    // The index's entries and names lie together, apart from the renderables: a look-up then
+    // touches memory of its own rather than the renderables' (thousands of them, far apart).
+    std::pmr::unsynchronized_pool_resource m_nameMemory;
+    std::pmr::unordered_map<std::pmr::string, Named, TransparentNameHash, std::equal_to<>> m_named{&m_nameMemory};
     Renderables m_retiring;
     Renderables m_finishing;
 };

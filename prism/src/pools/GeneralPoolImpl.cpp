@@ -28,7 +28,7 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
         }
         return Register(new InstanceImpl(std::move(generated), ++m_indexCounter, this));
     }
-    if (const auto found = m_byName.find(name); found != m_byName.end())
+    if (const auto found = m_byName.find(std::string_view(name)); found != m_byName.end())
     {
         return found->second;
     }
@@ -38,7 +38,7 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
 boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<InstanceImpl> instance)
 {
     InstanceImpl* raw = instance.get();
-    m_byName[raw->GetName()] = raw;
+    m_byName.insert_or_assign(std::pmr::string(raw->GetName(), &m_mapMemory), raw);
     const bool drawn = raw->IsVisible();
     (drawn ? m_drawn : m_hidden).Append(raw);
     m_byIndex[raw->GetIndex()] = Entry{instance, drawn};
@@ -117,7 +117,7 @@ void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
     }
     m_releasing = true;
     InstanceImpl* released = found->m_instance.get();
-    if (const auto named = m_byName.find(released->GetName()); named != m_byName.end() && named->second == released)
+    if (const auto named = m_byName.find(std::string_view(released->GetName())); named != m_byName.end() && named->second == released)
     {
         m_byName.erase(named);
     }

@@ -3,6 +3,7 @@
 // frame. An instance released by its last outside holder becomes a spare that a later unnamed
 // request takes up again. Instances still held outside when the pool clears or goes are detached:
 // they stay usable and are drawn nowhere. Held by its renderable. Main thread only.
+#include "TransparentNameHash.h"
 #include "device/LogicalDevice.h"
 #include "instances/InstanceImpl.h"
 #include "memory/FrameInstanceBuffers.h"
@@ -16,8 +17,11 @@
 #include <boost/intrusive_ptr.hpp>
 #include <vulkan/vulkan.h>
 
+#include <functional>
+#include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -85,8 +89,11 @@ private:
     boost::intrusive_ptr<Mesh> m_mesh;
     std::uint32_t m_nameCounter = 0;
     std::uint64_t m_indexCounter = 0;
-    std::unordered_map<std::uint64_t, Entry> m_byIndex;
-    std::unordered_map<std::string, InstanceImpl*> m_byName;
+    // Both maps' entries come from memory of the pool's own, where taking out and putting back
+    // instances one by one stays cheap at a hundred thousand of them.
+    std::pmr::unsynchronized_pool_resource m_mapMemory;
+    std::pmr::unordered_map<std::uint64_t, Entry> m_byIndex{&m_mapMemory};
+    std::pmr::unordered_map<std::pmr::string, InstanceImpl*, TransparentNameHash, std::equal_to<>> m_byName{&m_mapMemory};
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
     LazilySortedList<InstanceImpl> m_drawn;
     LazilySortedList<InstanceImpl> m_hidden;

@@ -3,16 +3,17 @@
 // cost O(log n) however the instances arrive, and a frame reads the drawn ones in one pass.
 //
 // The pointers sit in an address-sorted vector; taking one out only marks its slot, and a pointer
-// above every one held is appended in place. Any other newcomer waits in an ordered side set until
-// the next read merges both in one linear pass, dropping the marked slots. So a frame that follows
-// changes pays O(n + k log k) once, an unchanged frame nothing, and a report O(log n), where a
-// plain sorted vector would pay O(n) for every taking-out in the middle. The list never
-// dereferences what it holds. Reading sorts, so even const access changes it; main thread only.
+// above every one held is appended in place. Any other newcomer waits in a hashed side set until
+// the next read sorts the waiting ones and merges both in one linear pass, dropping the marked
+// slots. So a frame that follows changes pays O(n + k log k) once, an unchanged frame nothing, and
+// a report O(log n), where a plain sorted vector would pay O(n) for every taking-out in the middle.
+// The list never dereferences what it holds. Reading sorts, so even const access changes it; main
+// thread only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace Vulkan
@@ -22,7 +23,7 @@ class LazilySortedList
 {
 public:
     LazilySortedList() = default;
-    // The side set allocates from the list's own pool, so a list is not copied.
+    // The side set allocates from the list's own memory pool, so a list is not copied.
     LazilySortedList(const LazilySortedList&) = delete;
     LazilySortedList& operator=(const LazilySortedList&) = delete;
 
@@ -151,32 +152,38 @@ private:
         {
             return;
         }
+        std::vector<T*> waiting(m_waiting.begin(), m_waiting.end());
+        std::sort(waiting.begin(), waiting.end(), AddressLess{});
         std::vector<T*> merged;
         merged.reserve(m_count);
-        auto waiting = m_waiting.begin();
+        auto next = waiting.begin();
         for (std::size_t at = 0; at < m_sorted.size(); ++at)
         {
             if (m_marked[at])
             {
                 continue;
             }
-            for (; waiting != m_waiting.end() && Address(*waiting) < Address(m_sorted[at]); ++waiting)
+            for (; next != waiting.end() && Address(*next) < Address(m_sorted[at]); ++next)
             {
-                merged.push_back(*waiting);
+                merged.push_back(*next);
             }
             merged.push_back(m_sorted[at]);
         }
-        merged.insert(merged.end(), waiting, m_waiting.end());
+        merged.insert(merged.end(), next, waiting.end());
         m_sorted = std::move(merged);
         m_marked.assign(m_sorted.size(), false);
         ClearWaiting();
         m_markedCount = 0;
     }
 
-    // The side set's memory goes back too: a pool may not need it again for a long time.
+    // The side set's memory goes back too: a pool may not need it again for a long time. The
+    // set's buckets come from the same memory, so the set goes first.
     void ClearWaiting() const
     {
-        m_waiting.clear();
+        {
+            std::pmr::unordered_set<T*> gone(&m_nodes);
+            gone.swap(m_waiting);
+        }
         m_nodes.release();
     }
 
@@ -185,7 +192,7 @@ private:
     mutable std::vector<bool> m_marked;
     mutable std::size_t m_markedCount = 0;
     mutable std::pmr::unsynchronized_pool_resource m_nodes;
-    mutable std::pmr::set<T*, AddressLess> m_waiting{&m_nodes};
+    mutable std::pmr::unordered_set<T*> m_waiting{&m_nodes};
     std::size_t m_count = 0;
 };
 } // namespace Vulkan

@@ -38,9 +38,4 @@ std::vector<RenderableImpl*> CleanUpWatch::TakeAll()
     }
     return taken;
 }
-
-bool CleanUpWatch::Holds(const RenderableImpl& renderable) const
-{
-    return renderable.m_watchSlot < m_entered.size() && m_entered[renderable.m_watchSlot] == &renderable;
-}
 } // namespace Vulkan

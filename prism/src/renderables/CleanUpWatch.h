@@ -23,8 +23,6 @@ public:
     void Leave(RenderableImpl& renderable);
     // The renderables to visit, in no particular order; the watch is empty afterwards.
     std::vector<RenderableImpl*> TakeAll();
-    bool IsEmpty() const { return m_entered.empty(); }
-    bool Holds(const RenderableImpl& renderable) const;
 
 private:
     std::vector<RenderableImpl*> m_entered;

@@ -46,6 +46,23 @@ TEST_F(HeadlessEngine, RenderablesAreFiledByNameAndKindWithAboveTwelveAmongTheSk
     EXPECT_NE(renderer.FindRenderable("Box", Kind::OverlayTriangles), nullptr);
 }
 
+TEST_F(HeadlessEngine, ARemovedRenderableGoesAtOnceSinceNoFrameIsInFlight)
+{
+    SPrism& renderer = m_stage.Renderer();
+    const AllocatorStatistics before = Memory();
+    IRenderable* box = renderer.GetOrCreateRenderable("Box", Kind::OverlayTriangles);
+    box->GetMeshBuilder(true)->SetVertices(std::vector<Vertex>(3));
+    box->GetMeshBuilder(false)->SetTriangles({{0, 1, 2}});
+    auto instance = box->CreateInstance("");
+    ASSERT_NE(renderer.RunOfflineFrame({4, 4}, {Kind::OverlayTriangles}), nullptr);
+    ASSERT_NE(Memory(), before) << "its baked geometry";
+
+    instance.reset();
+    renderer.RemoveRenderable("Box", Kind::OverlayTriangles);
+
+    EXPECT_EQ(Memory(), before);
+}
+
 TEST_F(HeadlessEngine, HasNoWindowDrawsNothingOnScreenAndMakesItsRenderTestsOnce)
 {
     SPrism& renderer = m_stage.Renderer();
