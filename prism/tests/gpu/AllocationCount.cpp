@@ -7,10 +7,15 @@ namespace
 {
 thread_local std::uint64_t allocations = 0;
 
-void* Allocate(std::size_t size)
+void* Allocate(std::size_t size) noexcept
 {
     ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateOrThrow(std::size_t size)
+{
+    if (void* memory = Allocate(size))
     {
         return memory;
     }
@@ -23,14 +28,36 @@ std::uint64_t Test::AllocationsOnThisThread()
     return allocations;
 }
 
+// Every form that takes plain memory is replaced, so each piece is freed by the free its own
+// allocation matches (the sanitizer checks that).
 void* operator new(std::size_t size)
 {
-    return Allocate(size);
+    return AllocateOrThrow(size);
 }
 
 void* operator new[](std::size_t size)
 {
+    return AllocateOrThrow(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
     return Allocate(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
 }
 
 void operator delete(void* memory) noexcept
