@@ -28,9 +28,9 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
         }
         return Register(new InstanceImpl(std::move(generated), ++m_indexCounter, this));
     }
-    if (const auto found = m_byName.find(std::string_view(name)); found != m_byName.end())
+    if (InstanceImpl* const* found = m_byName.Find(std::string_view(name)))
     {
-        return found->second;
+        return *found;
     }
     return Register(new InstanceImpl(name, ++m_indexCounter, this));
 }
@@ -38,10 +38,10 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
 boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<InstanceImpl> instance)
 {
     InstanceImpl* raw = instance.get();
-    m_byName.insert_or_assign(std::pmr::string(raw->GetName(), &m_mapMemory), raw);
+    m_byName.Set(raw->GetName(), raw);
     const bool drawn = raw->IsVisible();
     (drawn ? m_drawn : m_hidden).Append(raw);
-    m_byIndex[raw->GetIndex()] = Entry{instance, drawn};
+    m_byIndex.Set(raw->GetIndex(), Entry{instance, drawn});
     return instance;
 }
 
@@ -50,9 +50,9 @@ void GeneralPoolImpl::Clear()
     DetachAll();
     m_drawn.Clear();
     m_hidden.Clear();
-    m_byName.clear();
+    m_byName.Clear();
     m_spares.clear();
-    m_byIndex.clear();
+    m_byIndex.Clear();
     TellOwner();
 }
 
@@ -66,10 +66,7 @@ void GeneralPoolImpl::TellOwner()
 
 void GeneralPoolImpl::DetachAll()
 {
-    for (const auto& [index, entry] : m_byIndex)
-    {
-        entry.m_instance->Detach();
-    }
+    m_byIndex.ForEach([](std::uint64_t, Entry& entry) { entry.m_instance->Detach(); });
 }
 
 void GeneralPoolImpl::ShowAll()
@@ -86,16 +83,12 @@ void GeneralPoolImpl::HideAll()
 
 void GeneralPoolImpl::MarkAll(bool drawn)
 {
-    for (auto& [index, entry] : m_byIndex)
-    {
-        entry.m_drawn = drawn;
-    }
+    m_byIndex.ForEach([drawn](std::uint64_t, Entry& entry) { entry.m_drawn = drawn; });
 }
 
 GeneralPoolImpl::Entry* GeneralPoolImpl::Find(std::uint64_t index)
 {
-    const auto found = m_byIndex.find(index);
-    return found == m_byIndex.end() ? nullptr : &found->second;
+    return m_byIndex.Find(index);
 }
 
 void GeneralPoolImpl::ListAs(Entry& entry, bool drawn)
@@ -117,13 +110,13 @@ void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
     }
     m_releasing = true;
     InstanceImpl* released = found->m_instance.get();
-    if (const auto named = m_byName.find(std::string_view(released->GetName())); named != m_byName.end() && named->second == released)
+    if (InstanceImpl* const* named = m_byName.Find(std::string_view(released->GetName())); named != nullptr && *named == released)
     {
-        m_byName.erase(named);
+        m_byName.Erase(std::string_view(released->GetName()));
     }
     ListOf(*found).Remove(released);
     m_spares.emplace_back(released);
-    m_byIndex.erase(index);
+    m_byIndex.Erase(index);
     m_releasing = false;
     TellOwner();
 }

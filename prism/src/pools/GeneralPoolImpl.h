@@ -8,6 +8,7 @@
 #include "instances/InstanceImpl.h"
 #include "memory/FrameInstanceBuffers.h"
 #include "meshes/Mesh.h"
+#include "pools/FlatMap.h"
 #include "pools/InstanceBatch.h"
 #include "pools/LazilySortedList.h"
 #include "pools/PoolOwner.h"
@@ -17,12 +18,8 @@
 #include <boost/intrusive_ptr.hpp>
 #include <vulkan/vulkan.h>
 
-#include <functional>
-#include <memory_resource>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Vulkan
@@ -38,7 +35,7 @@ public:
 
     boost::intrusive_ptr<IInstance> CreateInstance(const std::string& name) override;
     void Clear() override;
-    std::uint64_t GetCount() const override { return m_byIndex.size(); }
+    std::uint64_t GetCount() const override { return m_byIndex.Size(); }
     void ShowAll() override;
     void HideAll() override;
     bool IsAllShown() const override { return m_hidden.IsEmpty() && !m_drawn.IsEmpty(); }
@@ -89,11 +86,8 @@ private:
     boost::intrusive_ptr<Mesh> m_mesh;
     std::uint32_t m_nameCounter = 0;
     std::uint64_t m_indexCounter = 0;
-    // Both maps' entries come from memory of the pool's own, where taking out and putting back
-    // instances one by one stays cheap at a hundred thousand of them.
-    std::pmr::unsynchronized_pool_resource m_mapMemory;
-    std::pmr::unordered_map<std::uint64_t, Entry> m_byIndex{&m_mapMemory};
-    std::pmr::unordered_map<std::pmr::string, InstanceImpl*, TransparentNameHash, std::equal_to<>> m_byName{&m_mapMemory};
+    FlatMap<std::uint64_t, Entry> m_byIndex;
+    FlatMap<std::string, InstanceImpl*, TransparentNameHash> m_byName;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
     LazilySortedList<InstanceImpl> m_drawn;
     LazilySortedList<InstanceImpl> m_hidden;

@@ -34,6 +34,10 @@ public:
         {
             m_sorted.push_back(item);
             m_marked.push_back(false);
+            if ((m_sorted.size() - 1) % fenceStep == 0)
+            {
+                m_fences.push_back(item);
+            }
             ++m_count;
             return;
         }
@@ -97,6 +101,7 @@ public:
             other.Clear();
             std::swap(other.m_sorted, m_sorted);
             std::swap(other.m_marked, m_marked);
+            std::swap(other.m_fences, m_fences);
             other.m_count = m_count;
         }
         else
@@ -109,6 +114,7 @@ public:
             other.m_sorted = std::move(merged);
             other.m_marked.assign(other.m_sorted.size(), false);
             other.m_count = other.m_sorted.size();
+            other.RebuildFences();
         }
         Clear();
     }
@@ -117,6 +123,7 @@ public:
     {
         m_sorted.clear();
         m_marked.clear();
+        m_fences.clear();
         ClearWaiting();
         m_count = 0;
         m_markedCount = 0;
@@ -130,6 +137,9 @@ public:
 private:
     static constexpr std::size_t absent = static_cast<std::size_t>(-1);
     static constexpr std::size_t compactAbove = 64;
+    // Two cache lines of pointers: a search finds the block through the fences, which stay in
+    // cache, and reads little more than that block of the vector.
+    static constexpr std::size_t fenceStep = 16;
 
     static std::uintptr_t Address(const T* item) { return reinterpret_cast<std::uintptr_t>(item); }
 
@@ -141,8 +151,25 @@ private:
     // The slot of the sorted vector holding the pointer, marked or not.
     std::size_t Find(T* item) const
     {
-        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), item, AddressLess{});
-        return found != m_sorted.end() && *found == item ? static_cast<std::size_t>(found - m_sorted.begin()) : absent;
+        const auto fence = std::upper_bound(m_fences.begin(), m_fences.end(), item, AddressLess{});
+        if (fence == m_fences.begin())
+        {
+            return absent;
+        }
+        const auto first = m_sorted.begin() + static_cast<std::ptrdiff_t>(fenceStep * static_cast<std::size_t>(fence - m_fences.begin() - 1));
+        const auto last = first + static_cast<std::ptrdiff_t>(std::min(fenceStep, static_cast<std::size_t>(m_sorted.end() - first)));
+        const auto found = std::lower_bound(first, last, item, AddressLess{});
+        return found != last && *found == item ? static_cast<std::size_t>(found - m_sorted.begin()) : absent;
+    }
+
+    // Every fenceStep-th pointer of the sorted vector, from the first.
+    void RebuildFences() const
+    {
+        m_fences.clear();
+        for (std::size_t at = 0; at < m_sorted.size(); at += fenceStep)
+        {
+            m_fences.push_back(m_sorted[at]);
+        }
     }
 
     // The waiting pointers merged in and the marked slots dropped, in one pass.
@@ -172,6 +199,7 @@ private:
         merged.insert(merged.end(), next, waiting.end());
         m_sorted = std::move(merged);
         m_marked.assign(m_sorted.size(), false);
+        RebuildFences();
         ClearWaiting();
         m_markedCount = 0;
     }
@@ -190,6 +218,7 @@ private:
     mutable std::vector<T*> m_sorted;
     // Parallel to m_sorted: the slot's pointer was taken out.
     mutable std::vector<bool> m_marked;
+    mutable std::vector<T*> m_fences;
     mutable std::size_t m_markedCount = 0;
     mutable std::pmr::unsynchronized_pool_resource m_nodes;
     mutable std::pmr::unordered_set<T*> m_waiting{&m_nodes};
