@@ -49,7 +49,7 @@ void WriteGeneralPoolInstances(benchmark::State& state, bool rotated)
     // Held before the pool is made, so the pool goes first and lets go of them all at once.
     std::vector<boost::intrusive_ptr<Vulkan::IInstance>> held;
     boost::intrusive_ptr<Vulkan::GeneralPoolImpl> pool =
-        new Vulkan::GeneralPoolImpl(new Vulkan::Mesh(gpu.m_device), "/Main", gpu.m_device);
+        new Vulkan::GeneralPoolImpl(new Vulkan::Mesh(gpu.m_device, "Brick"), "/Main", gpu.m_device);
     held.reserve(instanceCount);
     for (int i = 0; i < instanceCount; ++i)
     {

@@ -6,6 +6,7 @@
 #include "device/SelectedPhysicalDevice.h"
 #include "frames/FrameKeys.h"
 #include "frames/OfflineFrame.h"
+#include "pools/FrameBoundary.h"
 
 #include <bedrock/MessageTotem.h>
 #include <portal/WindowFactory.h>
@@ -121,6 +122,10 @@ void PrismImpl::ReleaseSwapChain()
     m_pacer.reset();
     ReleaseFrameKeys(*m_imageSource, m_contexts, *m_renderPass);
     m_imageSource.reset();
+    for (const auto& [kind, context] : m_contexts)
+    {
+        context->ReleaseFinished();
+    }
 }
 
 void PrismImpl::RebuildSwapChain()
@@ -132,6 +137,11 @@ void PrismImpl::RebuildSwapChain()
 
 void PrismImpl::RunOnscreenFrame()
 {
+    // Drawn or not, thrown out of or not, each call ends one frame.
+    struct Boundary
+    {
+        ~Boundary() { PassFrameBoundary(); }
+    } const boundary;
     if (!m_imageSource)
     {
         return;
@@ -143,11 +153,23 @@ void PrismImpl::RunOnscreenFrame()
     Totem().WindowResized.Write(changed);
     if (size.m_x == 0 || size.m_y == 0)
     {
+        // Nothing is drawn while minimised, but what left the contexts need not wait for that.
+        m_pacer->FinishFrame(m_contexts);
         return;
     }
-    if (changed || !m_pacer->RenderOneFrame(m_imageSource, m_contexts))
+    if (changed)
     {
         RebuildSwapChain();
+    }
+    else
+    {
+        // A suboptimal swap chain still gave its image, which this frame drew and the rebuild's
+        // release hands back; a time-out gave none and asks for nothing.
+        m_pacer->RenderOneFrame(m_imageSource, m_contexts);
+        if (m_imageSource->NeedsRebuild())
+        {
+            RebuildSwapChain();
+        }
     }
     CleanUpDeadContent(m_contexts, DrawCleanUpValue);
 }
@@ -197,6 +219,11 @@ void PrismImpl::RemoveRenderable(const std::string& name, RenderedContentKind ki
     if (ContentRenderingContext* context = FindContext(kind))
     {
         context->Remove(name);
+        // With no frame in flight nothing can read it any more.
+        if (!m_pacer || !m_pacer->HasFrameInFlight())
+        {
+            context->ReleaseFinished();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,6 +243,55 @@ TEST_F(GeneralPool, InstancesHeldWhenThePoolClearsOrGoesStayUsableAndAreDrawnNow
             EXPECT_TRUE(pool->DrawnList().IsEmpty());
             EXPECT_EQ(pool->SpareCount(), 0u);
             EXPECT_EQ(pool->CreateInstance("")->GetName(), "/G2");
+        }
+    }
+}
+// Hiding, showing, releasing and requesting again one instance at a time, in a random order, as a
+// model's look switch or a layer hidden brick by brick does: the drawn list always holds exactly
+// the registered visible instances, in address order (the order their records are drawn in).
+TEST_F(GeneralPool, ReportsInAnyOrderDrawTheVisibleInstancesInAddressOrder)
+{
+    std::mt19937 random(46);
+    std::vector<InstancePtr> held;
+    for (int i = 0; i < 2000; ++i)
+    {
+        held.push_back(m_pool->CreateInstance(""));
+    }
+    std::shuffle(held.begin(), held.end(), random);
+    for (int step = 0; step < 20'000; ++step)
+    {
+        InstancePtr& instance = held[random() % held.size()];
+        const auto action = random() % 4;
+        if (!instance)
+        {
+            instance = m_pool->CreateInstance("");
+        }
+        else if (action == 0)
+        {
+            instance->Hide();
+        }
+        else if (action == 1)
+        {
+            instance->Show();
+        }
+        else if (action == 2)
+        {
+            instance.reset();
+        }
+        if (step % 1000 == 0 || step == 19'999)
+        {
+            std::vector<InstanceImpl*> visible;
+            std::vector<InstanceImpl*> hidden;
+            for (const InstancePtr& kept : held)
+            {
+                if (kept)
+                {
+                    (kept->IsVisible() ? visible : hidden).push_back(static_cast<InstanceImpl*>(kept.get()));
+                }
+            }
+            ASSERT_EQ(m_pool->DrawnList().Items(), Sorted(visible)) << "step " << step;
+            ASSERT_EQ(m_pool->HiddenList().Items(), Sorted(hidden)) << "step " << step;
+            ASSERT_EQ(m_pool->GetCount(), visible.size() + hidden.size());
         }
     }
 }

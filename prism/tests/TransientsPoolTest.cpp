@@ -1,3 +1,4 @@
+#include "pools/FrameBoundary.h"
 #include "pools/TransientsPoolImpl.h"
 
 #include <bedrock/TimeProvider.h>
@@ -74,6 +75,42 @@ TEST_F(TransientsPool, TrimmingNeverDropsWhatThisFrameHandedOut)
         HandOut(c.handedOut);
         EXPECT_EQ(m_pool->Trim(c.limit), c.kept) << c.handedOut << " handed out, limit " << c.limit;
         EXPECT_EQ(m_pool->GetCount(), c.kept);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(TransientsPool, APoolThatIsNotDrawnStartsOverAtEveryFrameBoundary)
+{
+    struct Case
+    {
+        const char* what;
+        bool hidden;
+        bool drawn;
+    };
+    // Drawing a hidden pool touches no buffer, so no device is needed; a shown one is not drawn
+    // at all (a minimised window).
+    for (const Case c : {Case{"hidden", true, true}, Case{"not drawn", false, false}})
+    {
+        m_pool->Clear();
+        if (c.hidden)
+        {
+            m_pool->Hide();
+        }
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            const auto names = HandOut(100);
+            ASSERT_EQ(names.front(), "/T0") << c.what << ", frame " << frame;
+            if (c.drawn)
+            {
+                EXPECT_FALSE(m_pool->PrepareDraw(1)) << c.what;
+            }
+            Vulkan::PassFrameBoundary();
+        }
+        // Steps of 5, 10, ... 30 hold the 100 of one frame.
+        EXPECT_EQ(m_pool->GetCount(), 105u) << c.what;
+        m_pool->Show();
     }
 }
 } // namespace

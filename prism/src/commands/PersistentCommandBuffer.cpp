@@ -2,9 +2,9 @@
 
 #include "Log.h"
 #include "commands/CommandPool.h"
+#include "device/CheckResult.h"
 
 #include <common/ApplicationErrorException.h>
-
 
 namespace Vulkan
 {
@@ -61,7 +61,7 @@ boost::intrusive_ptr<PersistentCommandBuffer::ScopedBuffer> PersistentCommandBuf
         Allocate(growth);
     }
     const VkCommandBuffer buffer = m_free.back();
-    vkResetCommandBuffer(buffer, 0);
+    CheckResult(vkResetCommandBuffer(buffer, 0), "vkResetCommandBuffer");
     const VkCommandBufferBeginInfo begin{
         .sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO,
         .pNext = nullptr,
@@ -99,6 +99,12 @@ std::vector<VkCommandBuffer> PersistentCommandBuffer::TakeRecorded()
     m_recorded.clear();
     m_submitted.insert(m_submitted.end(), taken.begin(), taken.end());
     return taken;
+}
+
+void PersistentCommandBuffer::DiscardRecorded()
+{
+    m_free.insert(m_free.end(), m_recorded.begin(), m_recorded.end());
+    m_recorded.clear();
 }
 
 void PersistentCommandBuffer::RecycleAll()

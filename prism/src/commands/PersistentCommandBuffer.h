@@ -49,13 +49,15 @@ public:
     };
 
     // The last free buffer, reset and begun; 5 more are allocated when none is free. Throws
-    // "Failed to begin command buffer!".
+    // "vkResetCommandBuffer failed: " + the result, and "Failed to begin command buffer!".
     boost::intrusive_ptr<ScopedBuffer> GetBuffer();
     // The recorded buffers, moved out for submission; they count as submitted until RecycleAll.
     std::vector<VkCommandBuffer> TakeRecorded();
     // Submitted, then recorded buffers go back to the free list. A buffer is reset only when it is
     // taken again, so the caller may recycle before the GPU is done with them.
     void RecycleAll();
+    // The recorded buffers go back to the free list unsubmitted: a frame whose recording failed.
+    void DiscardRecorded();
 
     std::uint32_t AllocatedCount() const { return m_allocated; }
     const std::vector<VkCommandBuffer>& FreeBuffers() const { return m_free; }

@@ -1,17 +1,34 @@
 #include "commands/TransientCommandBuffer.h"
 
+#include "Log.h"
 #include "commands/CommandPool.h"
+#include "device/CheckResult.h"
 #include "device/SelectedPhysicalDevice.h"
 
 #include <common/ApplicationErrorException.h>
+
+#include <exception>
+#include <utility>
 
 namespace Vulkan
 {
 namespace
 {
-bool OnTransferFamily(ImageLayoutKind kind)
+bool IsImageKind(ImageLayoutKind kind)
 {
-    return kind == ImageLayoutKind::Undifferentiated || kind == ImageLayoutKind::ReadingFrom || kind == ImageLayoutKind::WritingTo;
+    switch (kind)
+    {
+    case ImageLayoutKind::Undifferentiated:
+    case ImageLayoutKind::ReadingFrom:
+    case ImageLayoutKind::WritingTo:
+    case ImageLayoutKind::Sampled:
+    case ImageLayoutKind::ColorTarget:
+    case ImageLayoutKind::DepthTarget:
+    case ImageLayoutKind::DepthStencilTarget:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -47,7 +64,11 @@ boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer> TransientCommandBuffe
         .flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT,
         .pInheritanceInfo = nullptr,
     };
-    vkBeginCommandBuffer(buffer, &begin);
+    if (const VkResult result = vkBeginCommandBuffer(buffer, &begin); result != VK_SUCCESS)
+    {
+        vkFreeCommandBuffers(m_device->GetDevice(), m_pool, 1, &buffer);
+        CheckResult(result, "vkBeginCommandBuffer");
+    }
     return new ScopedBuffer(this, buffer, queue);
 }
 
@@ -57,9 +78,13 @@ TransientCommandBuffer::ScopedBuffer::ScopedBuffer(boost::intrusive_ptr<Transien
 {
 }
 
-TransientCommandBuffer::ScopedBuffer::~ScopedBuffer()
+void TransientCommandBuffer::ScopedBuffer::Finish()
 {
-    vkEndCommandBuffer(m_buffer);
+    if (std::exchange(m_finished, true))
+    {
+        return;
+    }
+    CheckResult(vkEndCommandBuffer(m_buffer), "vkEndCommandBuffer");
     const VkSubmitInfo submit{
         .sType = VK_STRUCTURE_TYPE_SUBMIT_INFO,
         .pNext = nullptr,
@@ -71,14 +96,33 @@ TransientCommandBuffer::ScopedBuffer::~ScopedBuffer()
         .signalSemaphoreCount = 0,
         .pSignalSemaphores = nullptr,
     };
-    vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE);
-    vkQueueWaitIdle(m_queue);
+    CheckResult(vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE), "vkQueueSubmit");
+    CheckResult(vkQueueWaitIdle(m_queue), "vkQueueWaitIdle");
+}
+
+TransientCommandBuffer::ScopedBuffer::~ScopedBuffer()
+{
+    try
+    {
+        Finish();
+    }
+    catch (const std::exception& failure)
+    {
+        Log().Error(failure.what());
+        // The buffer may still be pending on the queue; freeing it then is not allowed.
+        vkQueueWaitIdle(m_queue);
+    }
     vkFreeCommandBuffers(m_owner->m_device->GetDevice(), m_owner->m_pool, 1, &m_buffer);
+}
+
+std::uint32_t OneTimeWorkFamily(const QueueFamilies& families)
+{
+    return families.GraphicsFamily();
 }
 
 boost::intrusive_ptr<TransientCommandBuffer> MakeTransferCommandBuffer(boost::intrusive_ptr<LogicalDevice> device)
 {
-    return new TransientCommandBuffer(SelectedPhysicalDevice().m_queueFamilies->TransferFamily(), std::move(device));
+    return new TransientCommandBuffer(OneTimeWorkFamily(*SelectedPhysicalDevice().m_queueFamilies), std::move(device));
 }
 
 boost::intrusive_ptr<TransientCommandBuffer> MakeGraphicsCommandBuffer(boost::intrusive_ptr<LogicalDevice> device)
@@ -88,26 +132,21 @@ boost::intrusive_ptr<TransientCommandBuffer> MakeGraphicsCommandBuffer(boost::in
 
 boost::intrusive_ptr<TransientCommandBuffer> MakeCommandBufferForImage(ImageLayoutKind kind, boost::intrusive_ptr<LogicalDevice> device)
 {
-    if (OnTransferFamily(kind))
+    if (!IsImageKind(kind))
     {
-        return MakeTransferCommandBuffer(std::move(device));
-    }
-    switch (kind)
-    {
-    case ImageLayoutKind::Sampled:
-    case ImageLayoutKind::ColorTarget:
-    case ImageLayoutKind::DepthTarget:
-    case ImageLayoutKind::DepthStencilTarget:
-        return MakeGraphicsCommandBuffer(std::move(device));
-    default:
         throw Common::ApplicationErrorException("Cannot create buffer for null texture!");
     }
+    return MakeTransferCommandBuffer(std::move(device));
 }
 
 boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer> BeginForImage(ImageLayoutKind kind,
                                                                         const boost::intrusive_ptr<LogicalDevice>& device)
 {
-    const auto buffer = MakeCommandBufferForImage(kind, device);
-    return buffer->Begin(OnTransferFamily(kind) ? device->GetTransferQueue() : device->GetGraphicsQueue());
+    return MakeCommandBufferForImage(kind, device)->Begin(device->GetGraphicsQueue());
+}
+
+boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer> BeginTransfer(const boost::intrusive_ptr<LogicalDevice>& device)
+{
+    return MakeTransferCommandBuffer(device)->Begin(device->GetGraphicsQueue());
 }
 } // namespace Vulkan

@@ -45,6 +45,9 @@ public:
     virtual VkExtent2D GetExtent() const = 0;
     // Different for every source made, so a pacer sees when its source was replaced.
     virtual std::uint64_t GetGeneration() const = 0;
+    // The source no longer fits its target (a window's swap chain out of date or suboptimal): the
+    // caller replaces it once any set it drew into is handed back.
+    virtual bool NeedsRebuild() const = 0;
 };
 
 // What both sources do with their sets by frame key: the keys in ascending order, and one set,

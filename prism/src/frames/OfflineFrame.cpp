@@ -1,8 +1,12 @@
 #include "frames/OfflineFrame.h"
 
+#include "Log.h"
 #include "frames/FrameKeys.h"
 #include "frames/OfflinePacer.h"
 #include "frames/OfflineRenderImageSource.h"
+#include "frames/RenderTarget.h"
+
+#include <string>
 
 namespace Vulkan
 {
@@ -29,7 +33,17 @@ boost::intrusive_ptr<Tools::IPixelArray> RenderOfflineFrame(const boost::intrusi
     {
         return nullptr;
     }
+    if (const std::string problem = TargetSizeProblem(width, height); !problem.empty())
+    {
+        Log().Error("Offline frame refused: " + problem);
+        return nullptr;
+    }
     vkDeviceWaitIdle(device->GetDevice());
+    // Nothing is in flight now: what left the contexts may go.
+    for (const auto& [kind, context] : contexts)
+    {
+        context->ReleaseFinished();
+    }
     const auto renderPass = MakeRenderPass(device, OfflineColorAttachment());
     boost::intrusive_ptr<Tools::IPixelArray> delivered;
     const auto source = MakeOfflineRenderImageSource(

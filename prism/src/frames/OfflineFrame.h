@@ -18,10 +18,11 @@ namespace Vulkan
 // target before and after the pass, as the read-back expects.
 VkAttachmentDescription OfflineColorAttachment();
 
-// Null, touching nothing, for a size without area or no contexts. Otherwise waits until the
-// device is idle, then draws the contexts in draw order through a render pass,
-// an offline image source and an offline pacer made for this call, and releases the source's
-// frame key everywhere before all three go. The pixels as stored, every alpha 255. Throws what
+// Null, touching nothing, for a size without area or no contexts, and for a side larger than the
+// GPU draws into (logged as an error). Otherwise waits until the device is idle (so the contexts'
+// finishing content goes), then draws the contexts in draw order through a render pass, an
+// offline image source and an offline pacer made for this call, and releases the source's frame
+// key everywhere before all three go. The pixels as stored, every alpha 255. Throws what
 // the frame's objects throw; needs the runtime unique ids and the asset tools.
 boost::intrusive_ptr<Tools::IPixelArray> RenderOfflineFrame(const boost::intrusive_ptr<LogicalDevice>& device,
                                                             const ContentRenderingContexts& contexts, std::uint16_t width,

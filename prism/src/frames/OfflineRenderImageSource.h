@@ -49,6 +49,7 @@ public:
     void Release(VkSemaphore finished, std::uint64_t frameKey) override;
     VkExtent2D GetExtent() const override { return m_extent; }
     std::uint64_t GetGeneration() const override { return m_generation; }
+    bool NeedsRebuild() const override { return false; }
 
     const Owners& GetOwners(std::uint64_t frameKey) const { return m_owners.at(frameKey); }
 

@@ -1,10 +1,14 @@
 #include "frames/RenderTarget.h"
 
+#include "Log.h"
 #include "commands/TransientCommandBuffer.h"
+#include "device/SelectedPhysicalDevice.h"
 #include "images/ImageDescription.h"
 #include "images/ImageView.h"
 
 #include <common/ApplicationErrorException.h>
+
+#include <algorithm>
 
 namespace Vulkan
 {
@@ -37,12 +41,35 @@ VkImageView RenderTarget::MakeView()
     return m_view;
 }
 
+std::string TargetSizeProblem(std::uint32_t width, std::uint32_t height, const VkPhysicalDeviceLimits& limits)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0)
+    {
+        return size + " has no area.";
+    }
+    const std::uint32_t widest = std::min(limits.maxImageDimension2D, limits.maxFramebufferWidth);
+    const std::uint32_t highest = std::min(limits.maxImageDimension2D, limits.maxFramebufferHeight);
+    if (width > widest || height > highest)
+    {
+        return size + " is larger than the " + std::to_string(widest) + " x " + std::to_string(highest) + " the GPU can draw into.";
+    }
+    return {};
+}
+
+std::string TargetSizeProblem(std::uint32_t width, std::uint32_t height)
+{
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(SelectedPhysicalDevice().m_gpu, &properties);
+    return TargetSizeProblem(width, height, properties.limits);
+}
+
 boost::intrusive_ptr<RenderTarget> MakeRenderTarget(const boost::intrusive_ptr<LogicalDevice>& device, std::uint16_t width,
                                                     std::uint16_t height)
 {
-    // Vulkan has no image without area; the renderer never asks for one.
-    if (width == 0 || height == 0)
+    if (const std::string problem = TargetSizeProblem(width, height); !problem.empty())
     {
+        Log().Error("Render target refused: " + problem);
         throw Common::ApplicationErrorException("Failed to create image!");
     }
     const auto description =
@@ -52,6 +79,7 @@ boost::intrusive_ptr<RenderTarget> MakeRenderTarget(const boost::intrusive_ptr<L
     {
         const auto transition = MakeGraphicsCommandBuffer(device)->Begin(device->GetGraphicsQueue());
         target->GetLayoutState().TransitionAll(ImageLayoutKind::ColorTarget, transition->Get());
+        transition->Finish();
     }
     return target;
 }

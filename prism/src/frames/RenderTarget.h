@@ -12,6 +12,7 @@
 #include <vulkan/vulkan.h>
 
 #include <cstdint>
+#include <string>
 
 namespace Vulkan
 {
@@ -45,8 +46,15 @@ private:
     VkImageView m_view = VK_NULL_HANDLE;
 };
 
+// Why a GPU of these limits cannot draw into a target of this size: a side of 0, or above the
+// largest image or framebuffer it makes. Empty when it can.
+std::string TargetSizeProblem(std::uint32_t width, std::uint32_t height, const VkPhysicalDeviceLimits& limits);
+// TargetSizeProblem on the selected GPU.
+std::string TargetSizeProblem(std::uint32_t width, std::uint32_t height);
+
 // Left ColorTarget by a waited one-time submission, as the offline render pass expects at its
-// start. Throws "Failed to create image!" (a side of 0 included).
+// start. A size TargetSizeProblem refuses is logged as an error and throws "Failed to create
+// image!" before Vulkan sees it.
 boost::intrusive_ptr<RenderTarget> MakeRenderTarget(const boost::intrusive_ptr<LogicalDevice>& device, std::uint16_t width,
                                                     std::uint16_t height);
 } // namespace Vulkan

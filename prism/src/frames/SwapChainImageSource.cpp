@@ -36,6 +36,24 @@ VkExtent2D ClampedExtent(const Vyko::two_dimensional_coordinate<unsigned short>&
 }
 } // namespace
 
+AcquisitionOutcome OnAcquisition(VkResult result)
+{
+    switch (result)
+    {
+    case VK_SUCCESS:
+        return {.m_acquired = true, .m_rebuild = false};
+    case VK_SUBOPTIMAL_KHR:
+        return {.m_acquired = true, .m_rebuild = true};
+    case VK_ERROR_OUT_OF_DATE_KHR:
+        return {.m_acquired = false, .m_rebuild = true};
+    case VK_TIMEOUT:
+    case VK_NOT_READY:
+        return {.m_acquired = false, .m_rebuild = false};
+    default:
+        ThrowImageError(result);
+    }
+}
+
 SwapChainImageSource::SwapChainImageSource(const WindowTarget& target, Window::IWindow& window,
                                            boost::intrusive_ptr<LogicalDevice> device)
     : m_device(std::move(device))
@@ -154,14 +172,15 @@ std::optional<std::uint64_t> SwapChainImageSource::Acquire(VkSemaphore available
     constexpr std::uint64_t timeOut = 100'000'000;
     std::uint32_t index = 0;
     const VkResult result = vkAcquireNextImageKHR(m_device->GetDevice(), m_swapChain, timeOut, available, VK_NULL_HANDLE, &index);
-    if (OutOfDate(result))
+    const AcquisitionOutcome outcome = OnAcquisition(result);
+    if (outcome.m_rebuild)
     {
         Log().Warning("Rendering to suboptimal or out of date image in swap chain. Code: " + std::to_string(static_cast<int>(result)));
-        return std::nullopt;
+        m_rebuild = true;
     }
-    if (result != VK_SUCCESS)
+    if (!outcome.m_acquired)
     {
-        ThrowImageError(result);
+        return std::nullopt;
     }
     for (const auto& [frameKey, record] : m_bookkeeping)
     {

@@ -19,6 +19,23 @@
 
 namespace Vulkan
 {
+// What one acquisition's result leaves the frame with.
+struct AcquisitionOutcome
+{
+    // An image is ours and its semaphore will be signalled: it is drawn and handed back (presented)
+    // like any other, before the swap chain may go.
+    bool m_acquired;
+    // The swap chain no longer fits the surface.
+    bool m_rebuild;
+
+    friend bool operator==(const AcquisitionOutcome&, const AcquisitionOutcome&) = default;
+};
+
+// Success, suboptimal (acquired, rebuild after), out of date (rebuild), a time-out or not ready
+// (neither: the next frame tries again, since a compositor may hold its images a little longer).
+// Throws "Error while trying to obtain swap chain image. Code: " + the result for any other.
+AcquisitionOutcome OnAcquisition(VkResult result);
+
 class SwapChainImageSource final : public IImageSource
 {
 public:
@@ -33,15 +50,16 @@ public:
     std::vector<std::uint64_t> GetImageIds() const override;
     // Throws "Invalid image set!".
     const ImageSet& GetImage(std::uint64_t frameKey) const override;
-    // Waits at most 100 ms. Nothing, with a warning, when the swap chain is out of date or
-    // suboptimal; throws "Error while trying to obtain swap chain image. Code: " + the result for
-    // any other failure, a time-out included.
+    // Waits at most 100 ms; nothing when no image came in that time. An out-of-date or
+    // suboptimal swap chain is logged as a warning and asks for a rebuild; a suboptimal one still
+    // gives its image. Throws what OnAcquisition throws.
     std::optional<std::uint64_t> Acquire(VkSemaphore available) override;
     // Presents on the graphics queue once the semaphore is signalled. An out-of-date or suboptimal
     // swap chain only warns: the next acquisition reports it.
     void Release(VkSemaphore finished, std::uint64_t frameKey) override;
     VkExtent2D GetExtent() const override { return m_extent; }
     std::uint64_t GetGeneration() const override { return m_generation; }
+    bool NeedsRebuild() const override { return m_rebuild; }
 
     VkSwapchainKHR GetSwapChain() const { return m_swapChain; }
 
@@ -62,5 +80,6 @@ private:
     VkSwapchainKHR m_swapChain = VK_NULL_HANDLE;
     VkExtent2D m_extent{};
     std::uint64_t m_generation = 0;
+    bool m_rebuild = false;
 };
 } // namespace Vulkan

@@ -1,6 +1,7 @@
 #include "frames/SwapChainPacer.h"
 
 #include "Log.h"
+#include "device/CheckResult.h"
 #include "device/Synchronization.h"
 
 #include <exception>
@@ -46,21 +47,62 @@ bool SwapChainPacer::RenderOneFrame(const boost::intrusive_ptr<IImageSource>& so
     m_recorder.GetCommandBuffers().RecycleAll();
     m_recorder.PrepareCarousel(*source);
     RunPendingAction();
-    const VkDevice device = m_recorder.GetDevice()->GetDevice();
-    const VkFence fence = m_fence.Get();
-    vkWaitForFences(device, 1, &fence, VK_TRUE, std::numeric_limits<std::uint64_t>::max());
+    FinishFrame(contexts);
 
     const auto frameKey = source->Acquire(m_imageAvailable.Get());
     if (!frameKey)
     {
         return false;
     }
-    FrameRecorder::RefreshTextures(contexts, *frameKey);
-    vkResetFences(device, 1, &fence);
-    m_recorder.Record(*source, contexts, *frameKey);
-    m_recorder.Submit(m_imageAvailable.Get(), m_frameFinished.Get(), fence);
-    m_pending = [source, finished = m_frameFinished.Get(), key = *frameKey] { source->Release(finished, key); };
+    try
+    {
+        FrameRecorder::RefreshTextures(contexts, *frameKey);
+        m_recorder.Record(*source, contexts, *frameKey);
+    }
+    catch (...)
+    {
+        // The acquisition has signalled its semaphore and the image is ours: an empty frame (the
+        // clear colour) waits for the one and leaves the other ready to present, so the next
+        // frame neither waits for ever nor runs out of images.
+        try
+        {
+            m_recorder.GetCommandBuffers().DiscardRecorded();
+            m_recorder.Record(*source, {}, *frameKey);
+            Submit(source, *frameKey);
+        }
+        catch (const std::exception& failure)
+        {
+            Log().Error(failure.what());
+        }
+        throw;
+    }
+    Submit(source, *frameKey);
     return true;
+}
+
+void SwapChainPacer::FinishFrame(const ContentRenderingContexts& contexts)
+{
+    if (m_inFlight)
+    {
+        const VkFence fence = m_fence.Get();
+        CheckResult(vkWaitForFences(m_recorder.GetDevice()->GetDevice(), 1, &fence, VK_TRUE, std::numeric_limits<std::uint64_t>::max()),
+                    "vkWaitForFences");
+        m_inFlight = false;
+    }
+    for (const auto& [kind, context] : contexts)
+    {
+        context->ReleaseFinished();
+    }
+}
+
+void SwapChainPacer::Submit(const boost::intrusive_ptr<IImageSource>& source, std::uint64_t frameKey)
+{
+    // Reset only now: a fence reset with nothing submitted would never be signalled.
+    const VkFence fence = m_fence.Get();
+    CheckResult(vkResetFences(m_recorder.GetDevice()->GetDevice(), 1, &fence), "vkResetFences");
+    m_recorder.Submit(m_imageAvailable.Get(), m_frameFinished.Get(), fence);
+    m_inFlight = true;
+    m_pending = [source, finished = m_frameFinished.Get(), frameKey] { source->Release(finished, frameKey); };
 }
 
 boost::intrusive_ptr<SwapChainPacer> MakeSwapChainPacer(boost::intrusive_ptr<LogicalDevice> device,

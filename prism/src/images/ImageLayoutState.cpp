@@ -24,25 +24,30 @@ ImageLayoutKind ImageLayoutState::GetKind(std::uint32_t level) const
     return m_kinds[level];
 }
 
-void ImageLayoutState::Barrier(ImageLayoutKind from, ImageLayoutKind to, VkCommandBuffer commands, std::uint32_t baseLevel,
-                               std::uint32_t levelCount)
+VkImageMemoryBarrier LayoutBarrier(ImageLayoutKind from, ImageLayoutKind to, VkImage image, std::uint32_t baseLevel,
+                                   std::uint32_t levelCount)
 {
     const ImageLayoutUsage& old = ImageLayoutTable(from);
     const ImageLayoutUsage& next = ImageLayoutTable(to);
-    // Family 0 on both sides: no ownership changes hands.
-    const VkImageMemoryBarrier barrier{
+    return {
         .sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER,
         .pNext = nullptr,
         .srcAccessMask = old.m_access,
         .dstAccessMask = next.m_access,
         .oldLayout = old.m_layout,
         .newLayout = next.m_layout,
-        .srcQueueFamilyIndex = 0,
-        .dstQueueFamilyIndex = 0,
-        .image = m_image,
+        .srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .image = image,
         .subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, baseLevel, levelCount, 0, 1},
     };
-    vkCmdPipelineBarrier(commands, old.m_stage, next.m_stage, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+}
+
+void ImageLayoutState::Barrier(ImageLayoutKind from, ImageLayoutKind to, VkCommandBuffer commands, std::uint32_t baseLevel,
+                               std::uint32_t levelCount)
+{
+    const VkImageMemoryBarrier barrier = LayoutBarrier(from, to, m_image, baseLevel, levelCount);
+    vkCmdPipelineBarrier(commands, ImageLayoutTable(from).m_stage, ImageLayoutTable(to).m_stage, 0, 0, nullptr, 0, nullptr, 1, &barrier);
 }
 
 void ImageLayoutState::TransitionLevel(ImageLayoutKind target, VkCommandBuffer commands, std::uint32_t level)

@@ -11,6 +11,11 @@
 
 namespace Vulkan
 {
+// The barrier of one layout change of colour levels, from the layout kinds' table. No ownership
+// changes hands: all work on the engine's images runs on one queue family.
+VkImageMemoryBarrier LayoutBarrier(ImageLayoutKind from, ImageLayoutKind to, VkImage image, std::uint32_t baseLevel,
+                                   std::uint32_t levelCount);
+
 class ImageLayoutState
 {
 public:

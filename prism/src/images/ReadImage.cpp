@@ -2,8 +2,8 @@
 
 #include "Log.h"
 #include "commands/TransientCommandBuffer.h"
-#include "device/SelectedPhysicalDevice.h"
 #include "images/BufferImageCopy.h"
+#include "images/StagingBytes.h"
 #include "memory/MemoryBuffer.h"
 
 #include <artkit/Tools.h>
@@ -46,41 +46,23 @@ void RecordCopy(const ImageLayoutState& state, const MemoryBuffer& staging, VkCo
     vkCmdCopyImageToBuffer(commands, state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, staging.GetBuffer(), 1, &region);
 }
 
-using Recording = boost::intrusive_ptr<TransientCommandBuffer::ScopedBuffer>;
-
-// The read-back's steps are waited one-time work, each on its own family's queue. Where one family
-// does graphics and transfer alike they share one buffer and one wait: every wait costs about as
-// much as the copy itself.
-class Steps
+// The copy's writes made visible to the host before the mapping is read: waiting for the queue
+// alone does not make them so.
+void RecordHostReadBarrier(const MemoryBuffer& staging, VkCommandBuffer commands)
 {
-public:
-    // The shared buffer is the first step's, for work on an image in the kind it has.
-    Steps(ImageLayoutKind kind, const boost::intrusive_ptr<LogicalDevice>& device)
-    {
-        if (SelectedPhysicalDevice().m_queueFamilies->IsShared())
-        {
-            m_shared = BeginForImage(kind, device);
-        }
-    }
-
-    template <class Begin, class Record>
-    void Run(Begin begin, Record record)
-    {
-        if (m_shared)
-        {
-            record(m_shared->Get());
-            return;
-        }
-        const Recording own = begin();
-        record(own->Get());
-    }
-
-    // Submits the shared work and waits for it.
-    void Finish() { m_shared.reset(); }
-
-private:
-    Recording m_shared;
-};
+    const VkBufferMemoryBarrier barrier{
+        .sType = VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER,
+        .pNext = nullptr,
+        .srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT,
+        .dstAccessMask = VK_ACCESS_HOST_READ_BIT,
+        .srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED,
+        .buffer = staging.GetBuffer(),
+        .offset = 0,
+        .size = VK_WHOLE_SIZE,
+    };
+    vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_HOST_BIT, 0, 0, nullptr, 1, &barrier, 0, nullptr);
+}
 } // namespace
 
 void CopyOpaque(const void* copied, Tools::IPixelArray& pixels)
@@ -123,25 +105,23 @@ boost::intrusive_ptr<Tools::IPixelArray> ReadImage(ImageLayoutState& state, cons
 
     auto pixels = Vyko::Singleton<Tools::Content::STools>::Instance()->CreatePixelArray(
         {static_cast<int>(state.GetWidth()), static_cast<int>(state.GetHeight())}, {0, 0, 0, 0});
-    VkMemoryRequirements requirements{};
-    vkGetImageMemoryRequirements(device->GetDevice(), state.GetImage(), &requirements);
-    const auto staging = device->GetAllocator().CreateBuffer(requirements.size, stagingUsage, readByTheHost);
+    const auto staging = device->GetAllocator().CreateBuffer(StagingBytes(*device, state), stagingUsage, readByTheHost);
     const ImageLayoutKind after = afterRead == ImageLayoutKind::Unchanged ? before : afterRead;
-    Steps steps(before, device);
+    // Every step on one family, so one buffer and one wait serve them all: each wait costs about
+    // as much as the copy itself.
+    const auto work = BeginForImage(before, device);
     if (before != ImageLayoutKind::ReadingFrom)
     {
-        steps.Run([&] { return BeginForImage(before, device); },
-                  [&](VkCommandBuffer commands) { state.TransitionLevel(ImageLayoutKind::ReadingFrom, commands, 0); });
+        state.TransitionLevel(ImageLayoutKind::ReadingFrom, work->Get(), 0);
     }
-    steps.Run([&] { return MakeTransferCommandBuffer(device)->Begin(device->GetTransferQueue()); },
-              [&](VkCommandBuffer commands) { RecordCopy(state, *staging, commands); });
+    RecordCopy(state, *staging, work->Get());
+    RecordHostReadBarrier(*staging, work->Get());
     // Undefined content stays where the copy left it; and a level already there needs no barrier.
     if (after != ImageLayoutKind::Undifferentiated && after != ImageLayoutKind::ReadingFrom)
     {
-        steps.Run([&] { return MakeGraphicsCommandBuffer(device)->Begin(device->GetGraphicsQueue()); },
-                  [&](VkCommandBuffer commands) { state.TransitionLevel(after, commands, 0); });
+        state.TransitionLevel(after, work->Get(), 0);
     }
-    steps.Finish();
+    work->Finish();
     CopyOpaque(device->GetAllocator().GetMemory().Map(staging->GetAllocation()), *pixels);
     return pixels;
 }

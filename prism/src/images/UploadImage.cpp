@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "commands/TransientCommandBuffer.h"
 #include "images/BufferImageCopy.h"
+#include "images/StagingBytes.h"
 #include "memory/MemoryBuffer.h"
 
 #include <artkit/Tools.h>
@@ -73,20 +74,20 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
         {
             state.TransitionLevel(ImageLayoutKind::WritingTo, prepare->Get(), 0);
         }
+        prepare->Finish();
     }
 
     AdaptSize(pixels, state);
 
-    VkMemoryRequirements requirements{};
-    vkGetImageMemoryRequirements(device->GetDevice(), state.GetImage(), &requirements);
-    const auto staging = device->GetAllocator().CreateBuffer(requirements.size, stagingUsage, writtenByTheHost);
+    const auto staging = device->GetAllocator().CreateBuffer(StagingBytes(*device, state), stagingUsage, writtenByTheHost);
     WriteBytes(*staging, pixels->Data(), pixels->GetByteSize(), 0);
 
     {
-        const auto copy = MakeTransferCommandBuffer(device)->Begin(device->GetTransferQueue());
+        const auto copy = BeginTransfer(device);
         const Tools::PixelSize size = pixels->GetSize();
         const VkBufferImageCopy region = Level0Region(size.m_x, size.m_y);
         vkCmdCopyBufferToImage(copy->Get(), staging->GetBuffer(), state.GetImage(), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+        copy->Finish();
     }
 
     {
@@ -94,6 +95,7 @@ void UploadImage(boost::intrusive_ptr<Tools::IPixelArray>& pixels, ImageLayoutSt
         const std::uint32_t unwritten = BlitMipLevels(state, state.GetLevelCount(), finish->Get(), 1);
         state.TransitionLevel(ImageLayoutKind::ReadingFrom, finish->Get(), unwritten - 1);
         state.TransitionAll(ImageLayoutKind::Sampled, finish->Get());
+        finish->Finish();
     }
 }
 } // namespace Vulkan

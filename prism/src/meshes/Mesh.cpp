@@ -1,7 +1,11 @@
 #include "meshes/Mesh.h"
 
+#include "Log.h"
 #include "commands/TransientCommandBuffer.h"
 #include "meshes/NullMeshBuilder.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Vulkan
 {
@@ -11,6 +15,16 @@ constexpr VkBufferUsageFlags stagingUsage = VK_BUFFER_USAGE_TRANSFER_SRC_BIT | V
 constexpr VkMemoryPropertyFlags writtenByTheHost = VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
 constexpr VkBufferUsageFlags bakedUsage =
     VK_BUFFER_USAGE_TRANSFER_DST_BIT | VK_BUFFER_USAGE_INDEX_BUFFER_BIT | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT;
+
+std::uint16_t Largest(const IndexTriangle& triangle)
+{
+    return std::max({triangle.m_first, triangle.m_second, triangle.m_third});
+}
+
+std::uint16_t Largest(const IndexLine& line)
+{
+    return std::max(line.m_first, line.m_second);
+}
 } // namespace
 
 bool Mesh::HasContent() const
@@ -52,29 +66,36 @@ void Mesh::SetPalettedVertices(const std::vector<PalettedVertex>& vertices)
 {
     m_vertexStaging = Stage(vertices.data(), vertices.size() * sizeof(PalettedVertex));
     m_vertexBytes = m_vertexStaging == nullptr ? 0 : m_vertexStaging->GetSize();
+    m_vertexCount = vertices.size();
 }
 
 void Mesh::SetVertices(const std::vector<Vertex>& vertices)
 {
     m_vertexStaging = Stage(vertices.data(), vertices.size() * sizeof(Vertex));
     m_vertexBytes = m_vertexStaging == nullptr ? 0 : m_vertexStaging->GetSize();
+    m_vertexCount = vertices.size();
 }
 
 void Mesh::SetTriangles(const std::vector<IndexTriangle>& triangles)
 {
-    SetIndices(triangles.data(), triangles.size() * sizeof(IndexTriangle), static_cast<std::uint32_t>(3 * triangles.size()),
-               false, 0.0f);
+    SetIndices(triangles, 3, false, 0.0f);
 }
 
 void Mesh::SetLines(const std::vector<IndexLine>& lines, float width)
 {
-    SetIndices(lines.data(), lines.size() * sizeof(IndexLine), static_cast<std::uint32_t>(2 * lines.size()), true, width);
+    SetIndices(lines, 2, true, width);
 }
 
-void Mesh::SetIndices(const void* bytes, VkDeviceSize size, std::uint32_t indexCount, bool lines, float width)
+template <class Index>
+void Mesh::SetIndices(const std::vector<Index>& indices, std::uint32_t perIndex, bool lines, float width)
 {
-    m_indexStaging = Stage(bytes, size);
-    m_indexCount = indexCount;
+    m_indexStaging = Stage(indices.data(), indices.size() * sizeof(Index));
+    m_indexCount = static_cast<std::uint32_t>(perIndex * indices.size());
+    m_largestIndex = 0;
+    for (const Index& index : indices)
+    {
+        m_largestIndex = std::max<std::uint32_t>(m_largestIndex, Largest(index));
+    }
     m_lines = lines;
     m_lineWidth = width;
 }
@@ -85,17 +106,25 @@ void Mesh::Bake()
     {
         return;
     }
+    if (m_largestIndex >= m_vertexCount)
+    {
+        Log().Error("Mesh " + m_name + " is not drawn: index " + std::to_string(m_largestIndex) + " points past its " +
+                    std::to_string(m_vertexCount) + " vertices.");
+        m_vertexStaging = nullptr;
+        m_indexStaging = nullptr;
+        return;
+    }
     const VkDeviceSize indexBytes = m_indexStaging->GetSize();
     auto baked = m_device->GetAllocator().CreateBuffer(m_vertexBytes + indexBytes, bakedUsage,
                                                         VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
     m_bakedBuffers.push_front(baked);
     {
-        const auto transfer = MakeTransferCommandBuffer(m_device);
-        const auto scoped = transfer->Begin(m_device->GetTransferQueue());
+        const auto scoped = BeginTransfer(m_device);
         const VkBufferCopy vertices{0, 0, m_vertexBytes};
         vkCmdCopyBuffer(scoped->Get(), m_vertexStaging->GetBuffer(), baked->GetBuffer(), 1, &vertices);
         const VkBufferCopy indices{0, m_vertexBytes, indexBytes};
         vkCmdCopyBuffer(scoped->Get(), m_indexStaging->GetBuffer(), baked->GetBuffer(), 1, &indices);
+        scoped->Finish();
     }
     m_vertexStaging = nullptr;
     m_indexStaging = nullptr;

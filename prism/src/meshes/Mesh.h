@@ -3,8 +3,9 @@
 // and indices through the builder; the first draw after that bakes them into one device-local
 // buffer (vertices, then indices) and the mesh refuses changes until it is reopened. Every bake
 // makes a new buffer; an older one is kept until every frame key that drew it has drawn a newer
-// one, so frames still in flight never lose their geometry. Held by its renderable and its pools.
-// Main thread only.
+// one, so frames still in flight never lose their geometry. Indices that point past the vertices
+// are refused at the bake, since nothing guards a draw's reads. Held by its renderable and its
+// pools. Main thread only.
 #include "device/LogicalDevice.h"
 #include "memory/MemoryBuffer.h"
 
@@ -16,13 +17,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace Vulkan
 {
 class Mesh final : public IMesh, public IMeshBuilder
 {
 public:
-    explicit Mesh(boost::intrusive_ptr<LogicalDevice> device) : m_device(std::move(device)) {}
+    // The name is the renderable's, for the log.
+    Mesh(boost::intrusive_ptr<LogicalDevice> device, std::string name) : m_name(std::move(name)), m_device(std::move(device)) {}
 
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -45,7 +49,9 @@ public:
     void Draw(VkCommandBuffer commands, const MemoryBuffer* instances, std::uint32_t instanceCount, std::uint64_t frameKey);
 
     // Copies both staging buffers into a new device-local buffer and waits for the copy; only
-    // when the mesh is not baked and both are filled.
+    // when the mesh is not baked and both are filled. Indices past the vertices are logged as an
+    // error naming the mesh, and both staging buffers dropped: the mesh draws nothing until it is
+    // filled again.
     void Bake();
     // The buffer a draw for the frame key binds: the newest, which takes the key's mark from the
     // older ones; older buffers no key marks any more are released. Null while not baked.
@@ -65,14 +71,19 @@ private:
     bool HasStaging() const { return m_vertexStaging != nullptr && m_indexStaging != nullptr; }
     // Null for no bytes.
     boost::intrusive_ptr<MemoryBuffer> Stage(const void* bytes, VkDeviceSize size) const;
-    void SetIndices(const void* bytes, VkDeviceSize size, std::uint32_t indexCount, bool lines, float width);
+    template <class Index>
+    void SetIndices(const std::vector<Index>& indices, std::uint32_t perIndex, bool lines, float width);
     // Every buffer but the newest that no frame key marks.
     void RetireUnmarked();
 
+    std::string m_name;
     bool m_baked = false;
     Common::AlignedBox<float> m_bounds{};
     std::uint32_t m_indexCount = 0;
     VkDeviceSize m_vertexBytes = 0;
+    std::size_t m_vertexCount = 0;
+    // The largest index staged; a bake needs it below the vertex count.
+    std::uint32_t m_largestIndex = 0;
     bool m_lines = false;
     float m_lineWidth = 0.0f;
     boost::intrusive_ptr<LogicalDevice> m_device;

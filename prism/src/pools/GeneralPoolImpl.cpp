@@ -28,9 +28,9 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
         }
         return Register(new InstanceImpl(std::move(generated), ++m_indexCounter, this));
     }
-    if (const auto found = m_byName.find(name); found != m_byName.end())
+    if (InstanceImpl* const* found = m_byName.Find(std::string_view(name)))
     {
-        return found->second;
+        return *found;
     }
     return Register(new InstanceImpl(name, ++m_indexCounter, this));
 }
@@ -38,9 +38,10 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
 boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<InstanceImpl> instance)
 {
     InstanceImpl* raw = instance.get();
-    m_byName[raw->GetName()] = raw;
-    (raw->IsVisible() ? m_drawn : m_hidden).Append(raw);
-    m_byIndex[raw->GetIndex()] = instance;
+    m_byName.Set(raw->GetName(), raw);
+    const bool drawn = raw->IsVisible();
+    (drawn ? m_drawn : m_hidden).Append(raw);
+    m_byIndex.Set(raw->GetIndex(), Entry{instance, drawn});
     return instance;
 }
 
@@ -49,74 +50,90 @@ void GeneralPoolImpl::Clear()
     DetachAll();
     m_drawn.Clear();
     m_hidden.Clear();
-    m_byName.clear();
+    m_byName.Clear();
     m_spares.clear();
-    m_byIndex.clear();
+    m_byIndex.Clear();
+    TellOwner();
+}
+
+void GeneralPoolImpl::TellOwner()
+{
+    if (m_owner != nullptr)
+    {
+        m_owner->MayHaveDeadContent();
+    }
 }
 
 void GeneralPoolImpl::DetachAll()
 {
-    for (const auto& [index, instance] : m_byIndex)
-    {
-        instance->Detach();
-    }
+    m_byIndex.ForEach([](std::uint64_t, Entry& entry) { entry.m_instance->Detach(); });
 }
 
 void GeneralPoolImpl::ShowAll()
 {
     m_hidden.MoveAllTo(m_drawn);
+    MarkAll(true);
 }
 
 void GeneralPoolImpl::HideAll()
 {
     m_drawn.MoveAllTo(m_hidden);
+    MarkAll(false);
 }
 
-InstanceImpl* GeneralPoolImpl::Find(std::uint64_t index) const
+void GeneralPoolImpl::MarkAll(bool drawn)
 {
-    const auto found = m_byIndex.find(index);
-    return found == m_byIndex.end() ? nullptr : found->second.get();
+    m_byIndex.ForEach([drawn](std::uint64_t, Entry& entry) { entry.m_drawn = drawn; });
 }
 
-void GeneralPoolImpl::Unlist(InstanceImpl* instance)
+GeneralPoolImpl::Entry* GeneralPoolImpl::Find(std::uint64_t index)
 {
-    m_drawn.Remove(instance);
-    m_hidden.Remove(instance);
+    return m_byIndex.Find(index);
+}
+
+void GeneralPoolImpl::ListAs(Entry& entry, bool drawn)
+{
+    if (entry.m_drawn != drawn)
+    {
+        ListOf(entry).Remove(entry.m_instance.get());
+        entry.m_drawn = drawn;
+        ListOf(entry).Append(entry.m_instance.get());
+    }
 }
 
 void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
 {
-    InstanceImpl* found = Find(index);
-    if (m_releasing || found == nullptr || found != instance)
+    Entry* found = m_releasing ? nullptr : Find(index);
+    if (found == nullptr || found->m_instance.get() != instance)
     {
         return;
     }
     m_releasing = true;
-    if (const auto named = m_byName.find(found->GetName()); named != m_byName.end() && named->second == found)
+    InstanceImpl* released = found->m_instance.get();
+    if (InstanceImpl* const* named = m_byName.Find(std::string_view(released->GetName())); named != nullptr && *named == released)
     {
-        m_byName.erase(named);
+        m_byName.Erase(std::string_view(released->GetName()));
     }
-    Unlist(found);
-    m_spares.emplace_back(found);
-    m_byIndex.erase(index);
+    ListOf(*found).Remove(released);
+    m_spares.emplace_back(released);
+    m_byIndex.Erase(index);
     m_releasing = false;
+    TellOwner();
 }
 
 void GeneralPoolImpl::Shown(std::uint64_t index)
 {
-    if (InstanceImpl* found = Find(index))
+    if (Entry* found = Find(index))
     {
-        Unlist(found);
-        m_drawn.Append(found);
+        ListAs(*found, true);
     }
 }
 
 void GeneralPoolImpl::Hidden(std::uint64_t index)
 {
-    if (InstanceImpl* found = Find(index))
+    if (Entry* found = Find(index))
     {
-        Unlist(found);
-        m_hidden.Append(found);
+        ListAs(*found, false);
     }
 }
 
@@ -126,7 +143,6 @@ std::optional<InstanceBatch> GeneralPoolImpl::PrepareDraw(std::uint64_t frameKey
     {
         return std::nullopt;
     }
-    m_drawn.Sort();
     const auto& drawn = m_drawn.Items();
     return InstanceBatch{m_buffers.WriteInstances(drawn, frameKey).get(), static_cast<std::uint32_t>(drawn.size())};
 }

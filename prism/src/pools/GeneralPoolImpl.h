@@ -3,12 +3,15 @@
 // frame. An instance released by its last outside holder becomes a spare that a later unnamed
 // request takes up again. Instances still held outside when the pool clears or goes are detached:
 // they stay usable and are drawn nowhere. Held by its renderable. Main thread only.
+#include "TransparentNameHash.h"
 #include "device/LogicalDevice.h"
 #include "instances/InstanceImpl.h"
 #include "memory/FrameInstanceBuffers.h"
 #include "meshes/Mesh.h"
+#include "pools/FlatMap.h"
 #include "pools/InstanceBatch.h"
 #include "pools/LazilySortedList.h"
+#include "pools/PoolOwner.h"
 
 #include <prism/GeneralPool.h>
 
@@ -17,7 +20,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Vulkan
@@ -33,7 +35,7 @@ public:
 
     boost::intrusive_ptr<IInstance> CreateInstance(const std::string& name) override;
     void Clear() override;
-    std::uint64_t GetCount() const override { return m_byIndex.size(); }
+    std::uint64_t GetCount() const override { return m_byIndex.Size(); }
     void ShowAll() override;
     void HideAll() override;
     bool IsAllShown() const override { return m_hidden.IsEmpty() && !m_drawn.IsEmpty(); }
@@ -51,27 +53,41 @@ public:
     void Draw(VkCommandBuffer commands, std::uint64_t frameKey);
     void ReleaseFrame(std::uint64_t frameKey) { m_buffers.Release(frameKey); }
 
+    // Told when an instance comes back or the pool is cleared; null: nobody.
+    void SetOwner(IPoolOwner* owner) { m_owner = owner; }
+
     const std::string& GetName() const { return m_name; }
     const LazilySortedList<InstanceImpl>& DrawnList() const { return m_drawn; }
     const LazilySortedList<InstanceImpl>& HiddenList() const { return m_hidden; }
     std::size_t SpareCount() const { return m_spares.size(); }
 
 private:
-    // The registered instance, or null for an index this pool does not hold.
-    InstanceImpl* Find(std::uint64_t index) const;
+    // A registered instance and the list that holds it: after ShowAll or HideAll that need not be
+    // the list its own visible flag names, so reports go by this, never by the flag.
+    struct Entry
+    {
+        boost::intrusive_ptr<InstanceImpl> m_instance;
+        bool m_drawn;
+    };
+
+    // Null for an index this pool does not hold.
+    Entry* Find(std::uint64_t index);
     boost::intrusive_ptr<IInstance> Register(boost::intrusive_ptr<InstanceImpl> instance);
-    // Out of both lists: after ShowAll or HideAll an instance may sit in the list its flag does
-    // not name.
-    void Unlist(InstanceImpl* instance);
+    LazilySortedList<InstanceImpl>& ListOf(const Entry& entry) { return entry.m_drawn ? m_drawn : m_hidden; }
+    // Into the drawn or the hidden list, out of the other.
+    void ListAs(Entry& entry, bool drawn);
+    void MarkAll(bool drawn);
+    void TellOwner();
     void DetachAll();
 
     FrameInstanceBuffers m_buffers;
+    IPoolOwner* m_owner = nullptr;
     std::string m_name;
     boost::intrusive_ptr<Mesh> m_mesh;
     std::uint32_t m_nameCounter = 0;
     std::uint64_t m_indexCounter = 0;
-    std::unordered_map<std::uint64_t, boost::intrusive_ptr<InstanceImpl>> m_byIndex;
-    std::unordered_map<std::string, InstanceImpl*> m_byName;
+    FlatMap<std::uint64_t, Entry> m_byIndex;
+    FlatMap<std::string, InstanceImpl*, TransparentNameHash> m_byName;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
     LazilySortedList<InstanceImpl> m_drawn;
     LazilySortedList<InstanceImpl> m_hidden;

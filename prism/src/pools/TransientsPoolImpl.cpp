@@ -1,5 +1,7 @@
 #include "pools/TransientsPoolImpl.h"
 
+#include "pools/FrameBoundary.h"
+
 #include <bedrock/TimeProvider.h>
 #include <toolbelt/Singleton.h>
 
@@ -25,8 +27,15 @@ TransientsPoolImpl::TransientsPoolImpl(boost::intrusive_ptr<Mesh> mesh, std::str
 {
 }
 
+std::uint32_t TransientsPoolImpl::UsedThisFrame() const
+{
+    return m_usedFrame == FrameBoundaryCount() ? m_used : 0;
+}
+
 IInstance* TransientsPoolImpl::NextInstance()
 {
+    m_used = UsedThisFrame();
+    m_usedFrame = FrameBoundaryCount();
     while (m_used >= m_stock.size())
     {
         Grow();
@@ -55,7 +64,7 @@ void TransientsPoolImpl::Clear()
 std::uint64_t TransientsPoolImpl::Trim(std::uint32_t limit)
 {
     const auto average = static_cast<std::uint64_t>(std::lround(m_averageUse));
-    const std::uint64_t keep = std::max<std::uint64_t>(std::min<std::uint64_t>(limit, average), m_used);
+    const std::uint64_t keep = std::max<std::uint64_t>(std::min<std::uint64_t>(limit, average), UsedThisFrame());
     if (m_stock.size() > keep)
     {
         m_stock.resize(keep);
@@ -70,6 +79,7 @@ std::optional<InstanceBatch> TransientsPoolImpl::PrepareDraw(std::uint64_t frame
         return std::nullopt;
     }
     m_lastDrawTime = Now();
+    m_used = UsedThisFrame();
     std::optional<InstanceBatch> batch;
     // Nothing handed out asks for no buffer: Vulkan has none of 0 bytes.
     if (m_used > 0)

@@ -1,8 +1,8 @@
 #pragma once
 // A growing stock of anonymous instances, each valid for one frame: a draw shows the ones handed
-// out since the last draw, then hands out from the first again. The stock grows in ever larger
-// steps and shrinks only when trimmed towards the running average use. Held by its renderable.
-// Main thread only.
+// out since the last draw, and at the next frame boundary (drawn or not) the pool hands out from
+// the first again. The stock grows in ever larger steps and shrinks only when trimmed towards the
+// running average use. Held by its renderable. Main thread only.
 #include "device/LogicalDevice.h"
 #include "instances/InstanceImpl.h"
 #include "memory/FrameInstanceBuffers.h"
@@ -46,6 +46,8 @@ public:
 
 private:
     void Grow();
+    // The instances handed out since the last draw, or none once a frame boundary has passed.
+    std::uint32_t UsedThisFrame() const;
 
     std::uint64_t m_lastDrawTime;
     bool m_shown = true;
@@ -53,6 +55,8 @@ private:
     boost::intrusive_ptr<Mesh> m_mesh;
     FrameInstanceBuffers m_buffers;
     std::uint32_t m_used = 0;
+    // The frame boundary count when m_used was last counted.
+    std::uint64_t m_usedFrame = 0;
     std::uint32_t m_growthStep = 0;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_stock;
     float m_averageUse = 1.0f;

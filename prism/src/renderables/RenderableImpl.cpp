@@ -4,22 +4,14 @@
 #include <toolbelt/Singleton.h>
 
 #include <algorithm>
-#include <future>
 #include <limits>
+#include <type_traits>
 
 namespace Vulkan
 {
 namespace
 {
 const std::string mainPool = "/Main";
-
-// Work handed to tasks and awaited runs on the calling thread, in order (the families touch
-// disjoint pools, so nothing is gained by a thread per task).
-template <class Work>
-auto Task(Work work)
-{
-    return std::async(std::launch::deferred, std::move(work));
-}
 
 template <class Pools, class Predicate>
 bool AllPools(const Pools& pools, Predicate predicate)
@@ -50,6 +42,12 @@ RenderableImpl::RenderableImpl(std::string name, boost::intrusive_ptr<Mesh> mesh
     GetOrCreate(m_generalPools, mainPool);
 }
 
+RenderableImpl::~RenderableImpl()
+{
+    WatchedBy(nullptr);
+    EachPool(m_generalPools, [](auto& pool) { pool.SetOwner(nullptr); });
+}
+
 template <class Pool>
 boost::intrusive_ptr<Pool> RenderableImpl::GetOrCreate(Pools<Pool>& pools, const std::string& name)
 {
@@ -57,8 +55,43 @@ boost::intrusive_ptr<Pool> RenderableImpl::GetOrCreate(Pools<Pool>& pools, const
     if (pool == nullptr)
     {
         pool = new Pool(m_mesh, name, m_device);
+        if constexpr (std::is_same_v<Pool, GeneralPoolImpl>)
+        {
+            pool->SetOwner(this);
+        }
+        if constexpr (std::is_same_v<Pool, TransientsPoolImpl>)
+        {
+            MayHaveDeadContent();
+        }
     }
     return pool;
+}
+
+void RenderableImpl::SetPersistent(bool persistent)
+{
+    m_persistent = persistent;
+    if (!persistent)
+    {
+        MayHaveDeadContent();
+    }
+}
+
+void RenderableImpl::MayHaveDeadContent()
+{
+    if (m_watch != nullptr)
+    {
+        m_watch->Enter(*this);
+    }
+}
+
+void RenderableImpl::WatchedBy(CleanUpWatch* watch)
+{
+    if (m_watch != nullptr)
+    {
+        m_watch->Leave(*this);
+    }
+    m_watch = watch;
+    MayHaveDeadContent();
 }
 
 boost::intrusive_ptr<IInstance> RenderableImpl::CreateInstance(const std::string& name)
@@ -115,36 +148,35 @@ void RenderableImpl::ReleaseFrame(std::uint64_t frameKey)
 
 bool RenderableImpl::IsDead() const
 {
+    // Cheapest first: a purge asks this of every renderable it visits, every frame.
+    if (m_persistent || !AllPools(m_generalPools, [](const auto& pool) { return pool.GetCount() == 0; }) ||
+        !AllPools(m_staticPools, [](const auto& pool) { return pool.GetCount() == 0; }))
+    {
+        return false;
+    }
+    if (m_transientsPools.empty())
+    {
+        return true;
+    }
     const std::uint64_t now = Vyko::Singleton<Common::STimeProvider>::Instance()->Now();
-    auto staticEmpty = Task([this] { return AllPools(m_staticPools, [](const auto& pool) { return pool.GetCount() == 0; }); });
-    auto generalEmpty = Task([this] { return AllPools(m_generalPools, [](const auto& pool) { return pool.GetCount() == 0; }); });
-    auto transientsIdle = Task([this, now] {
-        return AllPools(m_transientsPools, [now](const auto& pool) {
-            const std::uint64_t drawn = pool.GetLastDrawTime();
-            return now > drawn && now - drawn > transientsLifetime;
-        });
+    return AllPools(m_transientsPools, [now](const auto& pool) {
+        const std::uint64_t drawn = pool.GetLastDrawTime();
+        return now > drawn && now - drawn > transientsLifetime;
     });
-    const bool empty = staticEmpty.get();
-    const bool unused = generalEmpty.get();
-    const bool idle = transientsIdle.get();
-    return empty && unused && idle && !m_persistent;
 }
 
+// The three families touch disjoint pools and the work is short: it runs here, in order, rather
+// than as tasks, whose set-up alone would cost more than the work at every purge.
 void RenderableImpl::CleanUpDeadContent()
 {
-    auto statics = Task([this] { EachPool(m_staticPools, [](auto& pool) { pool.CleanUp(); }); });
-    auto generals = Task([this] { EachPool(m_generalPools, [](auto& pool) { pool.ReleaseInstances(); }); });
-    auto transients = Task([this] {
-        EachPool(m_transientsPools, [](auto& pool) { pool.Trim(std::numeric_limits<std::uint32_t>::max()); });
-    });
-    statics.get();
-    generals.get();
-    transients.get();
+    EachPool(m_staticPools, [](auto& pool) { pool.CleanUp(); });
+    EachPool(m_generalPools, [](auto& pool) { pool.ReleaseInstances(); });
+    EachPool(m_transientsPools, [](auto& pool) { pool.Trim(std::numeric_limits<std::uint32_t>::max()); });
 }
 
 boost::intrusive_ptr<RenderableImpl> MakeRenderable(std::string name, boost::intrusive_ptr<LogicalDevice> device)
 {
-    boost::intrusive_ptr<Mesh> mesh = new Mesh(device);
+    boost::intrusive_ptr<Mesh> mesh = new Mesh(device, name);
     return new RenderableImpl(std::move(name), std::move(mesh), std::move(device));
 }
 } // namespace Vulkan

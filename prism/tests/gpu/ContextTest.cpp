@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "FrameDevice.h"
 #include "ScriptedImageSource.h"
 #include "frames/OfflinePacer.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace Vulkan
@@ -84,6 +86,82 @@ TEST_F(Contexts, APurgeDropsTheDeadAndKeepsTheOthersInOrder)
         names.push_back(renderable->GetName());
     }
     EXPECT_THAT(names, testing::ElementsAre("Held", "Persistent", "AlsoHeld"));
+}
+
+TEST_F(Contexts, APurgeFindsWhateverDiedSinceTheLastOneAndTheNextOfANameTakesItsPlace)
+{
+    ContentRenderingContext& context = Context(Kind::Triangles);
+    std::vector<boost::intrusive_ptr<IInstance>> held;
+    for (const char* name : {"Twin", "Kept", "Unpinned", "Released", "Cleared", "Sparks", "Twin"})
+    {
+        RenderableImpl* renderable = context.Add(MakeRenderable(name, m_device));
+        renderable->SetPersistent(true);
+    }
+    RenderableImpl* firstTwin = context.Find("Twin");
+    boost::intrusive_ptr<IInstance> released = context.Find("Released")->CreateInstance("");
+    const auto cleared = context.Find("Cleared")->GetOrCreateGeneralPool("Wagons");
+    held.push_back(cleared->CreateInstance(""));
+    context.Find("Sparks")->GetOrCreateTransientsPool("Sparks");
+    for (const char* name : {"Released", "Cleared", "Sparks"})
+    {
+        context.Find(name)->SetPersistent(false);
+    }
+    // Every one of them is alive at this purge, so the later deaths come after it.
+    context.Purge(ContentRenderingContext::Listing::Renderables);
+    ASSERT_EQ(context.GetRenderables().size(), 7u);
+
+    firstTwin->SetPersistent(false);
+    context.Find("Unpinned")->SetPersistent(false);
+    released.reset();
+    cleared->Clear();
+    m_time->SetNow(m_time->Now() + RenderableImpl::transientsLifetime + 1);
+    context.Purge(ContentRenderingContext::Listing::Renderables);
+
+    std::vector<std::string> names;
+    for (const auto& renderable : context.GetRenderables())
+    {
+        names.push_back(renderable->GetName());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Kept", "Twin"));
+    EXPECT_EQ(context.Find("Twin"), context.GetRenderables().back().get());
+    EXPECT_EQ(context.Find("Unpinned"), nullptr);
+    EXPECT_EQ(context.GetFinishing().size(), 5u);
+}
+
+TEST_F(Contexts, APurgeOfRenderablesNothingChangedSinceTheLastOneCostsNoHeapWork)
+{
+    ContentRenderingContext& context = Context(Kind::Triangles);
+    for (int i = 0; i < 1001; ++i)
+    {
+        context.Add(MakeRenderable("Brick " + std::to_string(i), m_device))->SetPersistent(true);
+    }
+    context.Purge(ContentRenderingContext::Listing::Renderables);
+    const std::uint64_t before = ::Test::AllocationsOnThisThread();
+
+    context.Purge(ContentRenderingContext::Listing::Renderables);
+
+    EXPECT_EQ(::Test::AllocationsOnThisThread(), before);
+    EXPECT_EQ(context.GetRenderables().size(), 1001u);
+}
+
+TEST_F(Contexts, ALineKindDrawsAMeshOfTrianglesWithALineWidth)
+{
+    auto& lines = Renderable(Kind::OverlayLines);
+    FillQuad(lines, {2, 2, 6, 6}, 0.5f, ::Test::Stored(255, 255, 255));
+    Place(lines);
+
+    // The validation layer fails the test when a line is drawn without a width.
+    const auto pixels = Frame();
+
+    int drawn = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            drawn += At(*pixels, x, y) != clearColor ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the index pairs are drawn as lines";
 }
 
 TEST_F(Contexts, TheContextMapIsWalkedInDrawOrderAndTakesAKindAbove12ForTheSkyBox)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,52 @@ TEST_F(FramePacing, APacerGoingRightAfterAFailedAcquisitionHandsNothingBackTwice
     m_pacer.reset();
 
     EXPECT_EQ(m_source->Events(), (Events{"acquire 101", "release 101", "acquire none"}));
+}
+
+TEST_F(FramePacing, ARenderableRemovedBetweenFramesGoesOnlyOnceTheFrameThatDrewItHasFinished)
+{
+    // One image, so every frame draws under the same key and makes nothing new.
+    MakeSource(1);
+    ContentRenderingContext& context = Context(Kind::OverlayTriangles);
+    ASSERT_TRUE(RenderOneFrame());
+    const std::uint64_t before = m_device->GetAllocator().GetMemory().GetStatistics().m_allocations;
+    auto& quad = Renderable(Kind::OverlayTriangles, "Leaving");
+    FillQuad(quad, {2, 2, 6, 6}, 0.5f, ::Test::Stored(0, 255, 0));
+    auto instance = quad.CreateInstance("");
+    ASSERT_TRUE(RenderOneFrame());
+    const std::uint64_t drawing = m_device->GetAllocator().GetMemory().GetStatistics().m_allocations;
+    ASSERT_GT(drawing, before) << "its geometry and instance records";
+
+    instance.reset();
+    context.Remove("Leaving");
+
+    EXPECT_EQ(context.Find("Leaving"), nullptr);
+    EXPECT_EQ(m_device->GetAllocator().GetMemory().GetStatistics().m_allocations, drawing) << "the frame in flight still reads them";
+    ASSERT_TRUE(RenderOneFrame());
+    EXPECT_EQ(m_device->GetAllocator().GetMemory().GetStatistics().m_allocations, before);
+    EXPECT_TRUE(context.GetFinishing().empty());
+    m_pacer.reset();
+    ExpectPicture(*Saved(m_source->ReadBack(101), ""), {0, 0, 0, 0}, ::Test::clearColor, ::Test::clearColor);
+}
+
+TEST_F(FramePacing, AFrameWhoseRecordingFailsHandsItsImageBackOnceAndTheNextFrameDraws)
+{
+    MakeSource(2);
+    auto& quad = Renderable(Kind::OverlayTriangles);
+    FillQuad(quad, {2, 2, 6, 6}, 0.5f, ::Test::Stored(0, 255, 0));
+    Place(quad);
+    const std::filesystem::path shader = m_installation / "content/shaders/compiled/plain_fragment_main.spv";
+    const std::filesystem::path aside = shader.string() + ".aside";
+    std::filesystem::rename(shader, aside);
+
+    EXPECT_THROW(RenderOneFrame(), Common::ApplicationErrorException);
+
+    std::filesystem::rename(aside, shader);
+    ASSERT_TRUE(RenderOneFrame());
+    m_pacer.reset();
+    EXPECT_EQ(m_source->Events(), (Events{"acquire 101", "release 101", "acquire 102", "release 102"}));
+    ExpectPicture(*Saved(m_source->ReadBack(101), "_failed"), {0, 0, 0, 0}, ::Test::clearColor, ::Test::clearColor);
+    ExpectPicture(*Saved(m_source->ReadBack(102), "_next"), {2, 2, 6, 6}, {0, 255, 0, 255}, ::Test::clearColor);
 }
 
 TEST_F(FramePacing, TheCarouselHoldsAFramebufferForEveryListedKeyOnly)

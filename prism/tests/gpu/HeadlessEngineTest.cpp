@@ -2,12 +2,15 @@
 #include "PrismImpl.h"
 #include "contexts/DeadContentCleanUp.h"
 #include "decorators/BaseDecorator.h"
+#include "device/SelectedPhysicalDevice.h"
 
 #include <testsupport/HeadlessRenderer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Vulkan
 {
@@ -41,6 +44,23 @@ TEST_F(HeadlessEngine, RenderablesAreFiledByNameAndKindWithAboveTwelveAmongTheSk
     renderer.RemoveRenderable("Box", Kind::Triangles);
     EXPECT_EQ(renderer.FindRenderable("Box", Kind::Triangles), nullptr);
     EXPECT_NE(renderer.FindRenderable("Box", Kind::OverlayTriangles), nullptr);
+}
+
+TEST_F(HeadlessEngine, ARemovedRenderableGoesAtOnceSinceNoFrameIsInFlight)
+{
+    SPrism& renderer = m_stage.Renderer();
+    const AllocatorStatistics before = Memory();
+    IRenderable* box = renderer.GetOrCreateRenderable("Box", Kind::OverlayTriangles);
+    box->GetMeshBuilder(true)->SetVertices(std::vector<Vertex>(3));
+    box->GetMeshBuilder(false)->SetTriangles({{0, 1, 2}});
+    auto instance = box->CreateInstance("");
+    ASSERT_NE(renderer.RunOfflineFrame({4, 4}, {Kind::OverlayTriangles}), nullptr);
+    ASSERT_NE(Memory(), before) << "its baked geometry";
+
+    instance.reset();
+    renderer.RemoveRenderable("Box", Kind::OverlayTriangles);
+
+    EXPECT_EQ(Memory(), before);
 }
 
 TEST_F(HeadlessEngine, HasNoWindowDrawsNothingOnScreenAndMakesItsRenderTestsOnce)
@@ -100,6 +120,34 @@ TEST_F(HeadlessEngine, AnOfflineFrameWithoutAreaOrKindsIsNothingAndTouchesNoGpuO
             EXPECT_EQ(decorator->GetFrameKeyCount(), 0u) << static_cast<int>(kind);
         }
     }
+}
+
+TEST_F(HeadlessEngine, AnOfflineFrameLargerThanTheGpuDrawsIntoIsRefusedBeforeVulkanSeesIt)
+{
+    SPrism& renderer = m_stage.Renderer();
+    renderer.GetOrCreateRenderable("Box", Kind::OverlayTriangles);
+    const AllocatorStatistics before = Memory();
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(SelectedPhysicalDevice().m_gpu, &properties);
+    ASSERT_LT(properties.limits.maxImageDimension2D, 20'000u);
+
+    EXPECT_EQ(renderer.RunOfflineFrame({20'000, 20'000}, {Kind::OverlayTriangles}), nullptr);
+    EXPECT_EQ(renderer.RunOfflineFrame({20'000, 8}, {Kind::OverlayTriangles}), nullptr);
+
+    EXPECT_EQ(Memory(), before);
+    std::vector<std::string> refusals;
+    for (const std::string& error : m_stage.Log().Errors())
+    {
+        if (error.starts_with("Offline frame refused: "))
+        {
+            refusals.push_back(error);
+        }
+    }
+    ASSERT_EQ(refusals.size(), 2u);
+    const VkPhysicalDeviceLimits& limits = properties.limits;
+    const std::string widest = std::to_string(std::min(limits.maxImageDimension2D, limits.maxFramebufferWidth));
+    const std::string highest = std::to_string(std::min(limits.maxImageDimension2D, limits.maxFramebufferHeight));
+    EXPECT_EQ(refusals.front(), "Offline frame refused: 20000 x 20000 is larger than the " + widest + " x " + highest + " the GPU can draw into.");
 }
 
 TEST_F(HeadlessEngine, AnOfflineFrameDrawsOnlyTheRequestedKindsAtTheRequestedSize)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace Vulkan
@@ -47,7 +48,7 @@ protected:
         return {first, first + buffer.GetSize()};
     }
 
-    boost::intrusive_ptr<Mesh> m_mesh = new Mesh(m_device);
+    boost::intrusive_ptr<Mesh> m_mesh = new Mesh(m_device, "Shape");
 };
 
 TEST_F(Meshes, ItIsEmptyUntilBothVerticesAndIndicesWaitOrItIsBaked)
@@ -101,11 +102,43 @@ TEST_F(Meshes, PalettedVerticesAreStagedAsTheirOwnBytes)
     EXPECT_EQ(std::memcmp(bytes.data(), vertices.data(), 4 * sizeof(PalettedVertex)), 0);
 }
 
+TEST_F(Meshes, IndicesPastTheVerticesAreRefusedAtTheBakeWithAnErrorNamingTheMesh)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Mesh&)> fill;
+        bool baked;
+    };
+    const Case cases[] = {
+        {"a triangle past three vertices", [](Mesh& mesh) { mesh.SetTriangles({{0, 1, 3}}); }, false},
+        {"a line past three vertices", [](Mesh& mesh) { mesh.SetLines({{3, 0}}, 1.0f); }, false},
+        {"the last vertex", [](Mesh& mesh) { mesh.SetTriangles({{2, 1, 0}}); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        boost::intrusive_ptr<Mesh> mesh = new Mesh(m_device, "Crane");
+        mesh->SetVertices(Vertices(3));
+        c.fill(*mesh);
+
+        mesh->Bake();
+
+        EXPECT_EQ(mesh->IsBaked(), c.baked) << c.what;
+        if (!c.baked)
+        {
+            EXPECT_EQ(RendererErrors().back(), "Mesh Crane is not drawn: index 3 points past its 3 vertices.") << c.what;
+            EXPECT_TRUE(mesh->IsEmpty()) << c.what << ": it waits to be filled again";
+            EXPECT_EQ(mesh->BufferForFrame(keyA), nullptr) << c.what;
+        }
+    }
+    EXPECT_EQ(RendererErrors().size(), 2u);
+}
+
 TEST_F(Meshes, HalfFilledMeshesNeverBake)
 {
     for (const bool withVertices : {true, false})
     {
-        boost::intrusive_ptr<Mesh> mesh = new Mesh(m_device);
+        boost::intrusive_ptr<Mesh> mesh = new Mesh(m_device, "Shape");
         withVertices ? mesh->SetVertices(Vertices(3)) : mesh->SetTriangles(triangle);
 
         mesh->Bake();

@@ -66,7 +66,7 @@ protected:
 
     ::Test::Registered<Sfx::SEffects> m_effects = ::Test::Registered<Sfx::SEffects>::Adopt(Sfx::ManufactureEffects());
     ::Test::Registered<Common::STimeProvider, ::Test::FakeTimeProvider> m_clock;
-    boost::intrusive_ptr<Mesh> m_mesh = new Mesh(m_device);
+    boost::intrusive_ptr<Mesh> m_mesh = new Mesh(m_device, "Shape");
 };
 
 TEST_F(PoolDraws, InstancesAreWrittenAsTheirMatrixRowsAndEffectWordsInListOrder)

@@ -80,6 +80,7 @@ public:
 
     VkExtent2D GetExtent() const override { return m_extent; }
     std::uint64_t GetGeneration() const override { return 7; }
+    bool NeedsRebuild() const override { return false; }
 
     void FailNextAcquisition() { m_failNext = true; }
     const std::vector<std::string>& Events() const { return m_events; }

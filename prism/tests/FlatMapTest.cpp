@@ -1,0 +1,70 @@
+#include "TransparentNameHash.h"
+#include "pools/FlatMap.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace Vulkan
+{
+namespace
+{
+// Sets, erasures and look-ups in a random order, against an ordered map: many keys share a home
+// slot (indices that count up, a table that grows from 8), so erasures shift runs of entries back
+// and wrap round the end of the table.
+TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
+{
+    std::mt19937 random(46);
+    FlatMap<std::uint64_t, int> map;
+    std::map<std::uint64_t, int> expected;
+    for (int step = 0; step < 50'000; ++step)
+    {
+        const std::uint64_t key = random() % 3000;
+        switch (random() % 3)
+        {
+        case 0:
+            map.Set(key, step);
+            expected[key] = step;
+            break;
+        case 1:
+            ASSERT_EQ(map.Erase(key), expected.erase(key) != 0) << "step " << step;
+            break;
+        default:
+            const int* found = map.Find(key);
+            const auto wanted = expected.find(key);
+            ASSERT_EQ(found != nullptr, wanted != expected.end()) << "step " << step;
+            if (found != nullptr)
+            {
+                ASSERT_EQ(*found, wanted->second) << "step " << step;
+            }
+        }
+        ASSERT_EQ(map.Size(), expected.size()) << "step " << step;
+    }
+    std::map<std::uint64_t, int> held;
+    map.ForEach([&](std::uint64_t key, int value) { held[key] = value; });
+    EXPECT_EQ(held, expected);
+    map.Clear();
+    EXPECT_TRUE(map.IsEmpty());
+    EXPECT_EQ(map.Find(std::uint64_t{1}), nullptr);
+}
+
+TEST(FlatMap, NamesAreFoundByViewWithoutMakingAString)
+{
+    FlatMap<std::string, int, TransparentNameHash> map;
+    map.Set("Crane", 1);
+    map.Set("Depot", 2);
+    map.Set("Crane", 3);
+
+    EXPECT_EQ(map.Size(), 2u);
+    ASSERT_NE(map.Find(std::string_view("Crane")), nullptr);
+    EXPECT_EQ(*map.Find(std::string_view("Crane")), 3);
+    EXPECT_EQ(map.Find(std::string_view("crane")), nullptr);
+    EXPECT_TRUE(map.Erase(std::string_view("Depot")));
+    EXPECT_FALSE(map.Erase(std::string_view("Depot")));
+    EXPECT_EQ(map.Size(), 1u);
+}
+} // namespace
+} // namespace Vulkan
