@@ -25,6 +25,7 @@
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
 #include <prism/Prism.h>
+#include <sculptor/Sculptor.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
@@ -178,6 +179,7 @@ const SystemService systemServices[] = {
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},
     {"brick-model files", HEWMARK_HAS_MASONRY, &Registered<Brick::SModelFile>},
+    {"editor", HEWMARK_HAS_SCULPTOR, &Registered<Editor::SSculptor>},
 };
 
 TEST(SystemEnvironment, RegistersEveryServiceOfThisBuildUntilItIsDestroyed)

@@ -137,6 +137,8 @@ public:
     void Activate() override;
     void Update() override { Journal().push_back("editor"); }
     void Deactivate() override { Journal().push_back("deactivate editor"); }
+    void SelfTest() override {}
+    void OpenDocument(const Vyko::SharedPath&) override {}
 };
 
 // Each drawn frame takes the time the test sets. Notes, as it goes, how the current camera projects.

@@ -27,7 +27,7 @@ class UserInterface : public ::Test::SystemStage
 {
 protected:
     // The pictures are of the widget library's windows.
-    UserInterface() : SystemStage({.deliverable = "trellis"}) {}
+    UserInterface() : SystemStage({.deliverable = "trellis", .rows = WithoutEditor(SystemRows())}) {}
 
     static boost::intrusive_ptr<Ui::IButton> Button(const std::string& name, Ui::ButtonKind kind,
                                                     Window::Key shortcut = Window::Key::Other,

@@ -34,6 +34,14 @@ std::uint64_t Now()
 {
     return Vyko::Singleton<Common::STimeProvider>::Instance()->Now();
 }
+
+// "<name>_autosave_<microseconds>.lum_brk" in the autosave folder.
+Vyko::SharedPath CopyPath(const Model::IModel& model)
+{
+    const std::string fileName = ModelFileName(model.GetName()) + "_autosave_" + std::to_string(Now()) +
+                                 Common::ExtensionOf(Common::FileKind::BrickModel);
+    return Vyko::SharedPath::NewWrapped(std::filesystem::path(Common::Paths::AutosaveFolder + "/" + fileName));
+}
 } // namespace
 
 Autosave::Autosave(boost::intrusive_ptr<Model::IModel> model)
@@ -66,10 +74,7 @@ void Autosave::Update()
         return;
     }
     m_lastSaveTime = Now();
-    const std::string stamp = std::to_string(Now());
-    const std::string fileName = ModelFileName(m_model->GetName()) + "_autosave_" + stamp +
-                                 Common::ExtensionOf(Common::FileKind::BrickModel);
-    auto path = Vyko::SharedPath::NewWrapped(std::filesystem::path(Common::Paths::AutosaveFolder + "/" + fileName));
+    auto path = CopyPath(*m_model);
     path.SetTemporary();
     // A copy that fails is logged by the writer; the next period tries again.
     Vyko::Singleton<Brick::SModelFile>::Instance()->Write(m_model, path);
@@ -84,5 +89,15 @@ void Autosave::Update()
 void Autosave::SetModel(boost::intrusive_ptr<Model::IModel> model)
 {
     m_model = std::move(model);
+}
+
+std::optional<Vyko::SharedPath> KeepCopy(const boost::intrusive_ptr<Model::IModel>& model)
+{
+    auto path = CopyPath(*model);
+    if (!Vyko::Singleton<Brick::SModelFile>::Instance()->Write(model, path))
+    {
+        return std::nullopt;
+    }
+    return path;
 }
 } // namespace Editor

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace Editor
 {
@@ -38,4 +39,9 @@ private:
     // Oldest first; each marked temporary, so dropping one deletes its file.
     std::deque<Vyko::SharedPath> m_writtenFiles;
 };
+
+// Writes a copy of the model under an autosave name that no autosave ever deletes: unsaved work
+// the user was not asked about at shut-down. None when the copy could not be written (the writer
+// logs why).
+std::optional<Vyko::SharedPath> KeepCopy(const boost::intrusive_ptr<Model::IModel>& model);
 } // namespace Editor

@@ -84,11 +84,18 @@ boost::intrusive_ptr<Document> Document::New(const std::optional<ModelInfo>& inf
 
 boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path)
 {
+    std::string failure;
+    return Open(path, failure);
+}
+
+boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std::string& failure)
+{
     std::string reason;
     auto model = LoadModel(path, reason);
     if (!model)
     {
-        Log().Error("Failed to open model file " + path.String() + ": " + reason);
+        failure = "Failed to open model file " + path.String() + ": " + reason;
+        Log().Error(failure);
         return nullptr;
     }
     return new Document(std::move(model), path);

@@ -31,6 +31,8 @@ public:
     // an image (".png"). A file from which no model can be made gives none, with one error line
     // naming the path and the reason.
     static boost::intrusive_ptr<Document> Open(const Vyko::SharedPath& path);
+    // The same, also handing back the logged line when no document can be made.
+    static boost::intrusive_ptr<Document> Open(const Vyko::SharedPath& path, std::string& failure);
     // The same path object when it already ends in ".lum_brk" (in any letter case), otherwise a
     // new path with its extension replaced.
     static Vyko::SharedPath ForceBrickExtension(const Vyko::SharedPath& path);

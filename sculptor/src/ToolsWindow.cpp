@@ -206,18 +206,21 @@ void ToolsWindow::AttachEditLimits(IEditLimits* limits)
     m_limits = limits;
     if (m_limits)
     {
-        // Moving a value into its new range, and each value taken from the limits below, runs
-        // the handlers, which write the pair back to the limits just attached.
+        // Moving a value into its new range runs the handlers, which write the controls' pair,
+        // still that of the previous document, into the limits just attached: the limits' own
+        // pair is read first, so that it is what the controls and the limits hold in the end.
+        const int floor = m_limits->GetFloor();
+        const int ceiling = m_limits->GetCeiling();
         const int topRow = m_limits->GetTopRow();
         m_floor->SetRange({0, topRow});
         m_ceiling->SetRange({1, topRow + 1});
-        if (m_limits->GetFloor() != m_floor->GetValue())
+        if (floor != m_floor->GetValue())
         {
-            m_floor->SetValue(m_limits->GetFloor());
+            m_floor->SetValue(floor);
         }
-        if (m_limits->GetCeiling() != m_ceiling->GetValue())
+        if (ceiling != m_ceiling->GetValue())
         {
-            m_ceiling->SetValue(m_limits->GetCeiling());
+            m_ceiling->SetValue(ceiling);
         }
     }
     m_widget->Show();

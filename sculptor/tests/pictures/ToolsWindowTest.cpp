@@ -172,6 +172,27 @@ TEST_F(ToolsWindowTest, AttachedLimitsBoundFloorAndCeilingToTheModelsRowsAndHold
     }
 }
 
+TEST_F(ToolsWindowTest, TheNextDocumentsLimitsKeepTheirOwnFloorAndCeiling)
+{
+    auto& tools = Build(EditorTest::FiveShades());
+    auto& floor = Content<Ui::INumericUpDown>("FloorUD");
+    auto& ceiling = Content<Ui::INumericUpDown>("CeilingUD");
+    RecordingLimits first;
+    tools.AttachEditLimits(&first);
+    ceiling.SetValue(5);
+    floor.SetValue(3);
+
+    // A new document of the same height: the pair the user set for the first one stays there.
+    RecordingLimits next;
+    tools.AttachEditLimits(&next);
+    EXPECT_EQ(floor.GetValue(), 0);
+    EXPECT_EQ(ceiling.GetValue(), 9);
+    EXPECT_EQ(next.m_floor, 0);
+    EXPECT_EQ(next.m_ceiling, 9);
+    EXPECT_EQ(first.m_floor, 3);
+    EXPECT_EQ(first.m_ceiling, 5);
+}
+
 TEST_F(ToolsWindowTest, OpensAtItsConfiguredPlaceAndKeepsWhereItWasLeft)
 {
     EXPECT_EQ(Config().Find(Editor::Settings::PositionTools.name), boost::none);

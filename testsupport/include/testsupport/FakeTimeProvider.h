@@ -1,12 +1,14 @@
 #pragma once
-// A clock the test moves by hand. WaitFor advances it instead of sleeping. Its square periodics
-// follow the hand-moved clock; it makes no other kind (null). In the advancing mode every read
+// A clock the test moves by hand. WaitFor advances it instead of sleeping. Its periodics follow
+// the hand-moved clock with the shapes of the real provider's; an unknown kind gives null. In the
+// advancing mode every read
 // first moves the clock by a set step, so no two reads give the same time (model versions and
 // other stamps taken from it all differ).
 #include <bedrock/TimeProvider.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace Test
 {
@@ -25,11 +27,11 @@ public:
     boost::intrusive_ptr<Common::IPeriodic> MakePeriodic(std::uint32_t kind, std::uint64_t periodMicroseconds,
                                                          float parameter) override
     {
-        if (kind != static_cast<std::uint32_t>(Common::PeriodicKind::Square))
+        if (kind > static_cast<std::uint32_t>(Common::PeriodicKind::FallingSawtooth))
         {
             return nullptr;
         }
-        return new SquareWave(*this, periodMicroseconds, parameter);
+        return new Wave(*this, static_cast<Common::PeriodicKind>(kind), periodMicroseconds, parameter);
     }
 
     void SetNow(std::uint64_t microseconds) { m_now = microseconds; }
@@ -38,25 +40,45 @@ public:
     void AdvanceOnEveryRead(std::uint64_t stepMicroseconds) { m_stepPerRead = stepMicroseconds; }
 
 private:
-    // 1 during the duty fraction at the start of every period, 0 in the rest.
-    class SquareWave final : public Common::IPeriodic
+    // At phase t of the period: the sine sin(2πt); the square 1 before the parameter (the duty)
+    // and 0 from there; the triangle rising to 1 at the parameter (the peak) and falling back to
+    // 0; the sawtooths t and 1 - t.
+    class Wave final : public Common::IPeriodic
     {
     public:
-        SquareWave(FakeTimeProvider& clock, std::uint64_t period, float duty)
-            : m_clock(clock), m_period(period), m_duty(std::clamp(duty, 0.0f, 1.0f))
+        Wave(FakeTimeProvider& clock, Common::PeriodicKind kind, std::uint64_t period, float parameter)
+            : m_clock(clock), m_kind(kind), m_period(period), m_parameter(std::clamp(parameter, 0.0f, 1.0f))
         {
         }
 
         float Value() override
         {
-            const float phase = m_period == 0 ? 0.0f : static_cast<float>(m_clock.Now() % m_period) / m_period;
-            return phase < m_duty ? 1.0f : 0.0f;
+            const float t = m_period == 0 ? 0.0f : static_cast<float>(m_clock.Now() % m_period) / m_period;
+            switch (m_kind)
+            {
+            case Common::PeriodicKind::Sine:
+                return std::sin(t * 6.2831855f);
+            case Common::PeriodicKind::Square:
+                return t < m_parameter ? 1.0f : 0.0f;
+            case Common::PeriodicKind::Triangle:
+                if (t <= m_parameter)
+                {
+                    return m_parameter > 0.0f ? t / m_parameter : 1.0f;
+                }
+                return (1.0f - t) / (1.0f - m_parameter);
+            case Common::PeriodicKind::RisingSawtooth:
+                return t;
+            case Common::PeriodicKind::FallingSawtooth:
+                break;
+            }
+            return 1.0f - t;
         }
 
     private:
         FakeTimeProvider& m_clock;
+        Common::PeriodicKind m_kind;
         std::uint64_t m_period;
-        float m_duty;
+        float m_parameter;
     };
 
     std::atomic<std::uint64_t> m_now{0};

@@ -156,7 +156,10 @@ SystemStage::SystemStage(Setup setup)
     SDL_SetEventFilter(&OnlyPushedMotion, nullptr);
     // The first frames start the input dispatch and let the new window settle on the X server;
     // input pushed before them can be lost.
-    Settle(std::chrono::milliseconds(250));
+    if (setup.settle)
+    {
+        Settle(std::chrono::milliseconds(250));
+    }
 }
 
 SystemStage::~SystemStage()

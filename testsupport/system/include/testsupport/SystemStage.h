@@ -56,6 +56,9 @@ public:
         // Further "key = value" lines of user.txt, after the stage's own poll rate (a later line
         // for the same key wins). "Window/Resolution = {700,700}" keeps the window small.
         std::string userSettings{};
+        // The first frames let the window settle so that scripted input is not lost; a host that
+        // scripts no input and counts the frames from 1 turns them off.
+        bool settle = true;
     };
 
     // The system's rows, as the program builds them.

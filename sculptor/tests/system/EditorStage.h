@@ -1,0 +1,121 @@
+#pragma once
+// The whole program with its editor, driven by injected input: the menu's options by their
+// buttons, the dialogs by their widgets. With fake dialogs the file dialogs and the question
+// answer from the test's queues (::Test::FakeUiWindowFactory) and show nothing; with real ones the
+// panes stand-in shows its windows.
+#include "AddBrickCommand.h"
+#include "MainMenu.h"
+#include "SculptorImpl.h"
+
+#include <bedrock/MessageTotem.h>
+#include <blueprint/Model.h>
+#include <panes/UiWindowFactory.h>
+#include <testsupport/FakeUiWindowFactory.h>
+#include <testsupport/SystemStage.h>
+#include <toolbelt/Singleton.h>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace EditorTest
+{
+enum class Dialogs
+{
+    Fake,
+    Real,
+};
+
+class EditorStage : public ::Test::SystemStage
+{
+public:
+    // The program's own editor.
+    static Editor::SculptorImpl& TheEditor()
+    {
+        return static_cast<Editor::SculptorImpl&>(*Vyko::Singleton<Editor::SSculptor>::Instance());
+    }
+
+    static Model::IModel* TheModel()
+    {
+        const auto* document = TheEditor().GetDocument();
+        return document ? document->GetModel().get() : nullptr;
+    }
+
+    // A cube placed as the place tool places it: one command through the editor's history.
+    static void PlaceCube(unsigned short x, unsigned short y, unsigned short z, const Common::Rgb& color = {200, 40, 40})
+    {
+        TheEditor().GetCommandExecutor()->Execute(Editor::MakeAddBrickCommand({x, y, z}, color, Model::BrickKind::Cube, *TheModel()));
+    }
+
+    static Ui::IButton& Option(std::int32_t entry) { return TheEditor().GetMainMenu()->Option(entry); }
+
+protected:
+    explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {})
+        : SystemStage({.deliverable = "sculptor",
+                       .rows = dialogs == Dialogs::Fake ? WithFakeDialogs(SystemRows()) : SystemRows(),
+                       .userSettings = "Window/Resolution = {800,700}\n" + userSettings})
+    {
+    }
+
+    static Rows WithFakeDialogs(Rows rows)
+    {
+        return Replaced(std::move(rows),
+                        &Core::Environment::Service<UiWindows::SUiWindowFactory, &UiWindows::ManufactureUiWindowFactory>,
+                        RowOf<UiWindows::SUiWindowFactory, ::Test::FakeUiWindowFactory>);
+    }
+
+    // Only with fake dialogs.
+    static ::Test::FakeUiWindowFactory& FakeDialogs()
+    {
+        return static_cast<::Test::FakeUiWindowFactory&>(*Vyko::Singleton<UiWindows::SUiWindowFactory>::Instance());
+    }
+
+    static std::string OptionName(std::int32_t entry) { return "Editor/MainMenu/Button" + std::to_string(entry); }
+    // A push option stays pressed for a moment after a click and takes no second click until it
+    // has let go.
+    void ClickOption(std::int32_t entry)
+    {
+        if (!Option(entry).IsReleased() && entry != Editor::MainMenuEntry::Paste && entry != Editor::MainMenuEntry::ToolsWindow &&
+            entry != Editor::MainMenuEntry::Rosetta && entry != Editor::MainMenuEntry::StudioWindow)
+        {
+            RunUntil([entry] { return Option(entry).IsReleased(); });
+        }
+        Click(OptionName(entry));
+    }
+
+    // Scripts the new-model dialog: the name typed over the default one, the three sizes, OK.
+    void ScriptNewModel(const std::string& name, int x, int y, int z)
+    {
+        ClickOption(Editor::MainMenuEntry::NewModel);
+        ReplaceField("NewModelDialog/ModelName/Edit", name);
+        ReplaceField("NewModelDialog/SizeX/UpDown/Panel", std::to_string(x));
+        ReplaceField("NewModelDialog/SizeY/UpDown/Panel", std::to_string(y));
+        ReplaceField("NewModelDialog/SizeZ/UpDown/Panel", std::to_string(z));
+        Click("NewModelDialog/Decision/Ok");
+    }
+
+    void NewModel(const std::string& name, int x, int y, int z)
+    {
+        ScriptNewModel(name, x, y, z);
+        RunScript();
+        ASSERT_NE(TheModel(), nullptr);
+    }
+
+    // The field takes the focus by a click and loses what it held.
+    void ReplaceField(const std::string& field, const std::string& text)
+    {
+        Click(field);
+        for (int stroke = 0; stroke < 12; ++stroke)
+        {
+            Key(SDLK_BACKSPACE);
+        }
+        Type(text);
+    }
+
+    // Refreshes run on their own period; these let a few pass.
+    void RunRefreshes() { RunFor(std::chrono::milliseconds(120)); }
+};
+} // namespace EditorTest

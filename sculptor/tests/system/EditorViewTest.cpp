@@ -1,0 +1,204 @@
+// The editor's view of the model in the running program: the studio window, the keys that switch
+// the background and the arrows, the model's properties and its resolution, and the refresh rate.
+#include "EditorStage.h"
+
+#include "ButtonStates.h"
+
+#include <blueprint/Brick.h>
+#include <flourish/EffectKind.h>
+#include <prism/Prism.h>
+#include <prism/Studio.h>
+#include <prism/Sun.h>
+
+#include <gmock/gmock.h>
+
+namespace EditorTest
+{
+namespace
+{
+namespace Entry = Editor::MainMenuEntry;
+using testing::IsEmpty;
+
+bool EveryBrickUnlit()
+{
+    for (const auto& brick : EditorStage::TheModel()->Bricks())
+    {
+        if (brick->GetEffect(Sfx::EffectKind::NoLight) == Model::IBrick::NoEffect)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+class EditorStudio : public EditorStage
+{
+};
+
+TEST_F(EditorStudio, ItsWindowSwitchesTheLightAndItsOwnCloseButtonReleasesTheToggle)
+{
+    NewModel("Tower", 10, 4, 6);
+    PlaceCube(2, 0, 2);
+    PlaceCube(3, 0, 2);
+    auto& studioWindow = *TheEditor().GetStudioWindow()->GetWidget();
+
+    ClickOption(Entry::StudioWindow);
+    RunScript();
+    RunRefreshes();
+    EXPECT_TRUE(studioWindow.IsShown());
+    EXPECT_FALSE(Option(Entry::StudioWindow).IsReleased());
+    EXPECT_FALSE(EveryBrickUnlit());
+    Picture("editor_studio");
+
+    Click("Studio/Light/CheckBox");
+    RunScript();
+    EXPECT_TRUE(EveryBrickUnlit());
+    Picture("editor_unlit");
+    Click("Studio/Light/CheckBox");
+    RunScript();
+    for (const auto& brick : TheModel()->Bricks())
+    {
+        EXPECT_EQ(brick->GetEffect(Sfx::EffectKind::NoLight), Model::IBrick::NoEffect);
+    }
+
+    auto& sun = *Renderer().GetStudio()->GetSun();
+    const float intensity = sun.GetIntensity();
+    const auto ambient = Renderer().GetStudio()->GetAmbientColor();
+    Click("Studio/Intensity/UpDown/UpButton");
+    Click("Studio/Ambient/UpDown/DownButton");
+    RunScript();
+    EXPECT_NEAR(sun.GetIntensity(), intensity + 0.01f, 0.001f);
+    EXPECT_NE(Renderer().GetStudio()->GetAmbientColor(), ambient);
+
+    Click("Studio/TitleBar/CloseButton");
+    RunScript();
+    RunRefreshes();
+    EXPECT_FALSE(studioWindow.IsShown());
+    EXPECT_TRUE(Option(Entry::StudioWindow).IsReleased());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorKeys : public EditorStage
+{
+};
+
+TEST_F(EditorKeys, BSwitchesTheBackgroundAndKTheArrowsWithAnyModifiers)
+{
+    NewModel("Tower", 10, 4, 6);
+    auto& editor = TheEditor();
+    EXPECT_EQ(editor.GetCurrentBackground(), 0);
+
+    Key(SDLK_b);
+    RunScript();
+    EXPECT_EQ(editor.GetCurrentBackground(), 1);
+    RunRefreshes();
+    const auto solid = Picture("editor_solid_background");
+    ASSERT_NE(solid, nullptr);
+    // "Editor/SolidBackgroundColor" is blue by default; a corner far from every window shows it.
+    EXPECT_EQ(solid->GetPixel(790, 690), (Tools::Color{0, 0, 255, 255}));
+    Key(SDLK_b, {Window::Mode::LeftShift, Window::Mode::LeftControl});
+    RunScript();
+    EXPECT_EQ(editor.GetCurrentBackground(), 0);
+
+    EXPECT_TRUE(editor.GetCoordinateArrows()->IsVisible());
+    Key(SDLK_k, {Window::Mode::LeftAlt});
+    RunScript();
+    EXPECT_FALSE(editor.GetCoordinateArrows()->IsVisible());
+    EXPECT_EQ(editor.GetEditLimits()->GetMode(), 2u);
+    Key(SDLK_k);
+    RunScript();
+    EXPECT_TRUE(editor.GetCoordinateArrows()->IsVisible());
+    EXPECT_EQ(editor.GetEditLimits()->GetMode(), 1u);
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorProperties : public EditorStage
+{
+protected:
+    EditorProperties() : EditorStage(Dialogs::Fake, "Editor/ModelSizeLimits = {1,250}") {}
+};
+
+TEST_F(EditorProperties, AnUnchangedDialogExecutesNothingAndAChangedOneIsOneUndoStep)
+{
+    NewModel("Tower", 10, 4, 6);
+    auto& executor = *TheEditor().GetCommandExecutor();
+
+    ClickOption(Entry::ModelProperties);
+    Click("NewModelDialog/Decision/Ok");
+    RunScript();
+    EXPECT_FALSE(executor.CanUndo());
+
+    ClickOption(Entry::ModelProperties);
+    ReplaceField("NewModelDialog/ModelName/Edit", "Spire");
+    ReplaceField("NewModelDialog/SizeY/UpDown/Panel", "9");
+    Click("NewModelDialog/Decision/Ok");
+    RunScript();
+    EXPECT_EQ(TheModel()->GetName(), "Spire");
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 9, 6}));
+    RunRefreshes();
+    // The limits follow the new box.
+    EXPECT_EQ(TheEditor().GetEditLimits()->GetBox(), TheModel()->GetBox());
+
+    ClickOption(Entry::Undo);
+    RunScript();
+    EXPECT_EQ(TheModel()->GetName(), "Tower");
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 4, 6}));
+    EXPECT_FALSE(executor.CanUndo());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+TEST_F(EditorProperties, DoubleResolutionIsOfferedUpTo124CellsAndTheViewFollowsTheNewBox)
+{
+    NewModel("Tower", 124, 2, 3);
+    RunRefreshes();
+    EXPECT_EQ(Option(Entry::DoubleResolution).GetState(), Editor::ButtonState::Normal);
+    NewModel("Wide", 125, 2, 3);
+    RunRefreshes();
+    EXPECT_EQ(Option(Entry::DoubleResolution).GetState(), Editor::ButtonState::Disabled);
+
+    NewModel("Small", 5, 3, 4);
+    PlaceCube(1, 0, 1);
+    ClickOption(Entry::DoubleResolution);
+    RunScript();
+    RunRefreshes();
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 6, 8}));
+    EXPECT_EQ(TheEditor().GetEditLimits()->GetBox(), TheModel()->GetBox());
+    EXPECT_EQ(TheEditor().GetToolsWindow()->GetWidget()->IsShown(), true);
+
+    ClickOption(Entry::Undo);
+    RunScript();
+    RunRefreshes();
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{5, 3, 4}));
+    EXPECT_EQ(TheEditor().GetEditLimits()->GetBox(), TheModel()->GetBox());
+    ClickOption(Entry::Redo);
+    RunScript();
+    RunRefreshes();
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 6, 8}));
+    EXPECT_EQ(TheEditor().GetEditLimits()->GetBox(), TheModel()->GetBox());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorAtRefreshRate0 : public EditorStage
+{
+protected:
+    EditorAtRefreshRate0() : EditorStage(Dialogs::Fake, "Editor/EditorUiRefreshRate = 0") {}
+};
+
+TEST_F(EditorAtRefreshRate0, RefreshesAtTheDefaultPeriod)
+{
+    NewModel("Tower", 10, 4, 6);
+    PlaceCube(1, 0, 1);
+    EXPECT_TRUE(RunUntil([] { return Option(Entry::Save).GetState() == Editor::ButtonState::Raised; }));
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+} // namespace
+} // namespace EditorTest

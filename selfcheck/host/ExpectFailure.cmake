@@ -1,0 +1,10 @@
+# Runs HOST with ARGUMENT and passes only when it exits non-zero and prints the line EXPECTED.
+execute_process(COMMAND ${HOST} ${ARGUMENT} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message("${output}${errors}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "The host passed although a copy file was spoilt.")
+endif()
+string(FIND "${output}" "${EXPECTED}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "The host did not print: ${EXPECTED}")
+endif()
