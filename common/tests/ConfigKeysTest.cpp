@@ -12,7 +12,9 @@ namespace
 using Common::Config::KeyWithDefault;
 using Common::Config::ReadKey;
 using Pair = Vyko::two_dimensional_coordinate<unsigned short>;
+using SignedPair = Vyko::two_dimensional_coordinate<short>;
 using Triple = Vyko::three_dimensional_coordinate<float>;
+using WholeTriple = Vyko::three_dimensional_coordinate<unsigned short>;
 
 TEST(KeyWithDefault, StoresTheDefaultAsItsText)
 {
@@ -23,6 +25,23 @@ TEST(KeyWithDefault, StoresTheDefaultAsItsText)
     EXPECT_EQ(position.defaultValue, "{-0.300000012,1.5,-1}");
     const KeyWithDefault<Common::Rgb> color{"Ui/BaseColor", {60, 120, 180}};
     EXPECT_EQ(color.defaultValue, "{60,120,180}");
+    const KeyWithDefault<SignedPair> offset{"Test/Offset", {-5, 20}};
+    EXPECT_EQ(offset.defaultValue, "{-5,20}");
+    const KeyWithDefault<WholeTriple> size{"Test/Size", {8, 8, 8}};
+    EXPECT_EQ(size.defaultValue, "{8,8,8}");
+}
+
+TEST(ReadKey, ReadsTheWholeNumberFormsAndRefusesWhatDoesNotFit)
+{
+    const KeyWithDefault<SignedPair> offset{"Test/Offset", {0, 0}};
+    const KeyWithDefault<WholeTriple> size{"Test/Size", {8, 8, 8}};
+    ::Test::FakeConfigFile stored({{"Test/Offset", "{-5,20}"}, {"Test/Size", "{8,8,8}"}});
+    EXPECT_EQ(ReadKey(stored, offset), (SignedPair{-5, 20}));
+    EXPECT_EQ(ReadKey(stored, size), (WholeTriple{8, 8, 8}));
+
+    ::Test::FakeConfigFile wrong({{"Test/Offset", "{70000,1}"}, {"Test/Size", "{1,2}"}});
+    ::Test::ExpectApplicationError([&] { ReadKey(wrong, offset); }, "Failed to read configuration key: Test/Offset.");
+    ::Test::ExpectApplicationError([&] { ReadKey(wrong, size); }, "Failed to read configuration key: Test/Size.");
 }
 
 TEST(ReadKey, InsertsTheDefaultTextOfAMissingKeyAndReadsIt)

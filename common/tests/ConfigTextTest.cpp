@@ -10,7 +10,9 @@
 namespace
 {
 using Pair = Vyko::two_dimensional_coordinate<unsigned short>;
+using SignedPair = Vyko::two_dimensional_coordinate<short>;
 using Triple = Vyko::three_dimensional_coordinate<float>;
+using WholeTriple = Vyko::three_dimensional_coordinate<unsigned short>;
 
 struct SplitCase
 {
@@ -78,13 +80,83 @@ TEST(TextToCoordinate, ReadsExactlyTwoUnsigned16BitNumbers)
     }
 }
 
+struct SignedPairCase
+{
+    const char* text;
+    boost::optional<SignedPair> coordinate;
+};
+
+TEST(TextToCoordinate, ReadsExactlyTwoSigned16BitNumbers)
+{
+    const SignedPairCase cases[] = {
+        {"{-5,20}", SignedPair{-5, 20}},
+        {"{ -32768 , 32767 }", SignedPair{-32768, 32767}},
+        {"{+7,-0}", SignedPair{7, 0}},
+        // Out of range is no position, not a wrapped one.
+        {"{70000,1}", boost::none},
+        {"{32768,0}", boost::none},
+        {"{0,-32769}", boost::none},
+        {"{1.5,0}", boost::none},
+        {"{-,0}", boost::none},
+        {"{1,2,3}", boost::none},
+        {"{1}", boost::none},
+        {"1,2", boost::none},
+    };
+    for (const auto& entry : cases)
+    {
+        EXPECT_EQ(Vyko::TextToCoordinate<SignedPair>(entry.text), entry.coordinate) << entry.text;
+    }
+}
+
+struct WholeTripleCase
+{
+    const char* text;
+    boost::optional<WholeTriple> coordinate;
+};
+
+TEST(TextToCoordinate, ReadsExactlyThreeUnsigned16BitNumbers)
+{
+    const WholeTripleCase cases[] = {
+        {"{8,8,8}", WholeTriple{8, 8, 8}},
+        {"{ 0 , 65535 , 7 }", WholeTriple{0, 65535, 7}},
+        // The same wrap as the unsigned pair.
+        {"{-1,0,0}", WholeTriple{65535, 0, 0}},
+        {"{65536,1,1}", boost::none},
+        {"{1,2.5,3}", boost::none},
+        {"{1,2}", boost::none},
+        {"{1,2,3,4}", boost::none},
+        {"{1,x,3}", boost::none},
+        {"8,8,8", boost::none},
+    };
+    for (const auto& entry : cases)
+    {
+        EXPECT_EQ(Vyko::TextToCoordinate<WholeTriple>(entry.text), entry.coordinate) << entry.text;
+    }
+}
+
 TEST(CoordinateToText, WritesBracedDecimalsWithoutBlanks)
 {
     EXPECT_EQ(Vyko::CoordinateToText(Pair{1000, 1000}), "{1000,1000}");
     EXPECT_EQ(Vyko::CoordinateToText(Pair{0, 7}), "{0,7}");
     EXPECT_EQ(Vyko::CoordinateToText(Pair{65535, 10}), "{65535,10}");
+    EXPECT_EQ(Vyko::CoordinateToText(SignedPair{-5, 20}), "{-5,20}");
+    EXPECT_EQ(Vyko::CoordinateToText(SignedPair{-32768, 32767}), "{-32768,32767}");
+    EXPECT_EQ(Vyko::CoordinateToText(WholeTriple{8, 8, 8}), "{8,8,8}");
+    EXPECT_EQ(Vyko::CoordinateToText(WholeTriple{0, 65535, 7}), "{0,65535,7}");
     EXPECT_EQ(Ui::ByteCoordinateToText({0, 255}), "{0,255}");
     EXPECT_EQ(Ui::ByteCoordinateToText({125, 7}), "{125,7}");
+}
+
+TEST(CoordinateToText, WholeNumberFormsReadBackEqual)
+{
+    for (const SignedPair value : {SignedPair{-5, 20}, SignedPair{-32768, 32767}, SignedPair{0, -1}})
+    {
+        EXPECT_EQ(Vyko::TextToCoordinate<SignedPair>(Vyko::CoordinateToText(value)), value);
+    }
+    for (const WholeTriple value : {WholeTriple{8, 8, 8}, WholeTriple{0, 65535, 1}})
+    {
+        EXPECT_EQ(Vyko::TextToCoordinate<WholeTriple>(Vyko::CoordinateToText(value)), value);
+    }
 }
 
 TEST(ThreeFloatText, WritesNineSignificantDigits)
@@ -159,6 +231,7 @@ TEST(ColorToText, WritesUnsignedDecimalsAndReadsBack)
     EXPECT_EQ(Vyko::ColorToText({0, 0, 0}), "{0,0,0}");
     EXPECT_EQ(Vyko::ColorToText({255, 255, 255}), "{255,255,255}");
     EXPECT_EQ(Vyko::ColorToText({60, 120, 180}), "{60,120,180}");
+    EXPECT_EQ(Vyko::ColorToText({255, 64, 0}), "{255,64,0}");
     for (const Common::Rgb color : {Common::Rgb{0, 0, 0}, Common::Rgb{255, 128, 7}, Common::Rgb{5, 250, 99}})
     {
         EXPECT_EQ(Vyko::TextToColor(Vyko::ColorToText(color)), color);

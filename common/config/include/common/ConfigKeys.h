@@ -8,6 +8,7 @@
 #include <common/ConfigText.h>
 #include <toolbelt/Singleton.h>
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -26,18 +27,33 @@ struct ValueText<std::string>
     static boost::optional<std::string> Read(const std::string& text) { return text; }
 };
 
-template <>
-struct ValueText<Vyko::two_dimensional_coordinate<unsigned short>>
+// The coordinate types that have a text form.
+template <class Coordinate>
+struct CoordinateText
 {
-    static std::string Write(const Vyko::two_dimensional_coordinate<unsigned short>& value) { return Vyko::CoordinateToText(value); }
-    static auto Read(const std::string& text) { return Vyko::TextToCoordinate(text); }
+    static std::string Write(const Coordinate& value) { return Vyko::CoordinateToText(value); }
+    static auto Read(const std::string& text) { return Vyko::TextToCoordinate<Coordinate>(text); }
 };
 
 template <>
-struct ValueText<Vyko::three_dimensional_coordinate<float>>
+struct ValueText<Vyko::two_dimensional_coordinate<unsigned short>> : CoordinateText<Vyko::two_dimensional_coordinate<unsigned short>>
 {
-    static std::string Write(const Vyko::three_dimensional_coordinate<float>& value) { return Vyko::CoordinateToText(value); }
-    static auto Read(const std::string& text) { return Vyko::TextToCoordinate<Vyko::three_dimensional_coordinate<float>>(text); }
+};
+
+template <>
+struct ValueText<Vyko::two_dimensional_coordinate<short>> : CoordinateText<Vyko::two_dimensional_coordinate<short>>
+{
+};
+
+template <>
+struct ValueText<Vyko::three_dimensional_coordinate<unsigned short>>
+    : CoordinateText<Vyko::three_dimensional_coordinate<unsigned short>>
+{
+};
+
+template <>
+struct ValueText<Vyko::three_dimensional_coordinate<float>> : CoordinateText<Vyko::three_dimensional_coordinate<float>>
+{
 };
 
 template <>
@@ -99,5 +115,18 @@ template <class T>
 T ReadKey(const KeyWithDefault<T>& key)
 {
     return ReadKey(*Vyko::Singleton<SConfigFile>::Instance(), key);
+}
+
+// The period in microseconds of a key that gives a rate per second. A rate of 0 would divide by
+// zero, and a negative rate or one above a million would give a period of 0, so those take the
+// key's default rate instead.
+inline std::uint64_t ReadPeriodOfRate(SConfigFile& config, const KeyWithDefault<int>& rateKey)
+{
+    int rate = ReadKey(config, rateKey);
+    if (rate <= 0 || rate > 1'000'000)
+    {
+        rate = rateKey.defaultValue;
+    }
+    return 1'000'000u / static_cast<std::uint64_t>(rate);
 }
 } // namespace Common::Config

@@ -10,7 +10,9 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/optional.hpp>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <sstream>
@@ -69,6 +71,10 @@ std::string NumberText(Number value)
         stream << value;
         return stream.str();
     }
+    else if constexpr (std::is_signed_v<Number>)
+    {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
     else
     {
         return std::to_string(static_cast<std::uint64_t>(value));
@@ -89,46 +95,80 @@ std::string BracedText(std::initializer_list<Number> values)
     }
     return text + "}";
 }
+
+// Exactly Count numbers of the type between the braces, or nothing.
+template <class Number, std::size_t Count>
+boost::optional<std::array<Number, Count>> ReadNumbers(const std::string& text)
+{
+    const auto items = SplitToNumbers(text);
+    if (items.size() != Count)
+    {
+        return boost::none;
+    }
+    std::array<Number, Count> numbers{};
+    for (std::size_t index = 0; index < Count; ++index)
+    {
+        const auto number = ToNumber<Number>(items[index]);
+        if (!number)
+        {
+            return boost::none;
+        }
+        numbers[index] = *number;
+    }
+    return numbers;
+}
+
+template <class Number>
+boost::optional<two_dimensional_coordinate<Number>> ReadPair(const std::string& text)
+{
+    const auto numbers = ReadNumbers<Number, 2>(text);
+    if (!numbers)
+    {
+        return boost::none;
+    }
+    return two_dimensional_coordinate<Number>{(*numbers)[0], (*numbers)[1]};
+}
+
+template <class Number>
+boost::optional<three_dimensional_coordinate<Number>> ReadTriple(const std::string& text)
+{
+    const auto numbers = ReadNumbers<Number, 3>(text);
+    if (!numbers)
+    {
+        return boost::none;
+    }
+    return three_dimensional_coordinate<Number>{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
+}
 } // namespace Detail
 
-// {x,y} of unsigned 16-bit numbers by default; {x,y,z} of floats for a three-dimensional float
-// coordinate. A leading "-" wraps modulo 65536 ({-1,5} reads as 65535, 5).
+// {x,y} of unsigned 16-bit numbers by default; also {x,y} of signed 16-bit numbers, {x,y,z} of
+// unsigned 16-bit numbers and {x,y,z} of floats. Each number must fit its type, except that an
+// unsigned one with a leading "-" wraps modulo 65536 ({-1,5} reads as 65535, 5).
 template <class Coordinate = two_dimensional_coordinate<unsigned short>>
 boost::optional<Coordinate> TextToCoordinate(const std::string& text);
 
 template <>
 inline boost::optional<two_dimensional_coordinate<unsigned short>> TextToCoordinate(const std::string& text)
 {
-    const auto items = SplitToNumbers(text);
-    if (items.size() != 2)
-    {
-        return boost::none;
-    }
-    const auto x = Detail::ToNumber<unsigned short>(items[0]);
-    const auto y = Detail::ToNumber<unsigned short>(items[1]);
-    if (!x || !y)
-    {
-        return boost::none;
-    }
-    return two_dimensional_coordinate<unsigned short>{*x, *y};
+    return Detail::ReadPair<unsigned short>(text);
+}
+
+template <>
+inline boost::optional<two_dimensional_coordinate<short>> TextToCoordinate(const std::string& text)
+{
+    return Detail::ReadPair<short>(text);
+}
+
+template <>
+inline boost::optional<three_dimensional_coordinate<unsigned short>> TextToCoordinate(const std::string& text)
+{
+    return Detail::ReadTriple<unsigned short>(text);
 }
 
 template <>
 inline boost::optional<three_dimensional_coordinate<float>> TextToCoordinate(const std::string& text)
 {
-    const auto items = SplitToNumbers(text);
-    if (items.size() != 3)
-    {
-        return boost::none;
-    }
-    const auto x = Detail::ToNumber<float>(items[0]);
-    const auto y = Detail::ToNumber<float>(items[1]);
-    const auto z = Detail::ToNumber<float>(items[2]);
-    if (!x || !y || !z)
-    {
-        return boost::none;
-    }
-    return three_dimensional_coordinate<float>{*x, *y, *z};
+    return Detail::ReadTriple<float>(text);
 }
 
 inline std::string CoordinateToText(const two_dimensional_coordinate<unsigned short>& coordinate)
@@ -136,7 +176,18 @@ inline std::string CoordinateToText(const two_dimensional_coordinate<unsigned sh
     return Detail::BracedText({coordinate.m_x, coordinate.m_y});
 }
 
+inline std::string CoordinateToText(const two_dimensional_coordinate<short>& coordinate)
+{
+    return Detail::BracedText({coordinate.m_x, coordinate.m_y});
+}
+
+inline std::string CoordinateToText(const three_dimensional_coordinate<unsigned short>& coordinate)
+{
+    return Detail::BracedText({coordinate.m_x, coordinate.m_y, coordinate.m_z});
+}
+
 // Nine significant digits, so every float survives the round trip (-0.3 is written -0.300000012).
+// NaN and the infinities are written "nan", "inf" and "-inf", which the reader refuses.
 inline std::string CoordinateToText(const three_dimensional_coordinate<float>& coordinate)
 {
     return Detail::BracedText({coordinate.m_x, coordinate.m_y, coordinate.m_z});

@@ -12,15 +12,9 @@ inline const KeyWithDefault<int> WindowFullScreen{"Window/FullScreen", 0};
 inline const KeyWithDefault<Vyko::two_dimensional_coordinate<unsigned short>> MouseLookSensitivity{"Mouse/LookSensitivity", {2500, 2500}};
 inline const KeyWithDefault<int> MouseInvertedVertical{"Mouse/InvertedVertical", 0};
 
-// The input poll period in microseconds. A rate of 0 would divide by zero, and a negative rate or
-// one above a million would give a period of 0, so those poll at the default rate instead.
+// The input poll period in microseconds.
 inline std::uint64_t ReadPollPeriod(SConfigFile& config)
 {
-    int rate = ReadKey(config, WindowPollRate);
-    if (rate <= 0 || rate > 1'000'000)
-    {
-        rate = WindowPollRate.defaultValue;
-    }
-    return 1'000'000u / static_cast<std::uint64_t>(rate);
+    return ReadPeriodOfRate(config, WindowPollRate);
 }
 } // namespace Common::Config
