@@ -81,7 +81,8 @@ endfunction()
 # Called once every target has been added: writes what the test module_dependencies checks.
 function(hewmark_dependency_check)
   set(lines "")
-  foreach(target hewmark_testsupport hewmark_drawing_testsupport hewmark_screen_testsupport)
+  foreach(target hewmark_testsupport hewmark_drawing_testsupport hewmark_headless_stage_testsupport
+      hewmark_system_stage_testsupport hewmark_screen_testsupport hewmark_file_testsupport)
     hewmark_plain_property(list ${target} INTERFACE_LINK_LIBRARIES)
     hewmark_plain_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
     list(APPEND lines "support|${target}|${list}|${folders}")

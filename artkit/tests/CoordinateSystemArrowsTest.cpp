@@ -4,6 +4,7 @@
 #include <primitives/PrimitivesFactory.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakePrism.h>
+#include <testsupport/RefusingRenderableFactory.h>
 #include <testsupport/Registered.h>
 #include <toolbelt/AlignmentAngles.h>
 
@@ -88,33 +89,9 @@ TEST_F(CoordinateSystemArrows, HideAndShowMoveAllThreeTogether)
         EXPECT_TRUE(Arrow(name).Instances().front()->IsVisible()) << name;
     }
 }
-// A renderable factory that makes nothing, as when the primitives refuse a mesh.
-class MakingNothing final : public Tools::IRenderableFactory
-{
-public:
-    using Point = Vyko::three_dimensional_coordinate<float>;
-
-    Vulkan::IRenderable* GetBox(const Point&, const Common::Rgb&, const std::string&) override { return nullptr; }
-    Vulkan::IRenderable* GetExtentBox(const Point&, const Common::Rgb&, const Common::Rgb&, const Common::Rgb&,
-                                      const std::string&) override
-    {
-        return nullptr;
-    }
-    Vulkan::IRenderable* GetGrid(Vyko::two_dimensional_coordinate<float>, Vyko::two_dimensional_coordinate<unsigned short>,
-                                 float, const Common::Rgb&, const std::string&) override
-    {
-        return nullptr;
-    }
-    Vulkan::IRenderable* GetArrow(const std::string&, const Common::Rgb&, bool) override { return nullptr; }
-    Vulkan::IRenderable* GetRectangle(Vyko::two_dimensional_coordinate<float>, const Common::Rgb&, const std::string&) override
-    {
-        return nullptr;
-    }
-};
-
 TEST(CoordinateSystemArrowsRefused, AnArrowTheFactoryCannotMakeIsAnErrorNamingIt)
 {
-    MakingNothing factory;
+    ::Test::RefusingRenderableFactory factory;
     ::Test::ExpectApplicationError([&] { Tools::CoordinateSystemArrows arrows(factory); },
                                    "Failed to make the coordinate system arrow ArrowX");
 }

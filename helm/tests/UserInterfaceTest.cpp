@@ -1,17 +1,12 @@
-// The user interface in the program's window: the services as the host makes them, SDL events
-// pushed into the real input collector, and frames run by the host's frame function on the test
-// run's X server with the validation layer on.
-#include "host/Environment.h"
-#include "host/Frame.h"
-
+// The user interface in the program's window, on the system stage: the services as the host makes
+// them, SDL events pushed into the real input collector, and frames run by the host's frame
+// function on the test run's X server with the validation layer on.
 #include <artkit/PixelArray.h>
 #include <bedrock/MessageTotem.h>
 #include <portal/InputCollector.h>
 #include <prism/Prism.h>
-#include <testsupport/InstalledProgram.h>
 #include <testsupport/PictureChecks.h>
-#include <testsupport/SdlEvents.h>
-#include <trellis/Cursor.h>
+#include <testsupport/SystemStage.h>
 #include <trellis/TextPanel.h>
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
@@ -20,8 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -30,94 +23,11 @@ namespace
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The input collector dispatches at its poll rate on the real clock, so steps are spaced in time
-// rather than counted in frames.
-constexpr milliseconds StepSpacing{60};
-
-class UserInterface : public testing::Test
+class UserInterface : public ::Test::SystemStage
 {
 protected:
-    UserInterface()
-    {
-        SDL_SetEventFilter(&OnlyPushedMotion, nullptr);
-        Windows().SetFrameFunction([this] { return Frame(); });
-        // The first frames start the input dispatch and let the new window settle; input pushed
-        // before them can be lost.
-        RunFor(4 * StepSpacing);
-    }
-    ~UserInterface() override { SDL_SetEventFilter(nullptr, nullptr); }
-
-    // Other tests' windows come and go on the same X server. Whenever one uncovers this window
-    // while the server's own pointer lies over it, the window hears the pointer enter there, and
-    // that position would overwrite the one the test pushed. Pushed motion names no window.
-    static int OnlyPushedMotion(void*, SDL_Event* event)
-    {
-        return event->type != SDL_MOUSEMOTION || event->motion.windowID == 0;
-    }
-
-    static Ui::SWindowManager& Windows() { return *Vyko::Singleton<Ui::SWindowManager>::Instance(); }
-    static Ui::SUiFactory& Factory() { return *Vyko::Singleton<Ui::SUiFactory>::Instance(); }
-    static Vulkan::SPrism& Renderer() { return *Vyko::Singleton<Vulkan::SPrism>::Instance(); }
-
-    // The host's frame, after the next scripted step once its time has come.
-    bool Frame()
-    {
-        if (!m_steps.empty() && Clock::now() - m_lastStep >= StepSpacing)
-        {
-            const auto step = std::move(m_steps.front());
-            m_steps.pop_front();
-            m_lastStep = Clock::now();
-            step();
-        }
-        return Core::RunFrame(m_frame);
-    }
-    void RunFor(milliseconds span)
-    {
-        const auto end = Clock::now() + span;
-        while (Clock::now() < end)
-        {
-            Frame();
-        }
-    }
-    // Runs frames until every scripted step has run and been dispatched.
-    void RunScript()
-    {
-        while (!m_steps.empty())
-        {
-            Frame();
-        }
-        RunFor(StepSpacing);
-    }
-    // Runs frames until the condition holds, for at most a few seconds.
-    void RunUntil(const std::function<bool()>& condition)
-    {
-        const auto end = Clock::now() + std::chrono::seconds(5);
-        while (!condition() && Clock::now() < end)
-        {
-            Frame();
-        }
-    }
-    void Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
-    void Push(SDL_Event event) { Then([event] { ::Test::SendEvent(event); }); }
-    void Click(int x, int y)
-    {
-        Push(::Test::MouseMotionEvent(x, y));
-        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
-        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
-    }
-    void Drag(int fromX, int fromY, int toX, int toY)
-    {
-        Push(::Test::MouseMotionEvent(fromX, fromY));
-        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
-        Push(::Test::MouseMotionEvent((fromX + toX) / 2, (fromY + toY) / 2));
-        Push(::Test::MouseMotionEvent(toX, toY));
-        Push(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
-    }
-    void Key(SDL_Keycode key)
-    {
-        Push(::Test::KeyEvent(key, true));
-        Push(::Test::KeyEvent(key, false));
-    }
+    // The pictures are of the widget library's windows.
+    UserInterface() : SystemStage({.deliverable = "trellis"}) {}
 
     static boost::intrusive_ptr<Ui::IButton> Button(const std::string& name, Ui::ButtonKind kind,
                                                     Window::Key shortcut = Window::Key::Other,
@@ -148,12 +58,6 @@ protected:
         link->SetCallback([&count](std::uint64_t) { ++count; });
         return link;
     }
-    // The user interface as the renderer draws it, into build/screenshots/trellis/.
-    static boost::intrusive_ptr<Tools::IPixelArray> Picture(const std::string& name)
-    {
-        return Program::InterfacePicture("trellis", name);
-    }
-
     // A rectangle of pixels, edges included; empty until a pixel is added.
     struct Area
     {
@@ -214,12 +118,13 @@ protected:
     std::pair<boost::intrusive_ptr<Tools::IPixelArray>, boost::intrusive_ptr<Tools::IPixelArray>> BlinkPictures(
         const Ui::IRectangular& widget)
     {
+        using Program = ::Test::InstalledProgram<Core::Environment>;
         const Area inside = Inside(widget);
         const auto first = Program::InterfaceFrame();
         const auto end = Clock::now() + milliseconds(2000);
         while (first && Clock::now() < end)
         {
-            RunFor(StepSpacing);
+            RunFor(milliseconds(60));
             const auto next = Program::InterfaceFrame();
             if (next && !Differing(*first, *next, inside).Empty())
             {
@@ -229,12 +134,6 @@ protected:
         }
         return {};
     }
-
-    using Program = ::Test::InstalledProgram<Core::Environment>;
-    Program m_program;
-    Core::FrameState m_frame;
-    std::deque<std::function<void()>> m_steps;
-    Clock::time_point m_lastStep = Clock::now();
 };
 
 TEST_F(UserInterface, AClickOnAPushButtonRunsItsLinkOnceAndTheButtonReleasesItself)
@@ -245,15 +144,9 @@ TEST_F(UserInterface, AClickOnAPushButtonRunsItsLinkOnceAndTheButtonReleasesItse
     const auto link = Counting(button->OnPressed(), presses);
 
     Click(148, 180);
-    while (presses == 0 || !m_steps.empty())
-    {
-        Frame();
-        if (presses == 1)
-        {
-            EXPECT_FALSE(button->IsReleased());
-            break;
-        }
-    }
+    ASSERT_TRUE(RunUntil([&] { return presses == 1; }));
+    EXPECT_FALSE(button->IsReleased());
+    RunScript();
     RunFor(milliseconds(400));
 
     EXPECT_EQ(presses, 1);
@@ -297,7 +190,7 @@ TEST_F(UserInterface, AModalDialogBlocksWhatLiesBeneathUntilReturnConfirmsIt)
         cancel->SetPosition({static_cast<unsigned short>(at.m_x + 80), static_cast<unsigned short>(at.m_y + 64)});
     });
     Click(348, 410);
-    Then([this] { Picture("modal_dialog"); });
+    Then([this] { InterfacePicture("modal_dialog"); });
     Key(SDLK_RETURN);
     Windows().ShowModal(dialog, 0);
 
@@ -315,15 +208,15 @@ TEST_F(UserInterface, DraggingTheTitleBarMovesTheWindowAndTheFrameMarksTheButton
 {
     const auto button = Button("Tool/Push", Ui::ButtonKind::Push);
     const auto window = ShownWindow("Tool", {100, 100}, {{button, {32, 64}}});
-    Then([this] { Picture("window_before_drag"); });
+    Then([this] { InterfacePicture("window_before_drag"); });
     Drag(160, 110, 200, 150);
     RunScript();
     // Pointer motion is handled as it arrives, but the drag's end is published only at the next
     // tick: on a slow frame the motion right after the release still counts as dragging.
     RunUntil([] { return !Vyko::Singleton<Common::SMessageTotem>::Instance()->DragActive.Read(); });
-    Push(::Test::MouseMotionEvent(190, 230));
+    MoveTo(190, 230);
     RunScript();
-    const auto picture = Picture("window_after_drag");
+    const auto picture = InterfacePicture("window_after_drag");
 
     EXPECT_EQ(window->GetPosition(), (Ui::Pixels{140, 140}));
     EXPECT_EQ(button->GetPosition(), (Ui::Pixels{172, 204}));
@@ -352,7 +245,7 @@ TEST_F(UserInterface, TheBackQuoteKeyShowsAndHidesTheDebugPanelWhichReportsTheFr
     }
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetLine(0)->GetText().rfind(L"Frame rate: ", 0), 0u);
-    Picture("program_with_debug_panel");
+    InterfacePicture("program_with_debug_panel");
 
     Key(SDLK_BACKQUOTE);
     RunScript();
@@ -364,11 +257,10 @@ TEST_F(UserInterface, AClickedEditBoxTakesTheFocusAndTheTypedText)
     const auto window = ShownWindow("Tool", {100, 100}, {{box, {16, 48}}});
 
     Click(130, 160);
-    Push(::Test::TextEvent("Zo\xC3\xAB \xC3\x9F"));
-    Push(::Test::KeyEvent(SDLK_BACKSPACE, true));
-    Push(::Test::KeyEvent(SDLK_BACKSPACE, false));
+    Type("Zo\xC3\xAB \xC3\x9F");
+    Key(SDLK_BACKSPACE);
     // The pointer leaves the box, so that only the box's own pixels are in the picture.
-    Push(::Test::MouseMotionEvent(260, 260));
+    MoveTo(260, 260);
     RunScript();
     const auto [withCaret, withoutCaret] = BlinkPictures(*box);
     ASSERT_NE(withCaret, nullptr);

@@ -68,7 +68,7 @@ TEST_F(ModelFileReadTest, AValidFileGivesItsModelWithoutALogLine)
 
 TEST_F(ModelFileReadTest, EveryMalformedFileIsRefusedWithTwoWarningsTheSecondTheReadersMessage)
 {
-    for (const auto& file : MasonryTest::MalformedFiles())
+    for (const auto& file : ::Test::MalformedModelFiles())
     {
         SCOPED_TRACE(file.what);
         const auto path = FileWith("bad.lum_brk", file.text);

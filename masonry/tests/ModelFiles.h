@@ -1,11 +1,11 @@
 #pragma once
 // What the model-file tests share: a real model service on a fake clock beside a recording log,
-// a model's whole content as one comparable record, the sample model, and the malformed files
-// with the message each gives.
+// and the brick models of the shared test support.
 #include "BlueprintImpl.h"
 #include "ModelFileImpl.h"
 
 #include <blueprint/Blueprint.h>
+#include <testsupport/BrickModels.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/Registered.h>
@@ -13,40 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace MasonryTest
 {
-struct BrickRecord
-{
-    Model::BrickKind kind{};
-    Model::IBrick::Position position;
-    Model::IBrick::Size size;
-    Model::IBrick::Orientation orientation;
-    Common::Rgb color;
-    Model::IBrick::EffectMap effects;
-    Model::IBrick::Gradient gradient;
-
-    friend bool operator==(const BrickRecord&, const BrickRecord&) = default;
-};
-
-struct ModelRecord
-{
-    std::string name;
-    Model::IModel::Cell size;
-    std::optional<Model::SpriteSizesOverride> sprite;
-    std::uint64_t version = 0;
-    std::vector<BrickRecord> bricks;
-
-    friend bool operator==(const ModelRecord&, const ModelRecord&) = default;
-};
-
-ModelRecord Record(Model::IModel& model);
-void PrintTo(const ModelRecord& record, std::ostream* out);
+using ::Test::BrickRecord;
+using ::Test::ModelRecord;
+using ::Test::Record;
 
 // The services a model file needs, registered for the test's length.
 struct ModelServices
@@ -75,23 +49,9 @@ private:
     std::size_t m_seenLines = 0;
 };
 
-// Every byte from 0x80 to 0xFF and a NUL between plain letters.
-std::string SampleName();
-
-// Three bricks in a 10 × 12 × 14 box with a sprite override, effects set out of order, gradients
-// with both 32-bit limits, and the largest version stamp.
-boost::intrusive_ptr<Model::IModel> SampleModel(Model::SBlueprint& blueprint);
+using ::Test::SampleModel;
+using ::Test::SampleName;
 
 // The writer's text of the model.
 std::string WrittenText(Model::IModel& model);
-
-struct MalformedFile
-{
-    const char* what;
-    std::string text;
-    std::string message;
-};
-
-// One file for every way of failing, each with the reader's exact message.
-const std::vector<MalformedFile>& MalformedFiles();
 } // namespace MasonryTest

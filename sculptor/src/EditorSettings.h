@@ -59,4 +59,9 @@ inline const KeyWithDefault<Margin> OccupiedHighlightMargin{"Editor/OccupiedHigh
 inline const KeyWithDefault<Color> OccupiedHighlightColor{"Editor/OccupiedHighlightColor", {31, 48, 119}};
 inline const KeyWithDefault<Margin> OutsideHighlightMargin{"Editor/OutsideHighlightMargin", {-0.48f, -0.48f, -0.48f}};
 inline const KeyWithDefault<Color> OutsideHighlightColor{"Editor/OutsideHighlightColor", {65, 119, 97}};
+
+// Blueprint's colour of the shadow look, whose complement marks the floor. Blueprint reads the same
+// text as three integers; the editor reads it as three numbers and truncates them.
+inline const KeyWithDefault<Vyko::three_dimensional_coordinate<float>> ShadowBrickColor{"Model/ShadowBrickColor",
+                                                                                        {152.0f, 120.0f, 153.0f}};
 } // namespace Editor::Settings

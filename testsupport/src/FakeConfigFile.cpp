@@ -6,6 +6,7 @@ namespace Test
 {
 std::string FakeConfigFile::GetOrAdd(const std::string& key, const std::string& defaultText)
 {
+    m_asked.push_back(key);
     return m_values.try_emplace(key, defaultText).first->second;
 }
 

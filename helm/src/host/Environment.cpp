@@ -104,7 +104,12 @@ const std::vector<Environment::Row> systemRows = {
 };
 } // namespace
 
-Environment::Environment() : Environment(systemRows) {}
+std::span<const Environment::Row> Environment::SystemRows()
+{
+    return systemRows;
+}
+
+Environment::Environment() : Environment(SystemRows()) {}
 
 Environment::Environment(std::span<const Row> rows)
 {

@@ -38,6 +38,10 @@ public:
     // One step of the construction: makes and registers one service, or ticks the frame utility.
     using Row = void (*)(Anchors& anchors);
 
+    // The rows of the system's services in their order; what the default constructor builds. A
+    // test's environment may leave rows out or put its own at a row's place.
+    static std::span<const Row> SystemRows();
+
     // The system's services.
     Environment();
     // Services of the given rows, in their order.

@@ -3,6 +3,9 @@
 // read from or written to disk.
 #include <bedrock/ConfigFile.h>
 
+#include <string>
+#include <vector>
+
 namespace Test
 {
 class FakeConfigFile final : public Common::Config::SConfigFile
@@ -27,8 +30,11 @@ public:
     std::int32_t GetOrAddInt(const std::string& key, std::int32_t defaultValue) override;
 
     const Common::Config::ValueMap& Values() const { return m_values; }
+    // Every key asked for through GetOrAdd and GetOrAddInt, in order, repeats included.
+    const std::vector<std::string>& Asked() const { return m_asked; }
 
 private:
     Common::Config::ValueMap m_values;
+    std::vector<std::string> m_asked;
 };
 } // namespace Test

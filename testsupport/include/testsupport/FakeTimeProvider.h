@@ -1,6 +1,8 @@
 #pragma once
 // A clock the test moves by hand. WaitFor advances it instead of sleeping. Its square periodics
-// follow the hand-moved clock; it makes no other kind (null).
+// follow the hand-moved clock; it makes no other kind (null). In the advancing mode every read
+// first moves the clock by a set step, so no two reads give the same time (model versions and
+// other stamps taken from it all differ).
 #include <bedrock/TimeProvider.h>
 
 #include <algorithm>
@@ -12,7 +14,11 @@ class FakeTimeProvider final : public Common::STimeProvider
 {
 public:
     void SetEpoch(std::uint64_t) override {}
-    std::uint64_t Now() override { return m_now.load(); }
+    std::uint64_t Now() override
+    {
+        const std::uint64_t step = m_stepPerRead.load();
+        return m_now.fetch_add(step) + step;
+    }
     void WaitFor(std::uint64_t durationMicroseconds) override { m_now += durationMicroseconds; }
     boost::intrusive_ptr<Vyko::IScoped> MakeScopedFiller(std::uint64_t) override { return nullptr; }
     void RunSleepBenchmark() override {}
@@ -28,6 +34,8 @@ public:
 
     void SetNow(std::uint64_t microseconds) { m_now = microseconds; }
     void Advance(std::uint64_t microseconds) { m_now += microseconds; }
+    // Every Now from here on moves the clock by the step before reading it; 0 ends the mode.
+    void AdvanceOnEveryRead(std::uint64_t stepMicroseconds) { m_stepPerRead = stepMicroseconds; }
 
 private:
     // 1 during the duty fraction at the start of every period, 0 in the rest.
@@ -52,5 +60,6 @@ private:
     };
 
     std::atomic<std::uint64_t> m_now{0};
+    std::atomic<std::uint64_t> m_stepPerRead{0};
 };
 } // namespace Test

@@ -1,6 +1,7 @@
 #pragma once
 // An asset tools service that hands out the palette a test gives it, as the default palette and
-// for every path, and the icon and glyph atlases the test sets (FakeGlyphAtlas.h); all other
+// for every path, and the icon and glyph atlases and renderable factory the test sets
+// (FakeGlyphAtlas.h); all other
 // operations answer empty (null objects, empty lists, false) and are not meant to be called.
 // Register it for a test with
 //   Test::Registered<Tools::Content::STools, Test::FakeTools> tools(palette);
@@ -44,7 +45,7 @@ public:
     boost::intrusive_ptr<Tools::IGlyphAtlas> GetGlyphAtlas() override { return m_glyphAtlas; }
     Tools::IconInfo GetIconInfo(Tools::IconId) override { return {}; }
     void RenderTestText() override {}
-    boost::intrusive_ptr<Tools::IRenderableFactory> CreateRenderableFactory() override { return {}; }
+    boost::intrusive_ptr<Tools::IRenderableFactory> CreateRenderableFactory() override { return m_renderableFactory; }
     boost::intrusive_ptr<Tools::ICoordinateSystemArrows> CreateCoordinateSystemArrows() override { return {}; }
     bool CompareImageFiles(const std::string&, const std::string&) override { return false; }
     Tools::ContentList ReadContentList(Vyko::SharedPath, const Vyko::SharedPath&, const std::string&) override { return {}; }
@@ -53,6 +54,7 @@ public:
     // Null unless the test sets them.
     boost::intrusive_ptr<Tools::ITextureAtlas> m_iconAtlas;
     boost::intrusive_ptr<Tools::IGlyphAtlas> m_glyphAtlas;
+    boost::intrusive_ptr<Tools::IRenderableFactory> m_renderableFactory;
 
 private:
     boost::intrusive_ptr<Tools::IPalette> m_palette;

@@ -64,6 +64,18 @@ inline SDL_Event MouseMotionEvent(Sint32 x, Sint32 y)
     return event;
 }
 
+// The window manager's close button of the window SDL numbers windowId. SDL_QUIT (what SIGTERM
+// and SIGINT raise) ends the program alike.
+inline SDL_Event WindowCloseEvent(Uint32 windowId)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.type = event.type;
+    event.window.windowID = windowId;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    return event;
+}
+
 inline void SendEvent(SDL_Event event)
 {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();

@@ -20,11 +20,27 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace Test
 {
+// Every kind the renderer draws, world and interface alike: what the screen shows. The kinds are
+// numbered from 0 up to Null, under which only what has no content context is filed.
+inline const Vulkan::RenderedContentKinds& EveryContentKind()
+{
+    static const Vulkan::RenderedContentKinds kinds = [] {
+        Vulkan::RenderedContentKinds all;
+        for (std::uint32_t kind = 0; kind < static_cast<std::uint32_t>(Vulkan::RenderedContentKind::Null); ++kind)
+        {
+            all.insert(static_cast<Vulkan::RenderedContentKind>(kind));
+        }
+        return all;
+    }();
+    return kinds;
+}
+
 class HeadlessRenderer
 {
 public:

@@ -1,0 +1,96 @@
+#include "BoxHighlight.h"
+
+#include <artkit/RenderableFactory.h>
+#include <artkit/Tools.h>
+#include <bedrock/RuntimeUniqueId.h>
+#include <common/ConfigText.h>
+#include <prism/Renderable.h>
+#include <toolbelt/Singleton.h>
+
+#include <utility>
+
+namespace Editor
+{
+namespace
+{
+// Computed wide, so no box of int cells overflows.
+Vyko::three_dimensional_coordinate<std::int64_t> SizeOf(const Common::AlignedBox<int>& box)
+{
+    return {std::int64_t{box.m_max.m_x} - box.m_min.m_x + 1, std::int64_t{box.m_max.m_y} - box.m_min.m_y + 1,
+            std::int64_t{box.m_max.m_z} - box.m_min.m_z + 1};
+}
+} // namespace
+
+BoxHighlight::BoxHighlight(const Margin& margin, const Common::Rgb& color, std::string name)
+    : m_name(std::move(name)), m_margin(margin), m_color(color)
+{
+}
+
+void BoxHighlight::SetBox(const std::optional<Box>& box)
+{
+    m_box = box;
+    if (!m_box)
+    {
+        m_drawable.reset();
+        return;
+    }
+    const auto size = SizeOf(*m_box);
+    if (!m_drawable || size != m_drawnSize)
+    {
+        m_drawnSize = size;
+        Rebuild();
+    }
+    if (m_drawable)
+    {
+        auto& transformer = m_drawable->GetTransformer();
+        transformer.SetOp({Vulkan::TransformOpKind::Translate, static_cast<float>(m_box->m_min.m_x) - m_margin.m_x,
+                           static_cast<float>(m_box->m_min.m_y) - m_margin.m_y,
+                           static_cast<float>(m_box->m_min.m_z) - m_margin.m_z},
+                          transformer.TranslateIndex());
+    }
+}
+
+void BoxHighlight::Rebuild()
+{
+    const Margin extent{static_cast<float>(m_drawnSize.m_x) + 2.0f * m_margin.m_x,
+                        static_cast<float>(m_drawnSize.m_y) + 2.0f * m_margin.m_y,
+                        static_cast<float>(m_drawnSize.m_z) + 2.0f * m_margin.m_z};
+    const auto factory = Vyko::Singleton<Tools::Content::STools>::Instance()->CreateRenderableFactory();
+    // The name holds the extent but not the colour: boxes of one name and extent share one
+    // renderable, and the colour of the last one built.
+    Vulkan::IRenderable* renderable = factory->GetBox(extent, m_color, m_name + Vyko::CoordinateToText(extent));
+    if (renderable == nullptr)
+    {
+        // The factory has logged why; the highlight stays undrawn rather than failing the editor.
+        m_drawable.reset();
+        return;
+    }
+    // The factory has just reopened the builder, so it takes the width without reopening.
+    renderable->GetMeshBuilder(false)->SetLineWidth(3);
+    m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
+}
+
+void BoxHighlight::Show()
+{
+    if (!m_drawable)
+    {
+        return;
+    }
+    if (m_box)
+    {
+        m_drawable->Show();
+    }
+    else
+    {
+        m_drawable->Hide();
+    }
+}
+
+void BoxHighlight::Hide()
+{
+    if (m_drawable)
+    {
+        m_drawable->Hide();
+    }
+}
+} // namespace Editor

@@ -1,0 +1,49 @@
+#pragma once
+// A coloured wire box drawn around a box of cells, grown by a margin on every side (a negative
+// margin shrinks it): the editor's mark for hovered, placed, selected and pasted bricks. Held
+// reference counted by a pool, the selection or a tool; its drawable lives as long as it holds a
+// box. Main thread only.
+#include <common/AlignedBox.h>
+#include <common/Coordinates.h>
+#include <common/Rgb.h>
+#include <prism/Instance.h>
+#include <toolbelt/Intrudable.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Editor
+{
+class BoxHighlight : public Vyko::Intrudable
+{
+public:
+    using Box = Common::AlignedBox<int>;
+    using Margin = Vyko::three_dimensional_coordinate<float>;
+
+    BoxHighlight(const Margin& margin, const Common::Rgb& color, std::string name);
+
+    // Places the drawable on the cells (min − margin to max + 1 + margin), or drops it for an empty
+    // box. Only a box of a new size builds a new drawable; a moved one keeps it.
+    void SetBox(const std::optional<Box>& box);
+    // Shows the drawable while there is a box, hides it otherwise; without a drawable, nothing.
+    void Show();
+    void Hide();
+    const std::optional<Box>& GetBox() const { return m_box; }
+
+private:
+    using Size = Vyko::three_dimensional_coordinate<std::int64_t>;
+
+    void Rebuild();
+
+    std::optional<Box> m_box;
+    Size m_drawnSize;
+    // Null while there is no box, or when the renderer refused the shape.
+    boost::intrusive_ptr<Vulkan::IInstance> m_drawable;
+    std::string m_name;
+    Margin m_margin;
+    Common::Rgb m_color;
+};
+} // namespace Editor

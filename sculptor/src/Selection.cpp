@@ -1,0 +1,128 @@
+#include "Selection.h"
+
+#include "EditorSettings.h"
+
+#include <common/ConfigKeys.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Editor
+{
+namespace
+{
+Common::AlignedBox<int> Union(const Common::AlignedBox<int>& a, const Common::AlignedBox<int>& b)
+{
+    return {{std::min(a.m_min.m_x, b.m_min.m_x), std::min(a.m_min.m_y, b.m_min.m_y), std::min(a.m_min.m_z, b.m_min.m_z)},
+            {std::max(a.m_max.m_x, b.m_max.m_x), std::max(a.m_max.m_y, b.m_max.m_y), std::max(a.m_max.m_z, b.m_max.m_z)}};
+}
+} // namespace
+
+Selection::Selection(ModelSource model)
+    : m_highlightMargin(Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin)),
+      m_highlightColor(Common::Config::ReadKey(Settings::BrickSelectedHighlightColor)), m_model(std::move(model))
+{
+}
+
+void Selection::Add(Model::IBrick* brick)
+{
+    if (m_multipleSelectionMode == 0)
+    {
+        Clear();
+    }
+    auto found = m_entries.find(brick);
+    if (found == m_entries.end())
+    {
+        boost::intrusive_ptr<BoxHighlight> highlight{new BoxHighlight(m_highlightMargin, m_highlightColor, "SelBrc")};
+        found = m_entries.emplace(brick, Entry{brick, std::move(highlight)}).first;
+    }
+    // A brick selected again keeps its highlight, moved to where the brick is now.
+    Entry& entry = found->second;
+    const Box& cells = brick->GetBox();
+    entry.highlight->SetBox(cells);
+    m_box = m_box ? Union(*m_box, cells) : cells;
+}
+
+void Selection::Toggle(Model::IBrick* brick)
+{
+    const auto found = m_entries.find(brick);
+    if (found == m_entries.end())
+    {
+        Add(brick);
+        return;
+    }
+    const Box removed = brick->GetBox();
+    m_entries.erase(found);
+    ShrinkBox(removed);
+}
+
+void Selection::Clear()
+{
+    m_entries.clear();
+    m_box.reset();
+}
+
+std::vector<Model::IBrick*> Selection::Bricks()
+{
+    DropBricksGone();
+    std::vector<Model::IBrick*> bricks;
+    bricks.reserve(m_entries.size());
+    for (const auto& [brick, entry] : m_entries)
+    {
+        bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::optional<Selection::Box> Selection::GetBox()
+{
+    DropBricksGone();
+    return m_box;
+}
+
+void Selection::ShowHighlights()
+{
+    DropBricksGone();
+    for (const auto& [brick, entry] : m_entries)
+    {
+        entry.highlight->Show();
+    }
+}
+
+void Selection::ShrinkBox(const Box& removed)
+{
+    if (!m_box)
+    {
+        return;
+    }
+    // Only whole corners count: a removed brick on a face of the box but at neither of its corners
+    // leaves the box as it is, however much smaller the rest would allow.
+    if (m_box->Contains(removed) && removed.m_min != m_box->m_min && removed.m_max != m_box->m_max)
+    {
+        return;
+    }
+    RecomputeBox();
+}
+
+void Selection::RecomputeBox()
+{
+    m_box.reset();
+    for (const auto& [brick, entry] : m_entries)
+    {
+        m_box = m_box ? Union(*m_box, brick->GetBox()) : brick->GetBox();
+    }
+}
+
+void Selection::DropBricksGone()
+{
+    Model::IModel* model = m_model ? m_model() : nullptr;
+    const auto erased = std::erase_if(m_entries, [model](const auto& item) {
+        Model::IBrick* brick = item.first;
+        return model == nullptr || model->BrickAt(brick->GetPosition()) != brick;
+    });
+    if (erased != 0)
+    {
+        RecomputeBox();
+    }
+}
+} // namespace Editor
