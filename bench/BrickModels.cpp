@@ -51,4 +51,18 @@ boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsi
     }
     return model;
 }
+
+boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint)
+{
+    auto model = blueprint.NewModel("plate", {PlateSide, 1, PlateSide});
+    for (unsigned short z = 0; z < PlateSide; ++z)
+    {
+        for (unsigned short x = 0; x < PlateSide; ++x)
+        {
+            const Model::IModel::Cell cell{x, 0, z};
+            model->PlaceBrick(cell, UnitCube(blueprint, cell));
+        }
+    }
+    return model;
+}
 } // namespace Bench

@@ -20,4 +20,9 @@ boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, co
 // side³ cells, every one holding a cube that make makes; the enclosure tests are still to run.
 boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side = CubeModelSide,
                                               CubeMaker make = UnitCube);
+
+// A flat model of 1000 × 1 × 1000 unit cubes placed in z, x order: one bucket of the spatial
+// index across y holds all of them.
+constexpr unsigned short PlateSide = 1000;
+boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint);
 } // namespace Bench

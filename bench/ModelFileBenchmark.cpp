@@ -5,6 +5,8 @@
 //   Read: the reader's own work, the read less the build of the same model through the model
 //     service (both followed by Bricks, so both include the enclosure tests), at least 150 MB/s
 //     of file. ReadersOwnWork times that difference directly.
+//   A file of 50,000 cubes whose second 50,000 blocks overwrite the first reads within 2 times a
+//     plain file of 100,000 cubes: each overwritten brick costs about what a placed one does.
 // bytes_per_second counts the file's bytes.
 #include "BlueprintImpl.h"
 #include "BrickModels.h"
@@ -76,7 +78,7 @@ const Vyko::SharedPath& ModelPath()
     static const Vyko::SharedPath path = [] {
         auto file = Vyko::SharedPath::NewWrapped(Setting().m_folder / "cubes.lum_brk");
         std::ofstream out(file.Path(), std::ios::binary);
-        Brick::WriteModel(*BuiltModel(), out);
+        Brick::WriteModel(*BuiltModel(), out, [](const std::string&) {});
         return file;
     }();
     return path;
@@ -212,4 +214,58 @@ BENCHMARK(ReadersOwnWork)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true)
     ->UseManualTime();
+
+// The text of a file of cubes filling 100 × 10 × side cells in z, y, x order, written passes times
+// over: every pass after the first replaces the bricks of the one before, cell by cell.
+std::string CubeFileText(unsigned short side, int passes)
+{
+    std::string text = "model version 1\nname \"cubes\"\nversion 1\nsize {100,10," + std::to_string(side) + "}\n";
+    for (int pass = 0; pass < passes; ++pass)
+    {
+        for (int z = 0; z < side; ++z)
+        {
+            for (int y = 0; y < 10; ++y)
+            {
+                for (int x = 0; x < 100; ++x)
+                {
+                    text += "brick Cube\n\t{" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) +
+                            "}\n\t{1,1,1}\n\t{0,0,0}\n\t{" + std::to_string(pass * 40) + "," + std::to_string(y * 20) + "," +
+                            std::to_string(x * 2) + "}\nbrick_end\n";
+                }
+            }
+        }
+    }
+    return text + "model_end\n";
+}
+
+void ReadCubeFile(benchmark::State& state, const std::string& name, const std::string& text, std::size_t bricks)
+{
+    WarmUp();
+    const auto path = Vyko::SharedPath::NewWrapped(Setting().m_folder / name);
+    std::ofstream(path.Path(), std::ios::binary) << text;
+    for (auto _ : state)
+    {
+        auto model = Setting().m_files.Read(path);
+        benchmark::DoNotOptimize(model->Bricks().data());
+        state.PauseTiming();
+        if (model->Bricks().size() != bricks)
+        {
+            state.SkipWithError("the file did not read as its cubes");
+        }
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+void ReadFileOverwritingItsFirstHalf(benchmark::State& state)
+{
+    ReadCubeFile(state, "overwriting.lum_brk", CubeFileText(50, 2), 50'000);
+}
+BENCHMARK(ReadFileOverwritingItsFirstHalf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ReadPlainFileOfAsManyBlocks(benchmark::State& state)
+{
+    ReadCubeFile(state, "plain.lum_brk", CubeFileText(100, 1), 100'000);
+}
+BENCHMARK(ReadPlainFileOfAsManyBlocks)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace

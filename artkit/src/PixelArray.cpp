@@ -4,10 +4,9 @@
 #include <artkit/Palette.h>
 #include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
+#include <toolbelt/ImageDecoder.h>
 #include <toolbelt/ParallelRows.h>
 #include <toolbelt/Singleton.h>
-
-#include <stb_image.h>
 
 // Debian's libstb builds the in-memory PNG encoder, but its header declares it only inside the
 // implementation section.
@@ -96,30 +95,28 @@ boost::intrusive_ptr<IPixelArray> PixelArray::Filled(PixelSize size, const Color
 boost::intrusive_ptr<IPixelArray> PixelArray::FromFile(const std::string& path)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!file || !stbi_info_from_file(file.get(), &width, &height, &channels))
+    const auto sides = file ? Vyko::ReadImageSides(file.get()) : std::nullopt;
+    if (!sides)
     {
         return EmptyImage();
     }
-    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
-    if (width > std::numeric_limits<unsigned short>::max() || height > std::numeric_limits<unsigned short>::max() ||
-        pixels > largestLoadedImage)
+    const std::uint64_t pixels = std::uint64_t{sides->m_width} * sides->m_height;
+    if (sides->m_width > std::numeric_limits<unsigned short>::max() ||
+        sides->m_height > std::numeric_limits<unsigned short>::max() || pixels > largestLoadedImage)
     {
-        Log("Image " + path + " declares " + std::to_string(width) + " x " + std::to_string(height) +
+        Log("Image " + path + " declares " + std::to_string(sides->m_width) + " x " + std::to_string(sides->m_height) +
                 " pixels, more than an image may hold; it is read as an empty image.",
             false);
         return EmptyImage();
     }
-    unsigned char* decoded = stbi_load_from_file(file.get(), &width, &height, &channels, 4);
-    if (!decoded)
+    auto decoded = Vyko::DecodeImage(file.get());
+    if (!decoded || decoded->m_sides != *sides)
     {
         return EmptyImage();
     }
     // The decoded buffer becomes the array's own: a copy would double the memory a large image needs.
-    std::shared_ptr<Color[]> buffer(reinterpret_cast<Color*>(decoded), [](Color* pixels) { stbi_image_free(pixels); });
-    const PixelSize size{static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
+    std::shared_ptr<Color[]> buffer(reinterpret_cast<Color*>(decoded->m_pixels.release()), [](Color* pixels) { std::free(pixels); });
+    const PixelSize size{static_cast<unsigned short>(sides->m_width), static_cast<unsigned short>(sides->m_height)};
     return boost::intrusive_ptr<IPixelArray>(new PixelArray(size, std::move(buffer)));
 }
 

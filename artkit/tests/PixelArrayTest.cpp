@@ -3,6 +3,7 @@
 #include "PixelArray.h"
 
 #include <testsupport/FakeMessageLog.h>
+#include <testsupport/ImageHeaders.h>
 #include <testsupport/TempInstallation.h>
 
 #include <gtest/gtest.h>
@@ -296,27 +297,6 @@ TEST_F(PixelArrays, UnreadableFilesLoadAsEmptyImages)
     }
 }
 
-// A PNG file of nothing but its header, which declares the image's size.
-std::string PngHeader(std::uint32_t width, std::uint32_t height)
-{
-    std::string file = "\x89PNG\r\n\x1a\n";
-    const auto number = [&file](std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-        {
-            file += static_cast<char>(value >> shift & 0xff);
-        }
-    };
-    number(13);
-    file += "IHDR";
-    number(width);
-    number(height);
-    // One bit of grey per pixel, which the decoder accepts at any size it can address; no
-    // interlace; then the (unchecked) CRC.
-    file += std::string("\x01\x00\x00\x00\x00", 5);
-    number(0);
-    return file;
-}
-
 TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
 {
     ::Test::TempInstallation installation;
@@ -325,11 +305,14 @@ TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
         std::uint32_t width;
         std::uint32_t height;
         bool refused;
+        ::Test::PngPixels pixels = ::Test::PngPixels::OneBitGrey;
     } cases[] = {
         {23000, 23000, true},
         {70000, 1, true},
         {1, 70000, true},
         {8193, 8192, true},
+        // The decoder itself refuses this one, and would not say why.
+        {16384, 16385, true, ::Test::PngPixels::Rgba},
         // Within the limits the file is decoded, and without its pixels it fails quietly.
         {8192, 8192, false},
     };
@@ -337,7 +320,7 @@ TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
     {
         ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
         const auto path = (installation / "declared.png").string();
-        installation.WriteFile("declared.png", PngHeader(declared.width, declared.height));
+        installation.WriteFile("declared.png", ::Test::PngHeader(declared.width, declared.height, declared.pixels));
         const auto image = PixelArray::FromFile(path);
         EXPECT_EQ(image->GetSize(), (PixelSize{0, 0}));
         const std::vector<std::string> warning{"Image " + path + " declares " + std::to_string(declared.width) + " x " +

@@ -41,10 +41,12 @@ public:
         Box m_box;
         // Only cubes enclose their neighbours.
         bool m_cube = false;
+        // The owner's number for the brick, below 2^48: the model's place in its brick list.
+        std::uint64_t m_order = 0;
     };
 
-    // Boxes start at 0 or above, end below 2^21 and are at most 256 cells long on every axis
-    // (16-bit positions, 8-bit sizes).
+    // Boxes start at 0 to 65535 and are at most 256 cells long on every axis (16-bit positions,
+    // 8-bit sizes).
     void Insert(const Entry& entry);
     // Takes out the entry of that brick filed with that box; anything else changes nothing.
     void Remove(IBrick* brick, const Box& box);
@@ -74,7 +76,10 @@ private:
     struct Filed
     {
         explicit Filed(const Entry& entry)
-            : m_brick(entry.m_brick), m_min{entry.m_box.m_min.m_x, entry.m_box.m_min.m_y, entry.m_box.m_min.m_z},
+            : m_brick(entry.m_brick), m_orderLow(static_cast<std::uint32_t>(entry.m_order)),
+              m_min{static_cast<std::uint16_t>(entry.m_box.m_min.m_x), static_cast<std::uint16_t>(entry.m_box.m_min.m_y),
+                    static_cast<std::uint16_t>(entry.m_box.m_min.m_z)},
+              m_orderHigh(static_cast<std::uint16_t>(entry.m_order >> 32)),
               m_last{static_cast<std::uint8_t>(entry.m_box.m_max.m_x - entry.m_box.m_min.m_x),
                      static_cast<std::uint8_t>(entry.m_box.m_max.m_y - entry.m_box.m_min.m_y),
                      static_cast<std::uint8_t>(entry.m_box.m_max.m_z - entry.m_box.m_min.m_z)},
@@ -87,11 +92,14 @@ private:
         {
             return {m_brick,
                     {{m_min[0], m_min[1], m_min[2]}, {m_min[0] + m_last[0], m_min[1] + m_last[1], m_min[2] + m_last[2]}},
-                    m_cube};
+                    m_cube,
+                    std::uint64_t{m_orderHigh} << 32 | m_orderLow};
         }
 
         IBrick* m_brick = nullptr;
-        std::int32_t m_min[3]{};
+        std::uint32_t m_orderLow = 0;
+        std::uint16_t m_min[3]{};
+        std::uint16_t m_orderHigh = 0;
         // The box's extent less 1 per axis.
         std::uint8_t m_last[3]{};
         bool m_cube = false;

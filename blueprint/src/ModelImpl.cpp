@@ -7,7 +7,6 @@
 #include <array>
 #include <execution>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 
 namespace Model
@@ -87,11 +86,12 @@ void ModelImpl::PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBri
     }
 
     m_bricks.push_back(placed);
+    m_orders.push_back(m_nextOrder);
     m_index.Insert(placed.get(), {{static_cast<float>(box.m_min.m_x), static_cast<float>(box.m_min.m_y),
                                    static_cast<float>(box.m_min.m_z)},
                                   {static_cast<float>(box.m_max.m_x + 1), static_cast<float>(box.m_max.m_y + 1),
                                    static_cast<float>(box.m_max.m_z + 1)}});
-    m_occupancy.Insert({placed.get(), box, placed->GetKind() == BrickKind::Cube});
+    m_occupancy.Insert({placed.get(), box, placed->GetKind() == BrickKind::Cube, m_nextOrder++});
     Stamp();
     for (const auto& [kind, magnitude] : m_effects)
     {
@@ -119,6 +119,7 @@ IBrick* ModelImpl::BrickAt(const Cell& position)
 const IModel::BrickList& ModelImpl::Bricks()
 {
     RunPendingTests();
+    Compact();
     return m_bricks;
 }
 
@@ -137,6 +138,7 @@ void ModelImpl::SetName(const std::string& name)
 void ModelImpl::SetSize(const Cell& size)
 {
     m_box = {{0, 0, 0}, {size.m_x - 1, size.m_y - 1, size.m_z - 1}};
+    Compact();
     std::vector<Entry> outside;
     for (const auto& brick : m_bricks)
     {
@@ -163,6 +165,7 @@ IModel::Cell ModelImpl::GetSize() const
 
 void ModelImpl::SetEffect(Sfx::EffectKind kind, unsigned short magnitude)
 {
+    Compact();
     std::for_each(std::execution::par, m_bricks.begin(), m_bricks.end(),
                   [kind, magnitude](const boost::intrusive_ptr<IBrick>& brick) { brick->SetEffect(kind, magnitude); });
     // Kept as it always was: a 0 reaches the bricks there are but not those placed later.
@@ -174,6 +177,7 @@ void ModelImpl::SetEffect(Sfx::EffectKind kind, unsigned short magnitude)
 
 void ModelImpl::RemoveEffect(Sfx::EffectKind kind)
 {
+    Compact();
     std::for_each(std::execution::par, m_bricks.begin(), m_bricks.end(),
                   [kind](const boost::intrusive_ptr<IBrick>& brick) { brick->RemoveEffect(kind); });
     m_effects.erase(kind);
@@ -181,6 +185,7 @@ void ModelImpl::RemoveEffect(Sfx::EffectKind kind)
 
 void ModelImpl::ClearEffects()
 {
+    Compact();
     std::for_each(std::execution::par, m_bricks.begin(), m_bricks.end(),
                   [](const boost::intrusive_ptr<IBrick>& brick) { brick->ClearEffects(); });
     m_effects.clear();
@@ -198,16 +203,16 @@ void ModelImpl::SetSpriteSizesOverride(const std::optional<SpriteSizesOverride>&
 
 std::optional<CellOccupancy::Entry> ModelImpl::EntryOf(IBrick* brick) const
 {
+    // The brick's own box may have changed since it was filed; the index knows where it was.
     const auto cells = m_index.CellsOf(brick);
     if (!cells)
     {
         return std::nullopt;
     }
-    const auto toInt = [](const Vyko::three_dimensional_coordinate<std::int64_t>& cell) {
-        return Vyko::three_dimensional_coordinate<int>{static_cast<int>(cell.m_x), static_cast<int>(cell.m_y),
-                                                       static_cast<int>(cell.m_z)};
-    };
-    return Entry{brick, {toInt(cells->m_min), toInt(cells->m_max)}, brick->GetKind() == BrickKind::Cube};
+    const CellOccupancy::Cell corner{static_cast<int>(cells->m_min.m_x), static_cast<int>(cells->m_min.m_y),
+                                     static_cast<int>(cells->m_min.m_z)};
+    const auto entry = m_occupancy.Find(corner);
+    return entry && entry->m_brick == brick ? entry : std::nullopt;
 }
 
 void ModelImpl::Remove(const std::vector<Entry>& entries)
@@ -238,31 +243,70 @@ void ModelImpl::Remove(const std::vector<Entry>& entries)
 
 void ModelImpl::EraseFromList(const std::vector<Entry>& entries)
 {
-    if (entries.size() == 1)
+    // A few bricks are each found by bisection; many at once in one walk beside the sorted list.
+    if (entries.size() * 64 < m_orders.size())
     {
-        const auto found = std::find(m_bricks.begin(), m_bricks.end(), entries.front().m_brick);
-        if (found != m_bricks.end())
+        for (const Entry& entry : entries)
         {
-            m_bricks.erase(found);
+            const auto place = std::lower_bound(m_orders.begin(), m_orders.end(), entry.m_order);
+            if (place == m_orders.end() || *place != entry.m_order)
+            {
+                continue;
+            }
+            if (auto& brick = m_bricks[static_cast<std::size_t>(place - m_orders.begin())])
+            {
+                brick.reset();
+                ++m_gaps;
+            }
         }
         return;
     }
-    std::unordered_set<IBrick*> leaving;
+    std::vector<std::uint64_t> leaving;
     leaving.reserve(entries.size());
-    IBrick* lowest = entries.front().m_brick;
-    IBrick* highest = lowest;
-    const std::less<IBrick*> less;
     for (const Entry& entry : entries)
     {
-        leaving.insert(entry.m_brick);
-        lowest = std::min(lowest, entry.m_brick, less);
-        highest = std::max(highest, entry.m_brick, less);
+        leaving.push_back(entry.m_order);
     }
-    // Bricks made one after another lie close together, so the address range rules out most of
-    // the list without a look-up.
-    std::erase_if(m_bricks, [&](const boost::intrusive_ptr<IBrick>& brick) {
-        return !less(brick.get(), lowest) && !less(highest, brick.get()) && leaving.contains(brick.get());
-    });
+    std::sort(leaving.begin(), leaving.end());
+    std::size_t next = 0;
+    for (std::size_t place = 0; place < m_orders.size() && next < leaving.size(); ++place)
+    {
+        while (next < leaving.size() && leaving[next] < m_orders[place])
+        {
+            ++next;
+        }
+        if (next < leaving.size() && leaving[next] == m_orders[place] && m_bricks[place])
+        {
+            m_bricks[place].reset();
+            ++m_gaps;
+        }
+    }
+    Compact();
+}
+
+void ModelImpl::Compact()
+{
+    if (m_gaps == 0)
+    {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < m_bricks.size(); ++place)
+    {
+        if (!m_bricks[place])
+        {
+            continue;
+        }
+        if (kept != place)
+        {
+            m_bricks[kept] = std::move(m_bricks[place]);
+            m_orders[kept] = m_orders[place];
+        }
+        ++kept;
+    }
+    m_bricks.resize(kept);
+    m_orders.resize(kept);
+    m_gaps = 0;
 }
 
 void ModelImpl::RunPendingTests()

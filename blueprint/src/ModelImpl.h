@@ -43,17 +43,28 @@ private:
     std::optional<Entry> EntryOf(IBrick* brick) const;
     // Takes the bricks out of the list, the index and the occupancy, one after another as single
     // removals would (each clearing the enclosed bit of the bricks still beside it), but with one
-    // pass over the index's buckets and the list; stamps the version. Pending tests run first.
+    // pass over the index's buckets; stamps the version. Pending tests run first.
     void Remove(const std::vector<Entry>& entries);
-    // Compacts the list once, keeping placement order.
+    // Leaves a gap in each brick's place, found by its number, so that the others keep their
+    // places and their order.
     void EraseFromList(const std::vector<Entry>& entries);
+    // Closes the gaps, keeping placement order.
+    void Compact();
     void RunPendingTests();
     // Every cell just outside the box is covered by a cube.
     bool EnclosedByCubes(const Box& box) const;
     void Stamp();
 
     std::map<Sfx::EffectKind, unsigned short> m_effects;
+    // Placement order, with a null where a brick left since the last Compact.
     BrickList m_bricks;
+    // Beside each place of m_bricks, the number its brick was given when placed: ascending, so
+    // that a brick's place is found by bisection. The occupancy files each brick with its number.
+    std::vector<std::uint64_t> m_orders;
+    // The next brick's number. Placing a brick every microsecond, a model would take nine years
+    // to reach the 2^48 the occupancy holds.
+    std::uint64_t m_nextOrder = 0;
+    std::size_t m_gaps = 0;
     std::uint64_t m_version = 0;
     std::string m_name;
     Box m_box;

@@ -95,7 +95,7 @@ TEST(AxisIndex, ItemsAtIsEmptyForABucketThatEmptiedAndForOneNeverMade)
 TEST(AxisIndex, RemovingLeavesTheOtherItemsSortedAndIgnoresUnknownOnes)
 {
     Index index;
-    // Entered in descending order, so the bucket is sorted on the first read.
+    // Entered in descending order: every item goes in before the ones already there.
     for (std::uint64_t item = 500; item-- > 0;)
     {
         index.Insert(item, 10.0f, 10.0f);
@@ -115,8 +115,7 @@ TEST(AxisIndex, RemovingLeavesTheOtherItemsSortedAndIgnoresUnknownOnes)
     }
     EXPECT_THAT(index.ItemsAt(10.32f), ::testing::ElementsAreArray(expected));
 
-    const std::vector<std::uint64_t> copy(index.ItemsAt(10.32f).begin(), index.ItemsAt(10.32f).end());
-    for (const auto item : copy)
+    for (const auto item : index.ItemsAt(10.32f))
     {
         index.Remove(item);
     }

@@ -1,7 +1,7 @@
 // The model answers its look-ups from its own structures and removes bricks in batches. Here a
 // plain model that finds every brick by scanning the list and removes one brick at a time, cell
 // by cell, runs the same random edits beside it: the brick lists, the bricks found and the
-// enclosed bits must stay the same.
+// enclosed bits must stay the same, and the spatial index must find what the scan finds.
 #include "BlueprintImpl.h"
 
 #include <blueprint/Model.h>
@@ -259,6 +259,9 @@ TEST(ModelAgainstScan, RandomEditsGiveTheSameBricksAndEnclosedBits)
                 const auto* found = model->BrickAt(cell);
                 const int number = scan.Find(at);
                 ASSERT_EQ(found, number < 0 ? nullptr : bricks[number].get()) << "round " << round << ", step " << step;
+                ASSERT_EQ(model->GetSpatialIndex()->QueryCell(cell),
+                          number < 0 ? std::vector<Model::IBrick*>{} : std::vector<Model::IBrick*>{bricks[number].get()})
+                    << "round " << round << ", step " << step;
             }
             else
             {
@@ -282,6 +285,11 @@ TEST(ModelAgainstScan, RandomEditsGiveTheSameBricksAndEnclosedBits)
                     listed.push_back(brick.get());
                 }
                 ASSERT_EQ(listed, expected) << "round " << round << ", step " << step;
+                // The index holds every brick and nothing else.
+                std::sort(listed.begin(), listed.end(), std::less<Model::IBrick*>());
+                const float beyond = static_cast<float>(side) + 2.0f;
+                ASSERT_EQ(model->GetSpatialIndex()->QueryBox({{-1.0f, -1.0f, -1.0f}, {beyond, beyond, beyond}}), listed)
+                    << "round " << round << ", step " << step;
                 for (std::size_t number = 0; number < bricks.size(); ++number)
                 {
                     enclosedSeen += scan.m_pieces[static_cast<int>(number)].enclosed ? 1 : 0;

@@ -49,9 +49,10 @@ const Layer* LayerFileReader::Current()
             }
             catch (const VoxelFileError& error)
             {
+                // The layer stays, without voxels: its size line still holds for the layers after
+                // it, and the image is neither decoded nor reported again in this walk.
                 Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error("Error reading layer image " + std::to_string(m_index) +
                                                                               " reason: " + error.Message());
-                return &Layer::Empty();
             }
         }
         m_current = std::move(layer);

@@ -97,12 +97,22 @@ void PlaceVoxels(Model::IModel& model, const IVoxelsContainer& container, const 
     }
     auto* blueprint = Vyko::Singleton<Model::SBlueprint>::Instance();
     const std::uint32_t maxY = container.Extents().m_max.m_y;
+    const Model::IModel::Cell size = model.GetSize();
+    // Beyond the box in 32 bits, not wrapped into it by a cut to 16.
+    const auto inside = [&size](const Point& place) {
+        return place.m_x >= 0 && place.m_x < size.m_x && place.m_y >= 0 && place.m_y < size.m_y && place.m_z >= 0 &&
+               place.m_z < size.m_z;
+    };
     const auto [begin, end] = container.Voxels();
     for (auto voxel = begin; voxel != end; ++voxel)
     {
+        const Point place = transformer.Transform(Upright(voxel->first, maxY));
+        if (!inside(place))
+        {
+            continue;
+        }
         const boost::intrusive_ptr<Model::IBrick> brick = blueprint->NewBrick(Model::BrickKind::Cube);
         brick->SetColor(voxel->second);
-        const Point place = transformer.Transform(Upright(voxel->first, maxY));
         model.PlaceBrick({static_cast<std::uint16_t>(place.m_x), static_cast<std::uint16_t>(place.m_y), static_cast<std::uint16_t>(place.m_z)},
                          brick);
     }

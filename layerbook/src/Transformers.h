@@ -96,11 +96,12 @@ inline constexpr std::uint32_t asTheyAre = 0xffffffff;
 boost::intrusive_ptr<ITransformer> MakeTransformer(std::uint32_t side, const Point& size, const Point& offset);
 
 // The model size that holds every voxel of the container placed against the side at the depth,
-// each axis capped at 65535. The container must hold voxels.
+// each axis capped at 65535 (voxels beyond it are left out when placed). The container must hold
+// voxels.
 Model::IModel::Cell SizeHolding(const IVoxelsContainer& container, std::uint32_t side, std::uint16_t depth);
 
-// One cube brick per voxel at the transform of (x, max y - y, z), each coordinate cut to 16 bits;
-// bricks outside the model box are left out. A container without voxels places nothing. Bricks
-// come from the registered model service.
+// One cube brick per voxel at the transform of (x, max y - y, z); voxels whose place lies outside
+// the model box add no brick. A container without voxels places nothing. Bricks come from the
+// registered model service.
 void PlaceVoxels(Model::IModel& model, const IVoxelsContainer& container, const ITransformer& transformer);
 } // namespace Voxels

@@ -4,7 +4,7 @@
 #include "SaveFile.h"
 #include "VoxelsContainerImpl.h"
 
-#include <stb_image.h>
+#include <toolbelt/ImageDecoder.h>
 
 // Debian's libstb builds the in-memory PNG encoder, but its header declares it only inside the
 // implementation section.
@@ -27,8 +27,11 @@ namespace
 constexpr long coordinates = 256;
 // Alpha up to this is empty, so that faint anti-aliasing leaves no voxels behind.
 constexpr unsigned char emptyAlpha = 5;
+// An image holds at most this many voxels, 128 × 128 × 128: a model of that many bricks already
+// takes most of a gigabyte, and their container stays well under 200 MB.
+constexpr long mostVoxels = 2'097'152;
 
-using Pixels = std::unique_ptr<unsigned char, void (*)(void*)>;
+using Encoded = std::unique_ptr<unsigned char, void (*)(void*)>;
 
 [[noreturn]] void NotRecognized(const std::string& path)
 {
@@ -44,13 +47,13 @@ boost::intrusive_ptr<IVoxelsContainer> ReadImageVoxels(const std::string& path)
         ::close(descriptor);
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!file || !stbi_info_from_file(file.get(), &width, &height, &channels) || width <= 0 || height <= 0)
+    const auto sides = file ? Vyko::ReadImageSides(file.get()) : std::nullopt;
+    if (!sides)
     {
         NotRecognized(path);
     }
+    const long width = sides->m_width;
+    const long height = sides->m_height;
     if (width > coordinates && height > coordinates)
     {
         throw VoxelFileError("Image " + path + " is too wide or high. One dimension cannot exceed 256 pixels.");
@@ -60,18 +63,29 @@ boost::intrusive_ptr<IVoxelsContainer> ReadImageVoxels(const std::string& path)
     {
         throw VoxelFileError("Image " + path + " has more than 256 slices.");
     }
-    int decodedWidth = 0;
-    int decodedHeight = 0;
-    const Pixels pixels(stbi_load_from_file(file.get(), &decodedWidth, &decodedHeight, &channels, 4), stbi_image_free);
+    const auto decoded = Vyko::DecodeImage(file.get());
     // The pixels must be what the checked header said.
-    if (!pixels || decodedWidth != width || decodedHeight != height)
+    if (!decoded || decoded->m_sides != *sides)
     {
         NotRecognized(path);
+    }
+    const unsigned char* const pixels = decoded->m_pixels.get();
+    const long count = width * height;
+    // Counted before any voxel is made: a few hundred bytes of run-length coding can declare
+    // millions of opaque pixels, a model of gigabytes.
+    long opaque = 0;
+    for (long index = 0; index < count; ++index)
+    {
+        opaque += pixels[index * 4 + 3] > emptyAlpha ? 1 : 0;
+    }
+    if (opaque > mostVoxels)
+    {
+        throw VoxelFileError("Image " + path + " has too many voxels.");
     }
 
     boost::intrusive_ptr<IVoxelsContainer> container(new VoxelsContainerImpl());
     const bool sideBySide = width >= height;
-    const unsigned char* pixel = pixels.get();
+    const unsigned char* pixel = pixels;
     for (long row = 0; row < height; ++row)
     {
         for (long column = 0; column < width; ++column, pixel += 4)
@@ -114,7 +128,7 @@ bool WriteContainerImage(const IVoxelsContainer& container, const Vyko::SharedPa
     }
 
     int length = 0;
-    const Pixels encoded(stbi_write_png_to_mem(image.data(), width * 4, width, edge, 4, &length), std::free);
+    const Encoded encoded(stbi_write_png_to_mem(image.data(), width * 4, width, edge, 4, &length), std::free);
     if (!encoded || length <= 0)
     {
         LogSaveFailure(path, "The image could not be encoded as PNG.");

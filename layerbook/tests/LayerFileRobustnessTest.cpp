@@ -1,6 +1,8 @@
 // Every damaged form of a valid layer file must give a reader whose layers read and place into a
-// model without an exception: bad lines are logged and skipped, never fatal.
+// model without an exception: bad lines are logged and skipped, never fatal. A layer image made to
+// harm the decoder fails its own layer alone.
 #include "DamagedFiles.h"
+#include "HostileImages.h"
 #include "ModelsFromVoxels.h"
 #include "VoxelFileImpl.h"
 
@@ -74,5 +76,38 @@ INSTANTIATE_TEST_SUITE_P(
                     NumbersSetTo("Zero", "0"), NumbersSetTo("MinusOne", "-1"), NumbersSetTo("Largest", "65535"),
                     NumbersSetTo("AboveTheLargest", "65536"), NumbersSetTo("TenThousandDigits", std::string(10000, '9'))),
     [](const auto& info) { return info.param.name; });
+
+class HostileLayerImage : public Testing::ModelsFromVoxels, public testing::WithParamInterface<Testing::HostileImage>
+{
+protected:
+    VoxelFileImpl m_service;
+};
+
+TEST_P(HostileLayerImage, FailsItsOwnLayerAlone)
+{
+    const auto& image = GetParam();
+    m_folder.WriteFile("hostile.img", image.bytes);
+    TestImage(4, 4).FillOpaque().WritePng(m_folder / "good.png");
+    m_folder.WriteFile("model.lum_lyr", "size {8,8,8}\nfront 1 hostile.img\nfront 2 good.png\n");
+
+    const std::string report = Testing::ReportWithin(m_folder / "report.txt", [this] {
+        const auto model = m_service.NewModelFromLayers("hostile", m_service.OpenLayerFile(PathOf("model.lum_lyr")));
+        std::string text = model ? std::to_string(model->GetSize().m_x) + " x " + std::to_string(model->GetSize().m_y) +
+                                       " x " + std::to_string(model->GetSize().m_z) + ", " +
+                                       std::to_string(model->Bricks().size()) + " bricks"
+                                 : "no model";
+        for (const std::string& error : m_log->Errors())
+        {
+            text += "\n" + error;
+        }
+        return text;
+    });
+
+    EXPECT_EQ(report, "8 x 8 x 8, 16 bricks\nError reading layer image 0 reason: " +
+                          Testing::MessageFor(image, (m_folder / "hostile.img").string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LayerFile, HostileLayerImage, testing::ValuesIn(Testing::HostileImages()),
+                         [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace Voxels

@@ -45,7 +45,7 @@ struct Found
     }
 };
 
-// Each layer asked for once: every ask of a layer whose image fails logs again.
+// Each layer asked for once.
 std::vector<Found> Walk(ILayerFileReader& reader)
 {
     std::vector<Found> layers;
@@ -183,19 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"TransparentImage", "bottom 1 clear.png\n", {{std::nullopt, 1, Bottom, 0}}, {}},
         LayerCase{"ImageThatCannotBeRead", "front a.png\nfront text.png\nfront a.png\n",
                   {frontA, {std::nullopt, 0, Front, std::nullopt}, frontA},
-                  {"Error reading layer image 1 reason: File <folder>/text.png not a recognized file."}}),
+                  {"Error reading layer image 1 reason: File <folder>/text.png not a recognized file."}},
+        // The size holds for the layers after it all the same.
+        LayerCase{"ImageThatCannotBeReadAfterASize", "size {8,8,8}\nfront 5 text.png\nfront a.png\n",
+                  {{eights, 5, Front, std::nullopt}, frontA},
+                  {"Error reading layer image 0 reason: File <folder>/text.png not a recognized file."}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(LayerFiles, ALayerWhoseImageFailsLogsAtEveryAskAndStaysEmpty)
+TEST_F(LayerFiles, ALayerWhoseImageFailsIsLoggedOnceAndKeepsItsSize)
 {
-    const auto reader = Open("size {4,4,4}\nfront a.png\n");
+    const auto reader = Open("size {4,4,4}\nfront 3 a.png\n");
     std::filesystem::remove(m_folder / "a.png");
 
-    EXPECT_EQ(reader->Current(), &Layer::Empty());
-    EXPECT_EQ(reader->Current(), &Layer::Empty());
+    const Layer* layer = reader->Current();
+    EXPECT_EQ(reader->Current(), layer);
+    EXPECT_NE(layer, &Layer::Empty());
+    EXPECT_EQ(layer->m_size, (LayerSize{4, 4, 4}));
+    EXPECT_EQ(layer->m_depth, 3);
+    EXPECT_EQ(layer->m_voxels, nullptr);
 
     const std::string error = "Error reading layer image 0 reason: File " + (m_folder / "a.png").string() + " not a recognized file.";
-    EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{error, error}));
+    EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{error}));
     EXPECT_FALSE(reader->AtEnd());
     EXPECT_EQ(reader->Next(), &Layer::Empty());
     EXPECT_TRUE(reader->AtEnd());

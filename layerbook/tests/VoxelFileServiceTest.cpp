@@ -3,10 +3,17 @@
 
 #include <layerbook/VoxelFile.h>
 #include <testsupport/ExpectApplicationError.h>
+#include <testsupport/Unprivileged.h>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Voxels
 {
@@ -93,6 +100,90 @@ TEST_F(VoxelFileService, NoLayerWithVoxelsMakesNoModel)
     {
         EXPECT_EQ(m_service->NewModelFromLayers("none", m_service->OpenLayerFile(PathOf(name))), nullptr) << name;
     }
+}
+
+TEST_F(VoxelFileService, ASizeHoldsWhenTheImageOfItsLayerCannotBeRead)
+{
+    TestImage(4, 4).FillOpaque().WritePng(m_folder / "square.png");
+    m_folder.WriteFile("text.png", "no image\n");
+    m_folder.WriteFile("model.lum_lyr", "size {4,4,4}\nfront square.png\nsize {16,16,16}\nfront text.png\nfront 10 square.png\n");
+
+    const auto model = m_service->NewModelFromLayers("grown", m_service->OpenLayerFile(PathOf("model.lum_lyr")));
+
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetSize(), (Cell{16, 16, 16}));
+    const auto bricks = BricksOf(*model);
+    EXPECT_EQ(bricks.size(), 32u);
+    EXPECT_EQ(bricks.at({0, 3, 10}), TestImage::ColorAt(0, 0));
+    EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{"Error reading layer image 1 reason: File " +
+                                                         (m_folder / "text.png").string() + " not a recognized file."}));
+}
+
+// Sixteen 16 x 16 slices side by side, every pixel opaque.
+void WriteSixteenSlices(const std::filesystem::path& path)
+{
+    TestImage image(256, 16);
+    for (int row = 0; row < 16; ++row)
+    {
+        for (int column = 0; column < 256; ++column)
+        {
+            image.Set(column, row, TestImage::ColorAt(column % 16, row));
+        }
+    }
+    image.WritePng(path);
+}
+
+TEST_F(VoxelFileService, LayersFarBeyondTheBoxDoNotWrapIntoIt)
+{
+    WriteSixteenSlices(m_folder / "slices.png");
+    for (const char* side : {"front", "rear", "left", "right", "bottom", "top"})
+    {
+        m_folder.WriteFile("model.lum_lyr", std::string("size {16,16,16}\n") + side + " 65530 slices.png\n");
+        const auto model = m_blueprint->NewModel("far", {1, 1, 1});
+
+        m_service->ApplyLayers(model, m_service->OpenLayerFile(PathOf("model.lum_lyr")));
+
+        EXPECT_EQ(model->Bricks().size(), 0u) << side;
+    }
+}
+
+TEST_F(VoxelFileService, AModelSizedByItsLayerLeavesOutWhatTheLargestSizeCannotHold)
+{
+    // Slices at depths 65530 to 65545: only the first five fit a depth of 65535.
+    WriteSixteenSlices(m_folder / "slices.png");
+    m_folder.WriteFile("model.lum_lyr", "front 65530 slices.png\n");
+
+    const auto model = m_service->NewModelFromLayers("deep", m_service->OpenLayerFile(PathOf("model.lum_lyr")));
+
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetSize(), (Cell{16, 16, 65535}));
+    const auto& bricks = model->Bricks();
+    EXPECT_EQ(bricks.size(), 5u * 256u);
+    EXPECT_TRUE(std::all_of(bricks.begin(), bricks.end(), [](const auto& brick) { return brick->GetPosition().m_z >= 65530; }));
+}
+
+// The folder would let anyone replace the files; only their own mark keeps them.
+TEST_F(VoxelFileService, FilesTheUserMadeReadOnlyAreRefusedAndStay)
+{
+    const auto container = Testing::ContainerOf({{{0, 0, 0}, {1, 2, 3}}});
+    for (const char* name : {"voxels.lum_vxl", "voxels.png"})
+    {
+        m_folder.WriteFile(name, "old");
+        ASSERT_EQ(::chmod((m_folder / name).c_str(), 0444), 0);
+    }
+    std::filesystem::permissions(m_folder.Root(), std::filesystem::perms::all);
+    const auto voxels = PathOf("voxels.lum_vxl");
+    const auto image = PathOf("voxels.png");
+
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] {
+        return !m_service->WriteVoxelFile(container, voxels) && !m_service->WriteImage(container, image) &&
+               m_log->Errors() == std::vector<std::string>{"Failed to save file " + voxels.String(),
+                                                           "cannot write " + voxels.String() + ": Permission denied",
+                                                           "Failed to save file " + image.String(),
+                                                           "cannot write " + image.String() + ": Permission denied"};
+    }));
+    EXPECT_EQ(m_folder.ReadFile("voxels.lum_vxl"), "old");
+    EXPECT_EQ(m_folder.ReadFile("voxels.png"), "old");
 }
 
 TEST_F(VoxelFileService, MakesAModelFromAnImageWithItsTopRowOnTop)

@@ -1,7 +1,8 @@
 // Every damaged form of a valid PNG must end in one of the image reader's messages or in a
 // container whose voxels lie inside the layout of the size its header states: no crash, no huge
-// allocation, no sanitizer report.
+// allocation, no sanitizer report. Files made to harm the decoder end in their own message.
 #include "DamagedFiles.h"
+#include "HostileImages.h"
 #include "TestImage.h"
 #include "VoxelImage.h"
 
@@ -150,5 +151,35 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                     SideSetTo(widthAt, "Width"), SideSetTo(heightAt, "Height")),
     [](const auto& info) { return info.param.name; });
+
+class HostileImages : public testing::TestWithParam<Testing::HostileImage>
+{
+protected:
+    ::Test::TempInstallation m_folder{::Test::TempInstallation::Layout::Empty};
+};
+
+// Whatever the file's name, the decoder goes by its content.
+TEST_P(HostileImages, EndInTheirMessageAtOnce)
+{
+    const auto& image = GetParam();
+    m_folder.WriteFile("hostile.png", image.bytes);
+    const std::string path = (m_folder / "hostile.png").string();
+
+    const std::string report = Testing::ReportWithin(m_folder / "report.txt", [&path]() -> std::string {
+        try
+        {
+            return std::to_string(ReadImageVoxels(path)->Count()) + " voxels";
+        }
+        catch (const VoxelFileError& error)
+        {
+            return error.Message();
+        }
+    });
+
+    EXPECT_EQ(report, Testing::MessageFor(image, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(VoxelImage, HostileImages, testing::ValuesIn(Testing::HostileImages()),
+                         [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace Voxels

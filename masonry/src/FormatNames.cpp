@@ -27,10 +27,10 @@ std::optional<Kind> FindFolded(const Names& names, std::string_view name)
 }
 } // namespace
 
-std::string_view EffectName(Sfx::EffectKind kind)
+std::optional<std::string_view> EffectName(Sfx::EffectKind kind)
 {
     const auto index = static_cast<std::uint32_t>(kind);
-    return index < EffectNames.size() ? EffectNames[index] : "None";
+    return index < EffectNames.size() ? std::optional(EffectNames[index]) : std::nullopt;
 }
 
 std::optional<Model::BrickKind> FindBrickKind(std::string_view name)

@@ -9,8 +9,8 @@
 
 namespace Brick
 {
-// "None" for a value outside the named kinds.
-std::string_view EffectName(Sfx::EffectKind kind);
+// Nothing for a value outside the named kinds.
+std::optional<std::string_view> EffectName(Sfx::EffectKind kind);
 
 std::optional<Model::BrickKind> FindBrickKind(std::string_view name);
 std::optional<Sfx::EffectKind> FindEffectKind(std::string_view name);

@@ -76,8 +76,8 @@ bool ModelFileImpl::Write(const boost::intrusive_ptr<Model::IModel>& model, cons
     {
         Log().Warning("Model name " + name + " holds a double quote; it is saved with single quotes.");
     }
-    const auto written =
-        Vyko::WriteFileAtomically(path.Path(), [&model](std::ostream& out) { WriteModel(*model, out); });
+    const auto written = Vyko::WriteFileAtomically(
+        path.Path(), [&model](std::ostream& out) { WriteModel(*model, out, [](const std::string& warning) { Log().Warning(warning); }); });
     if (!written)
     {
         Log().Message("Failed to access filesystem for saving file: " + path.String());

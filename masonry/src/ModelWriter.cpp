@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace Brick
@@ -65,7 +67,12 @@ private:
     std::string m_text;
 };
 
-void WriteBrick(const Model::IBrick& brick, Chunks& chunks)
+std::string CellText(const Model::IBrick::Position& position)
+{
+    return "{" + std::to_string(position.m_x) + "," + std::to_string(position.m_y) + "," + std::to_string(position.m_z) + "}";
+}
+
+void WriteBrick(const Model::IBrick& brick, Chunks& chunks, const WriteWarning& warn)
 {
     chunks << "brick " << Model::BrickKindName(brick.GetKind()) << "\n\t";
     chunks.Triple(brick.GetPosition()) << "\n\t";
@@ -76,7 +83,14 @@ void WriteBrick(const Model::IBrick& brick, Chunks& chunks)
     const auto [first, last] = brick.Effects();
     for (auto effect = first; effect != last; ++effect)
     {
-        chunks << "\t{" << EffectName(effect->first) << ',';
+        const auto name = EffectName(effect->first);
+        if (!name)
+        {
+            warn("The brick at " + CellText(brick.GetPosition()) + " has an effect of kind " +
+                 std::to_string(static_cast<std::uint32_t>(effect->first)) + ", which has no name; it is not saved.");
+            continue;
+        }
+        chunks << "\t{" << *name << ',';
         chunks.Decimal(effect->second) << "}\n";
     }
     const Model::IBrick::Gradient gradient = brick.GetGradient();
@@ -96,7 +110,7 @@ std::string WrittenName(const std::string& name)
     return written;
 }
 
-void WriteModel(Model::IModel& model, std::ostream& out)
+void WriteModel(Model::IModel& model, std::ostream& out, const WriteWarning& warn)
 {
     Chunks chunks(out);
     chunks << "model version 1\nname \"" << WrittenName(model.GetName()) << "\"\nversion ";
@@ -111,7 +125,7 @@ void WriteModel(Model::IModel& model, std::ostream& out)
     }
     for (const auto& brick : model.Bricks())
     {
-        WriteBrick(*brick, chunks);
+        WriteBrick(*brick, chunks, warn);
         chunks.Flush();
         // Nothing more can reach a stream that has failed; its owner reports why.
         if (!out)

@@ -3,6 +3,7 @@
 // line feed, bytes as they are. Streams brick by brick, so a large model is never held twice.
 #include <blueprint/Model.h>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace Brick
 // single quote; any other byte of the name is written unchanged.
 std::string WrittenName(const std::string& name);
 
-// Reads the model through its interface only; its bricks' enclosure tests may run.
-void WriteModel(Model::IModel& model, std::ostream& out);
+// Told what the file leaves out, one line each.
+using WriteWarning = std::function<void(const std::string& warning)>;
+
+// Reads the model through its interface only; its bricks' enclosure tests may run. An effect of
+// a kind the format has no name for is left out, so that the file always reads back.
+void WriteModel(Model::IModel& model, std::ostream& out, const WriteWarning& warn);
 } // namespace Brick

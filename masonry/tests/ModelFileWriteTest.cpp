@@ -3,13 +3,17 @@
 #include "ModelFiles.h"
 
 #include <testsupport/ChildProcess.h>
+#include <testsupport/Unprivileged.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -74,6 +78,47 @@ TEST_F(ModelFileWriteTest, ANameWithDoubleQuotesIsSavedWithSingleQuotesAfterAWar
     EXPECT_EQ(model->GetName(), "say \"hi\"");
     EXPECT_THAT(NewLines(), ElementsAre("warning: Model name say \"hi\" holds a double quote; it is saved with single "
                                         "quotes."));
+}
+
+// Written as "None", the effect once made the whole file fail to read while the write said true.
+TEST_F(ModelFileWriteTest, AnEffectWithoutANameIsLeftOutWithAWarningSoTheFileReadsBack)
+{
+    const auto model = m_services.m_blueprint->NewModel("odd", {4, 4, 4});
+    auto brick = m_services.m_blueprint->NewBrick(Model::BrickKind::Cube);
+    brick->SetEffect(Sfx::EffectKind::Discard, 7);
+    brick->SetEffect(static_cast<Sfx::EffectKind>(15), 3);
+    model->PlaceBrick({1, 0, 2}, brick);
+    const auto path = PathOf("odd.lum_brk");
+
+    ASSERT_TRUE(m_files.Write(model, path));
+    std::string failure;
+    const auto read = m_files.TryRead(path, failure);
+
+    ASSERT_NE(read, nullptr) << failure;
+    ASSERT_EQ(read->Bricks().size(), 1u);
+    const auto [first, last] = read->Bricks().front()->Effects();
+    EXPECT_EQ(Model::IBrick::EffectMap(first, last), (Model::IBrick::EffectMap{{Sfx::EffectKind::Discard, 7}}));
+    EXPECT_THAT(NewLines(), ElementsAre("warning: The brick at {1,0,2} has an effect of kind 15, which has no name; it is "
+                                        "not saved."));
+}
+
+// The folder would let anyone replace the file; only the file's own mark keeps it.
+TEST_F(ModelFileWriteTest, AFileTheUserMadeReadOnlyIsRefusedWithTheMessageAndStays)
+{
+    const auto path = PathOf("house.lum_brk");
+    ASSERT_TRUE(m_files.Write(m_sample, path));
+    const std::string old = m_folder.ReadFile("house.lum_brk");
+    ASSERT_EQ(::chmod(path.Path().c_str(), 0444), 0);
+    fs::permissions(m_folder.Root(), fs::perms::all);
+    const auto changed = m_services.m_blueprint->NewModel("changed", {2, 2, 2});
+
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] {
+        return !m_files.Write(changed, path) &&
+               NewLines() == std::vector<std::string>{"message: Failed to access filesystem for saving file: " + path.String(),
+                                                      "message: cannot write " + path.String() + ": Permission denied"};
+    }));
+    EXPECT_EQ(m_folder.ReadFile("house.lum_brk"), old);
+    EXPECT_EQ(Names(m_folder.Root()), std::set<std::string>{"house.lum_brk"});
 }
 
 // The file-size limit makes the write fail for real partway through the text, as a full disk

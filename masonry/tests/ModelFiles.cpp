@@ -36,7 +36,7 @@ std::vector<std::string> ModelFileTest::NewLines()
 std::string WrittenText(Model::IModel& model)
 {
     std::ostringstream out;
-    Brick::WriteModel(model, out);
+    Brick::WriteModel(model, out, [](const std::string&) {});
     return out.str();
 }
 } // namespace MasonryTest

@@ -1,23 +1,14 @@
 #include "Selection.h"
 
+#include "BoxOperations.h"
 #include "EditorSettings.h"
 
 #include <common/ConfigKeys.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace Editor
 {
-namespace
-{
-Common::AlignedBox<int> Union(const Common::AlignedBox<int>& a, const Common::AlignedBox<int>& b)
-{
-    return {{std::min(a.m_min.m_x, b.m_min.m_x), std::min(a.m_min.m_y, b.m_min.m_y), std::min(a.m_min.m_z, b.m_min.m_z)},
-            {std::max(a.m_max.m_x, b.m_max.m_x), std::max(a.m_max.m_y, b.m_max.m_y), std::max(a.m_max.m_z, b.m_max.m_z)}};
-}
-} // namespace
-
 Selection::Selection(ModelSource model)
     : m_highlightMargin(Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin)),
       m_highlightColor(Common::Config::ReadKey(Settings::BrickSelectedHighlightColor)), m_model(std::move(model))
@@ -40,7 +31,7 @@ void Selection::Add(Model::IBrick* brick)
     Entry& entry = found->second;
     const Box& cells = brick->GetBox();
     entry.highlight->SetBox(cells);
-    m_box = m_box ? Union(*m_box, cells) : cells;
+    m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
 }
 
 void Selection::Toggle(Model::IBrick* brick)
@@ -109,7 +100,7 @@ void Selection::RecomputeBox()
     m_box.reset();
     for (const auto& [brick, entry] : m_entries)
     {
-        m_box = m_box ? Union(*m_box, brick->GetBox()) : brick->GetBox();
+        m_box = m_box ? UniteBoxes(*m_box, brick->GetBox()) : brick->GetBox();
     }
 }
 

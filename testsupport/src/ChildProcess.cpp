@@ -1,13 +1,16 @@
 #include <testsupport/ChildProcess.h>
 
 #include <csignal>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace Test
 {
-bool InChildProcess(const std::function<bool()>& check)
+namespace
+{
+pid_t StartChild(const std::function<bool()>& check)
 {
     const pid_t child = fork();
     if (child == 0)
@@ -22,8 +25,42 @@ bool InChildProcess(const std::function<bool()>& check)
         }
         _exit(passed ? 0 : 1);
     }
+    return child;
+}
+
+bool Passed(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+bool InChildProcess(const std::function<bool()>& check)
+{
+    const pid_t child = StartChild(check);
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && waitpid(child, &status, 0) == child && Passed(status);
+}
+
+bool WithinDeadline(std::chrono::milliseconds deadline, const std::function<bool()>& check)
+{
+    const pid_t child = StartChild(check);
+    if (child <= 0)
+    {
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (waitpid(child, &status, WNOHANG) == child)
+        {
+            return Passed(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
 }
 
 bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& check)

@@ -198,16 +198,22 @@ AtomicWriteResult WriteFileAtomically(const fs::path& target, const std::functio
         return result;
     }
 
-    std::optional<mode_t> keptMode;
-    struct stat status{};
-    if (::stat(resolved->c_str(), &status) == 0)
+    std::optional<struct stat> old;
+    if (struct stat status{}; ::stat(resolved->c_str(), &status) == 0)
     {
         if (S_ISDIR(status.st_mode))
         {
             result.reason = Failure("cannot replace " + resolved->string(), EISDIR);
             return result;
         }
-        keptMode = status.st_mode & 07777;
+        // A file the user marked read-only stays as it is, though the folder would let a new
+        // one take its name.
+        if (::access(resolved->c_str(), W_OK) != 0)
+        {
+            result.reason = Failure("cannot write " + resolved->string(), errno);
+            return result;
+        }
+        old = status;
     }
 
     fs::path temporaryPath;
@@ -217,7 +223,18 @@ AtomicWriteResult WriteFileAtomically(const fs::path& target, const std::functio
         return result;
     }
     Temporary temporary(descriptor, temporaryPath);
-    if (keptMode && ::fchmod(temporary.Descriptor(), *keptMode) != 0)
+    if (old)
+    {
+        // Another user's file keeps its owner and group where this process may give them (the
+        // superuser may); otherwise the group alone, where this user belongs to it. Before the
+        // mode, since a change of owner clears the set-id bits.
+        if (::fchown(temporary.Descriptor(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(temporary.Descriptor(), static_cast<uid_t>(-1), old->st_gid) != 0)
+        {
+            // Neither: the new file is this user's, in this user's group.
+        }
+    }
+    if (old && ::fchmod(temporary.Descriptor(), old->st_mode & 07777) != 0)
     {
         result.reason = Failure("cannot give " + temporaryPath.string() + " the permissions of " + resolved->string(), errno);
         return result;

@@ -104,7 +104,7 @@ TEST_P(AtomicWritePermissions, TheNewFileKeepsTheOldBitsOrTakesTheUmask)
 
 INSTANTIATE_TEST_SUITE_P(Files, AtomicWritePermissions,
                          testing::Values(PermissionCase{"PrivateStaysPrivate", 0600, 022, 0600},
-                                         PermissionCase{"ReadOnlyStaysReadOnly", 0444, 022, 0444},
+                                         PermissionCase{"ExecutableStaysExecutable", 0755, 077, 0755},
                                          PermissionCase{"SharedStaysShared", 0664, 077, 0664},
                                          PermissionCase{"NewFileUnderUmask022", -1, 022, 0644},
                                          PermissionCase{"NewFileUnderUmask077", -1, 077, 0600}),
@@ -213,6 +213,76 @@ TEST_F(AtomicWrite, AFolderTheUserMayNotWriteIsRefusedAndTheOldFileStays)
     fs::permissions(m_tree / "locked", fs::perms::owner_all);
     EXPECT_EQ(m_tree.ReadFile("locked/config.txt"), "old = 1\n");
     EXPECT_EQ(Names(m_tree / "locked"), std::set<std::string>{"config.txt"});
+}
+
+// The folder would let anyone replace the file; only the file's own mark keeps it.
+TEST_F(AtomicWrite, AFileTheUserMayNotWriteIsRefusedAndStays)
+{
+    m_tree.WriteFile("config.txt", "old = 1\n");
+    const fs::path target = m_tree / "config.txt";
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    fs::permissions(m_tree.Root(), fs::perms::all);
+
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] {
+        const auto result = Write(target, "new = 2\n");
+        return !result && result.reason == "cannot write " + target.string() + ": Permission denied";
+    }));
+    EXPECT_EQ(m_tree.ReadFile("config.txt"), "old = 1\n");
+    EXPECT_EQ(Permissions(target), 0444u);
+    EXPECT_EQ(Names(m_tree.Root()), std::set<std::string>{"config.txt"});
+}
+
+struct Owner
+{
+    uid_t user;
+    gid_t group;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner OwnerOf(const fs::path& path)
+{
+    struct stat status{};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return {status.st_uid, status.st_gid};
+}
+
+constexpr uid_t nobody = 65534;
+
+TEST_F(AtomicWrite, AnotherUsersFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+    {
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    }
+    m_tree.WriteFile("model.lum_brk", "old");
+    const fs::path target = m_tree / "model.lum_brk";
+    ASSERT_EQ(::chown(target.c_str(), nobody, nobody), 0);
+
+    const auto result = Write(target, "new");
+
+    ASSERT_TRUE(result) << result.reason;
+    EXPECT_EQ(m_tree.ReadFile("model.lum_brk"), "new");
+    EXPECT_EQ(OwnerOf(target), (Owner{nobody, nobody}));
+}
+
+// The file's group is one the writer does not belong to: the file is written all the same, and
+// is the writer's.
+TEST_F(AtomicWrite, AnOwnerTheWriterMayNotGiveIsLeftToTheSystem)
+{
+    if (::geteuid() != 0)
+    {
+        GTEST_SKIP() << "only the superuser may set up a file of a group the writer is not in";
+    }
+    m_tree.WriteFile("model.lum_brk", "old");
+    const fs::path target = m_tree / "model.lum_brk";
+    ASSERT_EQ(::chown(target.c_str(), nobody, 0), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+    fs::permissions(m_tree.Root(), fs::perms::all);
+
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] { return static_cast<bool>(Write(target, "new")); }));
+    EXPECT_EQ(m_tree.ReadFile("model.lum_brk"), "new");
+    EXPECT_EQ(OwnerOf(target), (Owner{nobody, nobody}));
+    EXPECT_EQ(Permissions(target), 0664u);
 }
 
 // The file-size limit makes a write fail for real halfway through the content, as a full disk

@@ -18,6 +18,7 @@
 #include <primitives/PrimitivesFactory.h>
 #include <prism/HeadlessPrism.h>
 #include <testsupport/HeadlessRenderer.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/WorldPictures.h>
 #include <trellis/Rectangular.h>
 #include <trellis/UiKeys.h>
@@ -139,42 +140,11 @@ protected:
         return *m_picture;
     }
 
-    // Whether the picture shows the icon's file at its own size at the position: every texel
-    // whose neighbours in the file share its colour (the sampler may blend a texel with them)
-    // within a small tolerance, so an icon tinted or shifted fails. An icon too busy to compare
-    // fails as well.
+    // Whether the picture shows the icon's file at its own size, untinted, at the position (see
+    // Test::ShowsImage).
     ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at)
     {
-        const Tools::IconInfo info = m_tools->GetIconInfo(id);
-        const auto file =
-            m_tools->LoadPixelArray((m_installation / Common::Paths::ContentFolder / "ui_icons" / info.m_file).string());
-        if (!file)
-        {
-            return ::testing::AssertionFailure() << "no icon file " << info.m_file;
-        }
-        int compared = 0;
-        for (int y = 1; y + 1 < info.m_height; ++y)
-        {
-            for (int x = 1; x + 1 < info.m_width; ++x)
-            {
-                const Tools::Color texel = file->GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
-                const Common::Rgb color{texel.m_x, texel.m_y, texel.m_z};
-                if (CountNear(*file, {x - 1, y - 1, 3, 3}, color, 2) < 9)
-                {
-                    continue;
-                }
-                if (auto result = PixelIsNear(picture, at.m_x + x, at.m_y + y, color, 3); !result)
-                {
-                    return result << " (texel (" << x << ", " << y << ") of " << info.m_file << ")";
-                }
-                ++compared;
-            }
-        }
-        if (compared < info.m_width * info.m_height / 8)
-        {
-            return ::testing::AssertionFailure() << "only " << compared << " even texels in " << info.m_file;
-        }
-        return ::testing::AssertionSuccess();
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
     }
 
     Vulkan::SPrism& Renderer() { return *m_renderer; }

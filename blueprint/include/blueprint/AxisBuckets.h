@@ -2,17 +2,17 @@
 // The buckets of one axis: items by the cells of the axis they cover, without a record of which
 // cells each item covers (its owner keeps that: AxisIndex for one axis, the spatial index for
 // three). Items are held by value and compared with < (a pointer by its address); nothing they
-// point to is owned. Reads sort buckets lazily, so even a query through a const object changes
-// it: one thread at a time, and a result by reference lasts until the next change. Coordinates
-// are finite, and their cells (coordinate / cell size) within 64-bit integers.
-#include <blueprint/LazilySortedList.h>
+// point to is owned. Each bucket keeps its items in order as they arrive, so reads change nothing;
+// a result that refers to buckets lasts until the next change. One thread at a time.
+#include <blueprint/SortedList.h>
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <limits>
+#include <map>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -47,7 +47,9 @@ public:
     {
         for (Cell cell = cells.m_low; cell <= cells.m_high; ++cell)
         {
-            m_buckets[cell].Append(item);
+            SortedList<Item>& bucket = BucketAt(cell);
+            m_filled += bucket.Empty() ? 1 : 0;
+            bucket.Insert(item);
         }
     }
 
@@ -55,7 +57,11 @@ public:
     {
         for (Cell cell = cells.m_low; cell <= cells.m_high; ++cell)
         {
-            m_buckets[cell].Remove(item);
+            if (const auto found = m_buckets.find(cell); found != m_buckets.end() && !found->second.Empty())
+            {
+                found->second.Remove(item);
+                m_filled -= found->second.Empty() ? 1 : 0;
+            }
         }
     }
 
@@ -73,60 +79,101 @@ public:
         }
         for (auto& [cell, gone] : leaving)
         {
-            std::sort(gone.begin(), gone.end());
-            m_buckets[cell].RemoveSorted(gone);
+            if (const auto found = m_buckets.find(cell); found != m_buckets.end() && !found->second.Empty())
+            {
+                std::sort(gone.begin(), gone.end());
+                found->second.RemoveSorted(gone);
+                m_filled -= found->second.Empty() ? 1 : 0;
+            }
         }
     }
 
     // The items of the cell holding x, ascending; empty when no item was ever entered there.
-    std::span<const Item> ItemsAt(float x) const
+    std::vector<Item> ItemsAt(float x) const
     {
         const auto found = m_buckets.find(CellOf(x));
-        if (found == m_buckets.end())
-        {
-            return {};
-        }
-        return found->second.Sorted();
+        return found == m_buckets.end() ? std::vector<Item>{} : found->second.Values();
     }
 
     // The items of the cells holding lo, lo + cell size, lo + 2 × cell size, ... below hi, each
     // once, ascending.
-    std::vector<Item> Collect(float lo, float hi) const { return SortedRuns::MergeUnique<Item>(BucketsBetween(lo, hi)); }
-
-    // The buckets Collect unites, each ascending, in cell order; empty ones are left out.
-    std::vector<std::span<const Item>> BucketsBetween(float lo, float hi) const
+    std::vector<Item> Collect(float lo, float hi) const
     {
-        std::vector<std::span<const Item>> runs;
-        std::optional<Cell> previous;
-        for (std::int64_t step = 0;; ++step)
+        return SortedRuns::MergeUnique(SortedRuns::Chained(UnionBetween(lo, hi).m_buckets));
+    }
+
+    // The bucket of the cell holding x, for a query.
+    SortedRuns::Union<Item> UnionAt(float x) const
+    {
+        SortedRuns::Union<Item> bucket;
+        if (const auto found = m_buckets.find(CellOf(x)); found != m_buckets.end() && !found->second.Empty())
         {
-            const float x = lo + static_cast<float>(step) * m_cellSize;
-            if (!(x < hi))
+            bucket.m_buckets.push_back(&found->second);
+            bucket.m_total = found->second.Size();
+        }
+        bucket.m_whole = bucket.m_buckets.size() == m_filled;
+        return bucket;
+    }
+
+    // The buckets Collect unites, for a query. Only buckets that exist are visited, so a range
+    // far beyond the items costs nothing.
+    SortedRuns::Union<Item> UnionBetween(float lo, float hi) const
+    {
+        SortedRuns::Union<Item> buckets;
+        if (hi > lo)
+        {
+            // Each step of one cell size from lo reaches the next cell.
+            const Cell first = CellOf(lo);
+            const double steps = std::ceil((double{hi} - double{lo}) / double{m_cellSize});
+            constexpr Cell largest = std::numeric_limits<Cell>::max();
+            Cell last = largest;
+            if (steps < static_cast<double>(largest) && __builtin_add_overflow(first, static_cast<Cell>(steps) - 1, &last))
             {
-                break;
+                last = largest;
             }
-            // Far from zero a step can fall below the float spacing and land in the cell just
-            // asked.
-            const Cell cell = CellOf(x);
-            if (cell == previous)
+            for (auto cell = m_ordered.lower_bound(first); cell != m_ordered.end() && cell->first <= last; ++cell)
             {
-                continue;
-            }
-            previous = cell;
-            if (const auto found = m_buckets.find(cell); found != m_buckets.end() && !found->second.Empty())
-            {
-                runs.push_back(found->second.Sorted());
+                if (!cell->second->Empty())
+                {
+                    buckets.m_buckets.push_back(cell->second);
+                    buckets.m_total += cell->second->Size();
+                }
             }
         }
-        return runs;
+        buckets.m_whole = buckets.m_buckets.size() == m_filled;
+        return buckets;
     }
 
 private:
-    Cell CellOf(float x) const { return static_cast<Cell>(std::floor(x / m_cellSize)); }
+    // Cells beyond what 64 bits count stand at the ends of the range, a NaN at its start.
+    Cell CellOf(float x) const
+    {
+        const float cell = std::floor(x / m_cellSize);
+        constexpr float bound = 9223372036854775808.0f; // 2^63
+        if (!(cell > -bound))
+        {
+            return std::numeric_limits<Cell>::min();
+        }
+        return cell < bound ? static_cast<Cell>(cell) : std::numeric_limits<Cell>::max();
+    }
     float StartOf(Cell cell) const { return static_cast<float>(cell) * m_cellSize; }
 
-    float m_cellSize;
     // Buckets are made on first use and kept when they empty out.
-    mutable std::unordered_map<Cell, LazilySortedList<Item>> m_buckets;
+    SortedList<Item>& BucketAt(Cell cell)
+    {
+        const auto [bucket, made] = m_buckets.try_emplace(cell);
+        if (made)
+        {
+            m_ordered.emplace(cell, &bucket->second);
+        }
+        return bucket->second;
+    }
+
+    float m_cellSize;
+    std::unordered_map<Cell, SortedList<Item>> m_buckets;
+    // Every bucket by its cell, for ranges of cells.
+    std::map<Cell, const SortedList<Item>*> m_ordered;
+    // Buckets that hold an item.
+    std::size_t m_filled = 0;
 };
 } // namespace Model

@@ -2,9 +2,7 @@
 // One axis of a spatial index on its own: buckets of items by the cells of the axis they cover,
 // and which cells each item was entered in, so that it can be moved or taken out by itself.
 // Items are held by value, compared with < (a pointer by its address) and hashed with std::hash;
-// the index owns nothing they point to. Reads sort buckets lazily, so even a query through a
-// const index changes it: one thread at a time, and a result by reference lasts until the next
-// change.
+// the index owns nothing they point to. One thread at a time.
 #include <blueprint/AxisBuckets.h>
 #include <common/AlignedBox.h>
 
@@ -85,14 +83,11 @@ public:
     }
 
     // The items of the cell holding x, ascending; empty when no item was ever entered there.
-    std::span<const Item> ItemsAt(float x) const { return m_buckets.ItemsAt(x); }
+    std::vector<Item> ItemsAt(float x) const { return m_buckets.ItemsAt(x); }
 
     // The items of the cells holding lo, lo + cell size, lo + 2 × cell size, ... below hi, each
     // once, ascending.
     std::vector<Item> Collect(float lo, float hi) const { return m_buckets.Collect(lo, hi); }
-
-    // The buckets Collect unites, each ascending, in cell order; empty ones are left out.
-    std::vector<std::span<const Item>> BucketsBetween(float lo, float hi) const { return m_buckets.BucketsBetween(lo, hi); }
 
 private:
     AxisBuckets<Item> m_buckets;

@@ -1,9 +1,8 @@
 #pragma once
 // Which items cover a cell or touch a box, without scanning them all: one bucket index per axis,
 // whose answers are intersected. A model indexes its bricks with it and the editor queries it.
-// Items are held by value, compared with < and hashed with std::hash, and owned elsewhere;
-// queries sort buckets lazily, so even a query through a const index changes it: one thread at a
-// time.
+// Items are held by value, compared with < and hashed with std::hash, and owned elsewhere. One
+// thread at a time.
 #include <blueprint/AxisBuckets.h>
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
@@ -30,8 +29,12 @@ public:
     // Per axis a low (m_min) and a high (m_max) end; an item is entered for the cells from the one
     // holding the low end to the last one before the high end, and a query asks the same cells.
     using Box = Common::AlignedBox<float>;
+    using Point = Vyko::three_dimensional_coordinate<float>;
 
     explicit BasicSpatialIndex(float cellSize = 1.0f) : m_x(cellSize), m_y(cellSize), m_z(cellSize) {}
+
+    // Per axis, the span of a bucket.
+    Point CellSizes() const { return {m_x.CellSize(), m_y.CellSize(), m_z.CellSize()}; }
 
     // A known item is moved.
     void Insert(const Item& item, const Box& box)
@@ -65,6 +68,11 @@ public:
     // Remove for many items at once, cheaper than one by one when they share buckets.
     void RemoveAll(std::span<const Item> items)
     {
+        if (items.size() == 1)
+        {
+            Remove(items.front());
+            return;
+        }
         std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
         for (const Item& item : items)
         {
@@ -99,20 +107,25 @@ public:
     // The items covering the cell, ascending.
     std::vector<Item> QueryCell(const Cell& cell) const
     {
-        return SortedRuns::IntersectUnions<Item, 3>(
-            {Runs{m_y.ItemsAt(cell.m_y)}, Runs{m_x.ItemsAt(cell.m_x)}, Runs{m_z.ItemsAt(cell.m_z)}});
+        return QueryPoint({static_cast<float>(cell.m_x), static_cast<float>(cell.m_y), static_cast<float>(cell.m_z)});
+    }
+
+    // The items entered in the cell holding the point, ascending: on each axis the bucket that
+    // starts at floor(coordinate / cell size) × cell size.
+    std::vector<Item> QueryPoint(const Point& point) const
+    {
+        return SortedRuns::Intersect<Item, 3>({m_y.UnionAt(point.m_y), m_x.UnionAt(point.m_x), m_z.UnionAt(point.m_z)});
     }
 
     // The items entered in any cell the box covers, ascending.
     std::vector<Item> QueryBox(const Box& box) const
     {
-        return SortedRuns::IntersectUnions<Item, 3>({m_y.BucketsBetween(box.m_min.m_y, box.m_max.m_y),
-                                                     m_x.BucketsBetween(box.m_min.m_x, box.m_max.m_x),
-                                                     m_z.BucketsBetween(box.m_min.m_z, box.m_max.m_z)});
+        return SortedRuns::Intersect<Item, 3>({m_y.UnionBetween(box.m_min.m_y, box.m_max.m_y),
+                                               m_x.UnionBetween(box.m_min.m_x, box.m_max.m_x),
+                                               m_z.UnionBetween(box.m_min.m_z, box.m_max.m_z)});
     }
 
 private:
-    using Runs = std::vector<std::span<const Item>>;
     using Cells = typename AxisBuckets<Item>::Cells;
     // x, y, z.
     using Entered = std::array<Cells, 3>;

@@ -12,6 +12,8 @@ namespace Common
 {
 inline constexpr float NoCrossing = -std::numeric_limits<float>::max();
 inline constexpr float AnyCrossing = std::numeric_limits<float>::max();
+// The answer of a line that never reaches the level asked: NoCrossing on every axis.
+inline constexpr Vyko::three_dimensional_coordinate<float> NoCrossingPoint{NoCrossing, NoCrossing, NoCrossing};
 
 // The x of the point on line AB whose y is the given one. NoCrossing for a horizontal line,
 // AnyCrossing for a vertical one; two equal points are no line and raise std::logic_error.
@@ -35,22 +37,21 @@ inline float XAtY(const Vyko::two_dimensional_coordinate<float>& a, const Vyko::
     return (y - offset) / slope;
 }
 
-// The point of line PQ at height h (its second coordinate); all three coordinates NoCrossing
-// when the line is level.
+// The point of line PQ at height h (its second coordinate); NoCrossingPoint when the line is
+// level. A coordinate the line keeps is P's.
 inline Vyko::three_dimensional_coordinate<float> PointAtHeight(const Vyko::three_dimensional_coordinate<float>& p,
                                                                const Vyko::three_dimensional_coordinate<float>& q,
                                                                float h)
 {
-    constexpr Vyko::three_dimensional_coordinate<float> nowhere{NoCrossing, NoCrossing, NoCrossing};
     if (p.m_y == q.m_y)
     {
-        return nowhere;
+        return NoCrossingPoint;
     }
     const float x = XAtY({p.m_x, p.m_y}, {q.m_x, q.m_y}, h);
     const float z = XAtY({p.m_z, p.m_y}, {q.m_z, q.m_y}, h);
     if (x == NoCrossing || z == NoCrossing)
     {
-        return nowhere;
+        return NoCrossingPoint;
     }
     return {x == AnyCrossing ? p.m_x : x, h, z == AnyCrossing ? p.m_z : z};
 }

@@ -37,7 +37,7 @@ struct Layer
     // None for a layer that only sets the size.
     boost::intrusive_ptr<IVoxelsContainer> m_voxels;
 
-    // Stands for no layer: past the end, or a layer whose image could not be read.
+    // Stands for no layer: past the end.
     VYKO_API static const Layer& Empty();
 };
 
@@ -47,8 +47,8 @@ public:
     // Moves to the next layer and gives it; at the end it gives the empty layer and stays there.
     // The layer is the reader's and valid until the next call.
     virtual const Layer* Next() = 0;
-    // Reads the current layer's image on first use; an image that cannot be read is logged and
-    // gives the empty layer, and is tried again at the next call.
+    // Reads the current layer's image on first use; an image that cannot be read is logged once
+    // and leaves the layer without voxels, its size and place kept.
     virtual const Layer* Current() = 0;
     virtual bool AtEnd() const = 0;
 };

@@ -3,6 +3,7 @@
 #include "BoxDisplayingEditLimits.h"
 #include "BoxHighlight.h"
 #include "EditorSettings.h"
+#include "LineColors.h"
 #include "Selection.h"
 
 #include <blueprint/Blueprint.h>
@@ -15,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -26,13 +26,6 @@ using Cell = Model::IModel::Cell;
 constexpr unsigned short Width = 480;
 constexpr unsigned short Height = 360;
 const Common::Rgb BrickColor{120, 90, 200};
-
-// Lines are drawn unlit, so they keep their colour to within rounding.
-bool Near(const Tools::Color& pixel, const Common::Rgb& color, int tolerance = 6)
-{
-    return std::abs(pixel.m_x - color.m_r) <= tolerance && std::abs(pixel.m_y - color.m_g) <= tolerance &&
-           std::abs(pixel.m_z - color.m_b) <= tolerance;
-}
 
 class LimitsAndHighlights : public ::Test::HeadlessStage
 {
@@ -62,7 +55,7 @@ protected:
 
     static int Showing(const Tools::IPixelArray& picture, const PixelBox& box, const Common::Rgb& color)
     {
-        return ::Test::CountPixels(picture, box, [&](const Tools::Color& pixel) { return Near(pixel, color); });
+        return SculptorTest::LinePixels(picture, box, color);
     }
 
     static int Showing(const Tools::IPixelArray& picture, const Common::Rgb& color)

@@ -2,6 +2,7 @@
 // Readable failure messages for the value types of the header code.
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
+#include <common/PointToPoint3D.h>
 #include <common/Rgb.h>
 
 #include <boost/optional/optional_io.hpp>
@@ -40,5 +41,10 @@ template <class T>
 std::ostream& operator<<(std::ostream& stream, const AlignedBox<T>& value)
 {
     return stream << "box" << value.m_min << " to " << value.m_max;
+}
+
+inline std::ostream& operator<<(std::ostream& stream, const PointToPoint3D& value)
+{
+    return stream << "segment" << value.m_from << " to " << value.m_to;
 }
 } // namespace Common

@@ -26,9 +26,11 @@ struct AtomicWriteResult
 // Writes through fill into a uniquely named temporary file in the target's folder (so a large
 // content is streamed, never held twice), then flushes, syncs, closes and checks it and renames
 // it over the target. A symbolic link at the target is followed first, so the link keeps pointing
-// at the new file. The new file keeps the old one's permission bits; a file that did not exist
-// gets 0666 less the umask. On any failure the temporary file is removed. An exception from fill
-// passes through after the same clean-up.
+// at the new file. A target that exists and that this process may not write is refused, as an
+// open for writing would refuse it. The new file keeps the old one's permission bits, and its
+// owner and group where this process may give them; a file that did not exist gets 0666 less the
+// umask. Other hard links to the old file keep the old content. On any failure the temporary
+// file is removed. An exception from fill passes through after the same clean-up.
 VYKO_API AtomicWriteResult WriteFileAtomically(const std::filesystem::path& target,
                                                const std::function<void(std::ostream&)>& fill);
 } // namespace Vyko

@@ -6,8 +6,9 @@
 // utility and message totem, runtime ids, asset tools with the interface font and icons, window
 // factory and input collector (on SDL's dummy video driver, which the test run selects for tests
 // without a display), effects codec, the primitives stand-in, UI factory, cursor and window
-// manager. The clock is a Test::FakeTimeProvider the test moves; the installation is a throw-away
-// one holding the shaders the build compiled (the test depends on the compiled_shaders target).
+// manager. The clock is a Test::FakeTimeProvider the test moves, and the pointer moves by SDL motion
+// (MovePointer) as on a display; the installation is a throw-away one holding the shaders the build
+// compiled (the test depends on the compiled_shaders target).
 //
 // A test shows its windows through the window manager, as the program does, and Draw runs a frame
 // of the user interface, reads every content kind back at the drawable size and writes the
@@ -31,7 +32,9 @@
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
 #include <testsupport/HeadlessRenderer.h>
+#include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
+#include <testsupport/SdlEvents.h>
 #include <testsupport/TempInstallation.h>
 #include <trellis/Cursor.h>
 #include <trellis/UiFactory.h>
@@ -77,6 +80,23 @@ protected:
             HeadlessRenderer::SavePicture(*m_picture, m_deliverable, name);
         }
         return *m_picture;
+    }
+
+    // The pointer to (x, y) of the drawable area, as a user's mouse moves it: SDL motion taken
+    // from SDL's queue by the input collector, which hands motion on at once. The cursor's image
+    // shows itself when moved; the stage hides it again, so pictures stay clear of it.
+    void MovePointer(int x, int y)
+    {
+        SendEvent(MouseMotionEvent(x, y));
+        m_collector->QueryInputEvents();
+        m_cursor->Hide();
+    }
+
+    // Whether the picture shows the icon's file at its own size, untinted, with its top-left corner
+    // at the point.
+    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at) const
+    {
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
     }
 
     // Published as the renderer publishes it: written, then committed by the next tick.

@@ -53,19 +53,25 @@ struct PixelBox
     PicturePoint high;
 };
 
-// The smallest box of pixels holding the picture of the unit cell whose minimum corner is given.
-inline PixelBox CellPixels(Vulkan::SPrism& renderer, const WorldPoint& corner, int width, int height)
+// The smallest box of pixels holding the picture of the box between the two world points.
+inline PixelBox BoxPixels(Vulkan::SPrism& renderer, const WorldPoint& low, const WorldPoint& high, int width, int height)
 {
     PixelBox box{{width, height}, {0, 0}};
     for (int i = 0; i < 8; ++i)
     {
-        const WorldPoint point{corner.m_x + static_cast<float>(i & 1), corner.m_y + static_cast<float>(i >> 1 & 1),
-                               corner.m_z + static_cast<float>(i >> 2 & 1)};
+        const WorldPoint point{(i & 1) != 0 ? high.m_x : low.m_x, (i >> 1 & 1) != 0 ? high.m_y : low.m_y,
+                               (i >> 2 & 1) != 0 ? high.m_z : low.m_z};
         const PicturePoint pixel = PixelOf(renderer, point, width, height);
         box.low = {std::min(box.low.m_x, pixel.m_x), std::min(box.low.m_y, pixel.m_y)};
         box.high = {std::max(box.high.m_x, pixel.m_x + 1), std::max(box.high.m_y, pixel.m_y + 1)};
     }
     return box;
+}
+
+// The smallest box of pixels holding the picture of the unit cell whose minimum corner is given.
+inline PixelBox CellPixels(Vulkan::SPrism& renderer, const WorldPoint& corner, int width, int height)
+{
+    return BoxPixels(renderer, corner, {corner.m_x + 1.0f, corner.m_y + 1.0f, corner.m_z + 1.0f}, width, height);
 }
 
 // Whether the pixel can be an opaque, lit face of the colour: the colour times some light between

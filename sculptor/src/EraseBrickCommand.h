@@ -1,0 +1,37 @@
+#pragma once
+// Takes the brick covering a cell out of the model, and puts it back on undo. Main thread only.
+#include <blueprint/Brick.h>
+#include <blueprint/Model.h>
+#include <toolbelt/Command.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <vector>
+
+namespace Editor
+{
+class EraseBrickCommand final : public Vyko::StandardCommand
+{
+public:
+    EraseBrickCommand(const Model::IModel::Cell& cell, Model::IModel& model);
+
+    // A cell without a brick changes nothing, now and on undo.
+    void Execute() override;
+    // The brick goes back to the position it had, whichever of its cells the command names.
+    void Undo() override;
+
+private:
+    Model::IModel::Cell m_cell;
+    Model::IModel& m_model;
+    // Held only while the command is done: the model owns the brick otherwise.
+    boost::intrusive_ptr<Model::IBrick> m_held;
+    Model::IModel::Cell m_position;
+};
+
+// Erases the brick at its own position.
+boost::intrusive_ptr<Vyko::ICommand> MakeEraseBrickCommand(const Model::IBrick& brick, Model::IModel& model);
+
+// One undoable step erasing every brick given, each whole; a null command for none.
+boost::intrusive_ptr<Vyko::ICommand> MakeEraseBricksCommand(const std::vector<Model::IBrick*>& bricks,
+                                                           Model::IModel& model);
+} // namespace Editor

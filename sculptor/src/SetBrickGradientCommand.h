@@ -1,0 +1,34 @@
+#pragma once
+// Gives a brick of the model another gradient; undo gives the old one back. Main thread only.
+#include <blueprint/Brick.h>
+#include <blueprint/Model.h>
+#include <toolbelt/Command.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace Editor
+{
+class SetBrickGradientCommand final : public Vyko::StandardCommand
+{
+public:
+    // The brick stays in the model for as long as the command is in the history.
+    SetBrickGradientCommand(Model::IBrick& brick, Model::IModel& model, const Model::IBrick::Gradient& newGradient,
+                            const Model::IBrick::Gradient& oldGradient);
+
+    // Both stamp the model, which sees no structural change.
+    void Execute() override;
+    void Undo() override;
+
+private:
+    void Apply(const Model::IBrick::Gradient& gradient);
+
+    Model::IBrick& m_brick;
+    Model::IModel& m_model;
+    Model::IBrick::Gradient m_new;
+    Model::IBrick::Gradient m_old;
+};
+
+// The brick's gradient now is the one undo restores.
+boost::intrusive_ptr<Vyko::ICommand> MakeSetBrickGradientCommand(const Model::IBrick::Gradient& newGradient,
+                                                                 Model::IBrick& brick, Model::IModel& model);
+} // namespace Editor

@@ -1,0 +1,55 @@
+#pragma once
+// Moves bricks a step through the model: each is erased, its new box cleared and a copy added
+// there, all undoably; the copies are selected. A brick whose new box leaves the model is erased
+// and not placed again. Main thread only.
+#include "PreparingCommand.h"
+
+#include <blueprint/Model.h>
+#include <common/Coordinates.h>
+
+#include <set>
+#include <tuple>
+
+namespace Editor
+{
+class Selection;
+
+// Cells ordered by x, then y, then z.
+struct CellOrder
+{
+    bool operator()(const Model::IModel::Cell& a, const Model::IModel::Cell& b) const
+    {
+        return std::tie(a.m_x, a.m_y, a.m_z) < std::tie(b.m_x, b.m_y, b.m_z);
+    }
+};
+
+class TranslateBrickCommand final : public PreparingCommand
+{
+public:
+    using Step = Vyko::three_dimensional_coordinate<int>;
+    using Cells = std::set<Model::IModel::Cell, CellOrder>;
+
+    // The start cells are the positions of the bricks to move. The model and the selection
+    // outlive the command; without a selection nothing is selected again.
+    TranslateBrickCommand(Cells startCells, const Step& step, Model::IModel& model, Selection* selection);
+
+    void Undo() override;
+
+private:
+    enum Part : std::size_t
+    {
+        Placements,
+        Removals,
+    };
+
+    void Prepare() override;
+    void Perform() override;
+    void Select(const Cells& cells);
+
+    Cells m_startCells;
+    Step m_step;
+    Model::IModel& m_model;
+    Selection* m_selection;
+    Cells m_newCells;
+};
+} // namespace Editor
