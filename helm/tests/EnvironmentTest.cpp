@@ -16,6 +16,7 @@
 #include <helm/UserInput.h>
 #include <layerbook/VoxelFile.h>
 #include <masonry/ModelFile.h>
+#include <panes/UiWindowFactory.h>
 #include <placeholders/PlaceholderFactory.h>
 #include <portal/InputCollector.h>
 #include <portal/WindowFactory.h>
@@ -172,6 +173,7 @@ const SystemService systemServices[] = {
     {"cursor", HEWMARK_HAS_TRELLIS, &Registered<Ui::SCursor>},
     {"window manager", HEWMARK_HAS_TRELLIS, &Registered<Ui::SWindowManager>},
     {"user input", HEWMARK_HAS_PORTAL, &Registered<Core::SUserInput>},
+    {"panes", HEWMARK_HAS_PANES, &Registered<UiWindows::SUiWindowFactory>},
     {"placeholders", HEWMARK_HAS_PLACEHOLDERS, &Registered<Placeholders::SPlaceholderFactory>},
     {"editing aids", HEWMARK_HAS_GIZMOS, &Registered<Tools::SGizmos>},
     {"model service", HEWMARK_HAS_BLUEPRINT, &Registered<Model::SBlueprint>},

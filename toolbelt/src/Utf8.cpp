@@ -76,4 +76,41 @@ std::wstring DecodeUtf8(std::string_view text)
     }
     return wide;
 }
+
+std::string EncodeUtf8(std::wstring_view text)
+{
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (const wchar_t element : text)
+    {
+        auto codePoint = static_cast<char32_t>(element);
+        if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        {
+            codePoint = replacementCharacter;
+        }
+        if (codePoint <= 0x7F)
+        {
+            narrow.push_back(static_cast<char>(codePoint));
+        }
+        else if (codePoint <= 0x7FF)
+        {
+            narrow.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+            narrow.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+        else if (codePoint <= 0xFFFF)
+        {
+            narrow.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+            narrow.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            narrow.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+        else
+        {
+            narrow.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+            narrow.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+            narrow.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            narrow.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+    }
+    return narrow;
+}
 } // namespace Vyko

@@ -356,6 +356,13 @@ void SystemStage::Then(std::function<void()> step, std::source_location where)
     m_steps.push_back({std::move(step), where});
 }
 
+void SystemStage::Observe(std::function<void()> step, std::source_location where)
+{
+    // A step with nothing to dispatch waits for the dispatch of the one before.
+    Then([] {}, where);
+    Then(std::move(step), where);
+}
+
 void SystemStage::Push(SDL_Event event, std::source_location where)
 {
     Then([event] { SendEvent(event); }, where);

@@ -115,6 +115,10 @@ protected:
     // ---- scripted steps, each run at the start of the frame whose tick dispatches the one before
 
     void Then(std::function<void()> step, std::source_location where = std::source_location::current());
+    // Runs the step once the step before it has been dispatched, so that it sees what that step
+    // did (a Then sees the state just before): to read the program inside a modal loop, where the
+    // test body waits.
+    void Observe(std::function<void()> step, std::source_location where = std::source_location::current());
     void Push(SDL_Event event, std::source_location where = std::source_location::current());
     // The pointer to window pixels; to the centre of the frontmost shown widget of that name (looked
     // up when the step runs); to where the current camera shows the world point.

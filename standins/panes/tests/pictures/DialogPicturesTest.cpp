@@ -1,0 +1,319 @@
+// Each dialog drawn by a frame function that takes the picture and then ends the frame loop, as a
+// shut-down does while a dialog is shown: the picture shows the dialog as the user first sees it,
+// and the dialog must then leave nothing behind.
+#include "DialogWidgets.h"
+
+#include <panes/UiWindowFactory.h>
+#include <testsupport/HeadlessStage.h>
+#include <testsupport/PictureChecks.h>
+#include <testsupport/Registered.h>
+#include <testsupport/TempInstallation.h>
+#include <trellis/Button.h>
+#include <trellis/UiKeys.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Answer = UiWindows::IMessageBox::Answer;
+
+constexpr Tools::Color Bar{60, 120, 180, 255};      // "Ui/BaseColor"
+constexpr Tools::Color Background{15, 30, 45, 255}; // "Ui/BackgroundColor"
+constexpr Tools::Color ListRow{30, 60, 90, 255};    // "Ui/NormalSecondaryColor"
+const std::vector<std::string> EditorExtensions{".lum_brk", ".lum_vxl", ".png", ".lum_lyr"};
+
+// What a frame function saw of the dialog it drew.
+struct Seen
+{
+    std::string name;
+    Ui::Pixels at;
+    Ui::Pixels size;
+    std::vector<std::wstring> texts;
+    std::vector<std::wstring> listed;
+    std::wstring fileName;
+    // Where the Confirm and Cancel buttons stand.
+    std::map<Ui::ButtonKind, Ui::Pixels> buttons;
+};
+
+// The buttons of those kinds under the root, by kind.
+void NoteButtons(Ui::IWidget& root, std::map<Ui::ButtonKind, Ui::Pixels>& buttons)
+{
+    if (auto* button = dynamic_cast<Ui::IButton*>(&root); button != nullptr)
+    {
+        buttons[button->GetKind()] = button->GetPosition();
+    }
+    for (Ui::IWidget* part : std::as_const(root).GetChildren())
+    {
+        NoteButtons(*part, buttons);
+    }
+}
+
+// Pixels bright enough to be text, inside the rectangle.
+int TextPixels(const Tools::IPixelArray& picture, int left, int top, int width, int height)
+{
+    int bright = 0;
+    for (int y = top; y < top + height; ++y)
+    {
+        for (int x = left; x < left + width; ++x)
+        {
+            const Tools::Color pixel = picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
+            bright += pixel.m_x > 200 && pixel.m_y > 200 && pixel.m_z > 200 ? 1 : 0;
+        }
+    }
+    return bright;
+}
+
+class PanesPicture : public ::Test::HeadlessStage
+{
+protected:
+    PanesPicture() : HeadlessStage("panes", 640, 520) {}
+
+    UiWindows::SUiWindowFactory& Panes() { return *m_panes; }
+
+    // The frame function draws the named picture, notes what the active window shows and ends
+    // the loop.
+    void DrawOnceAs(const std::string& picture)
+    {
+        Windows().SetFrameFunction([this, picture] {
+            const auto& drawn = Draw(picture);
+            m_picture = &drawn;
+            Ui::IWidget* window = Windows().GetActiveWindow();
+            if (window != nullptr)
+            {
+                const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(*window);
+                m_seen = Seen{window->GetName(),
+                              rectangle.GetPosition(),
+                              rectangle.GetSize(),
+                              PanesTest::ShownTexts(*window),
+                              PanesTest::ListedNames(*window),
+                              {},
+                              {}};
+                NoteButtons(*window, m_seen->buttons);
+                if (auto* fileName = PanesTest::FindAs<Ui::IEditBox>(*window, window->GetName() + "/FileName"))
+                {
+                    m_seen->fileName = fileName->GetText();
+                }
+            }
+            return false;
+        });
+    }
+
+    // The dialog's bar, its background and its texts are where it stands, and the stage's clear
+    // colour is around it.
+    void ExpectDrawnWhereItStands()
+    {
+        ASSERT_TRUE(m_seen);
+        ASSERT_NE(m_picture, nullptr);
+        const Tools::IPixelArray& picture = *m_picture;
+        const int left = m_seen->at.m_x;
+        const int top = m_seen->at.m_y;
+        const int right = left + m_seen->size.m_x;
+        const int bottom = top + m_seen->size.m_y;
+        EXPECT_TRUE(::Test::NearColor(
+            picture.GetPixel(static_cast<unsigned short>(right - 8), static_cast<unsigned short>(top + 4)), Bar, 2));
+        EXPECT_TRUE(::Test::NearColor(
+            picture.GetPixel(static_cast<unsigned short>(left + 4), static_cast<unsigned short>(bottom - 4)),
+            Background, 2));
+        for (const auto& [x, y] : {std::pair{left - 3, top - 3}, std::pair{right + 3, bottom + 3}, std::pair{2, 2}})
+        {
+            EXPECT_TRUE(::Test::NearColor(
+                picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y)), ClearColor, 2))
+                << "around at (" << x << ", " << y << ")";
+        }
+        // The caption in the bar, and the tick and the cross on their buttons.
+        EXPECT_GT(TextPixels(picture, left + 32, top, 120, 32), 20);
+        ASSERT_EQ(m_seen->buttons.count(Ui::ButtonKind::Confirm), 1u);
+        ASSERT_EQ(m_seen->buttons.count(Ui::ButtonKind::Cancel), 1u);
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::OkButtonUp, m_seen->buttons[Ui::ButtonKind::Confirm]));
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::CancelButtonUp, m_seen->buttons[Ui::ButtonKind::Cancel]));
+        EXPECT_TRUE(std::filesystem::exists(::Test::BuildFolder() / "screenshots" / "panes"));
+    }
+
+    void ExpectNothingLeftBehind()
+    {
+        ASSERT_TRUE(m_seen);
+        EXPECT_EQ(PanesTest::RegisteredWindow(Windows(), m_seen->name), nullptr);
+        EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+    }
+
+    std::optional<Seen> m_seen;
+    const Tools::IPixelArray* m_picture = nullptr;
+
+private:
+    ::Test::Registered<UiWindows::SUiWindowFactory> m_panes =
+        ::Test::Registered<UiWindows::SUiWindowFactory>::Adopt(UiWindows::ManufactureUiWindowFactory());
+};
+
+// A folder as the user has it: models of two kinds, a text file and a sub-folder.
+class ModelsFolder
+{
+public:
+    ModelsFolder()
+    {
+        for (const char* name : {"a.lum_brk", "B.LUM_VXL", "c.txt", "a_model_with_a_name_longer_than_the_list.lum_brk"})
+        {
+            m_folder.WriteFile(name, "");
+        }
+        fs::create_directory(m_folder / "sub");
+    }
+
+    fs::path Path() const { return fs::canonical(m_folder.Root()); }
+
+private:
+    ::Test::TempInstallation m_folder{::Test::TempInstallation::Layout::Empty};
+};
+
+TEST_F(PanesPicture, TheOpenDialogListsTheWayUpFoldersAndOfferedFilesUnderItsFolder)
+{
+    const ModelsFolder folder;
+    bool called = false;
+    const auto dialog =
+        Panes().CreateFileDialog(UiWindows::OpenDialog, Vyko::SharedPath::NewWrapped(folder.Path()), EditorExtensions,
+                                 [&called](const Vyko::SharedPath&) { called = true; });
+    DrawOnceAs("open_dialog");
+
+    EXPECT_FALSE(dialog->ShowModal());
+
+    ExpectDrawnWhereItStands();
+    ASSERT_TRUE(m_seen);
+    EXPECT_EQ(m_seen->name, "FileDialog");
+    // The long name keeps its start and its end.
+    EXPECT_THAT(m_seen->listed,
+                testing::ElementsAre(L"..", L"sub", L"a.lum_brk",
+                                     testing::AllOf(testing::StartsWith(L"a_model_"), testing::HasSubstr(L"\u2026"),
+                                                    testing::EndsWith(L"_list.lum_brk")),
+                                     L"B.LUM_VXL"));
+    EXPECT_THAT(m_seen->texts, testing::Contains(L"Open"));
+    EXPECT_EQ(m_seen->fileName, L"");
+    // The folder's path, and in the first list row the "..", drawn over the row's colour.
+    const int left = m_seen->at.m_x;
+    const int listTop = m_seen->at.m_y + 32 + 32;
+    EXPECT_GT(TextPixels(*m_picture, left + 72, m_seen->at.m_y + 32, 300, 32), 10);
+    EXPECT_TRUE(::Test::NearColor(
+        m_picture->GetPixel(static_cast<unsigned short>(left + 300), static_cast<unsigned short>(listTop + 16)),
+        ListRow, 2));
+    EXPECT_GT(TextPixels(*m_picture, left + 16 + 40, listTop, 60, 32), 5);
+    EXPECT_FALSE(called);
+    ExpectNothingLeftBehind();
+}
+TEST_F(PanesPicture, TheSaveDialogStartsInItsFilesFolderWithTheNameTypedIn)
+{
+    const ModelsFolder folder;
+    const auto dialog = Panes().CreateFileDialog(
+        UiWindows::SaveDialog, Vyko::SharedPath::NewWrapped(folder.Path() / "x.lum_brk"), {".lum_brk"}, {});
+    DrawOnceAs("save_dialog");
+
+    EXPECT_FALSE(dialog->ShowModal());
+
+    ExpectDrawnWhereItStands();
+    ASSERT_TRUE(m_seen);
+    EXPECT_THAT(m_seen->texts, testing::Contains(L"Save as"));
+    EXPECT_THAT(m_seen->listed, testing::ElementsAre(L"..", L"sub", L"a.lum_brk", testing::StartsWith(L"a_model_")));
+    EXPECT_EQ(m_seen->fileName, L"x.lum_brk");
+    // The typed name in its box, under the list.
+    const int boxTop = m_seen->at.m_y + 32 + 16 * 20;
+    EXPECT_GT(TextPixels(*m_picture, m_seen->at.m_x + 16, boxTop, 160, 32), 10);
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(PanesPicture, AQuestionWhoseFrameLoopEndsIsNotAnsweredAndLeavesNoWindow)
+{
+    std::vector<Answer> heard;
+    const auto question =
+        Panes().CreateMessageBox(UiWindows::Question, L"Model Tower has been modified. Do you want to save?",
+                                 [&heard](Answer answer) { heard.push_back(answer); });
+    DrawOnceAs("question");
+
+    EXPECT_EQ(question->ShowModal(), UiWindows::IMessageBox::NotAnswered);
+
+    ExpectDrawnWhereItStands();
+    ASSERT_TRUE(m_seen);
+    EXPECT_EQ(m_seen->name, "Question");
+    // Wrapped at spaces to the window's width, then the buttons' words.
+    EXPECT_THAT(m_seen->texts, testing::IsSupersetOf({L"Question", L"Yes", L"No"}));
+    std::wstring text;
+    for (const auto& line : m_seen->texts)
+    {
+        if (line != L"Question" && line != L"Yes" && line != L"No")
+        {
+            text += (text.empty() ? L"" : L" ") + line;
+        }
+    }
+    EXPECT_EQ(text, L"Model Tower has been modified. Do you want to save?");
+    EXPECT_GT(TextPixels(*m_picture, m_seen->at.m_x + 16, m_seen->at.m_y + 48, 300, 24), 20);
+    EXPECT_EQ(heard, std::vector<Answer>{UiWindows::IMessageBox::NotAnswered});
+    // It has run.
+    EXPECT_EQ(question->ShowModal(), UiWindows::IMessageBox::NotAnswered);
+    EXPECT_EQ(heard.size(), 1u);
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(PanesPicture, ANoticeRunsWhenItIsMadeAndItsHandleHasAnsweredYes)
+{
+    std::vector<Answer> heard;
+    DrawOnceAs("notice");
+
+    const auto notice = Panes().CreateMessageBox(UiWindows::Notice, L"Model must have a name.",
+                                                 [&heard](Answer answer) { heard.push_back(answer); });
+
+    ExpectDrawnWhereItStands();
+    ASSERT_TRUE(m_seen);
+    EXPECT_EQ(m_seen->name, "Notice");
+    EXPECT_THAT(m_seen->texts, testing::IsSupersetOf({L"Notice", L"Model must have a name.", L"OK", L"Cancel"}));
+    EXPECT_GT(TextPixels(*m_picture, m_seen->at.m_x + 16, m_seen->at.m_y + 48, 300, 24), 20);
+    EXPECT_EQ(heard, std::vector<Answer>{UiWindows::IMessageBox::NotAnswered});
+    EXPECT_EQ(notice->ShowModal(), UiWindows::IMessageBox::Yes);
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(PanesPicture, AFolderLongerThanTheListShowsAllItsFilesByScrolling)
+{
+    ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+    std::vector<std::wstring> expected{L".."};
+    for (int index = 0; index < 200; ++index)
+    {
+        const std::string name = "model" +
+                                 std::string(index < 10    ? "00"
+                                             : index < 100 ? "0"
+                                                           : "") +
+                                 std::to_string(index) + ".lum_brk";
+        folder.WriteFile(name, "");
+        expected.push_back(std::wstring(name.begin(), name.end()));
+    }
+    const auto dialog = Panes().CreateFileDialog(
+        UiWindows::OpenDialog, Vyko::SharedPath::NewWrapped(fs::path(folder.Root())), EditorExtensions, {});
+    // Each frame reads the rows at the bar's position, then steps the bar (one step may pass over
+    // a position where the bar has more positions than pixels); the rows follow at the next Show,
+    // the window manager's pass of the frame, which is all the frame needs here.
+    std::vector<std::wstring> seen(expected.size());
+    std::uint32_t positions = 0;
+    int frames = 0;
+    Windows().SetFrameFunction([&] {
+        Windows().Update();
+        Ui::IWidget& window = *Windows().GetActiveWindow();
+        auto& bar = *PanesTest::FindAs<Ui::IScrollBar>(window, "FileDialog/Scroll");
+        positions = bar.GetCount();
+        const auto rows = PanesTest::ListedNames(window);
+        for (std::size_t row = 0; row < rows.size() && bar.GetScrollPosition() + row < seen.size(); ++row)
+        {
+            seen[bar.GetScrollPosition() + row] = rows[row];
+        }
+        return bar.Increment(0) != 0 && ++frames < 1000;
+    });
+
+    EXPECT_FALSE(dialog->ShowModal());
+
+    EXPECT_EQ(positions, 201u - 8u + 1u);
+    EXPECT_EQ(seen, expected);
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+} // namespace
