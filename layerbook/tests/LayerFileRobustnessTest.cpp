@@ -2,9 +2,10 @@
 // model without an exception: bad lines are logged and skipped, never fatal. A layer image made to
 // harm the decoder fails its own layer alone.
 #include "DamagedFiles.h"
-#include "HostileImages.h"
 #include "ModelsFromVoxels.h"
 #include "VoxelFileImpl.h"
+
+#include <testsupport/HostileImages.h>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumbersSetTo("AboveTheLargest", "65536"), NumbersSetTo("TenThousandDigits", std::string(10000, '9'))),
     [](const auto& info) { return info.param.name; });
 
-class HostileLayerImage : public Testing::ModelsFromVoxels, public testing::WithParamInterface<Testing::HostileImage>
+class HostileLayerImage : public Testing::ModelsFromVoxels, public testing::WithParamInterface<::Test::HostileImage>
 {
 protected:
     VoxelFileImpl m_service;
@@ -90,7 +91,7 @@ TEST_P(HostileLayerImage, FailsItsOwnLayerAlone)
     TestImage(4, 4).FillOpaque().WritePng(m_folder / "good.png");
     m_folder.WriteFile("model.lum_lyr", "size {8,8,8}\nfront 1 hostile.img\nfront 2 good.png\n");
 
-    const std::string report = Testing::ReportWithin(m_folder / "report.txt", [this] {
+    const std::string report = ::Test::ReportWithin(m_folder / "report.txt", [this] {
         const auto model = m_service.NewModelFromLayers("hostile", m_service.OpenLayerFile(PathOf("model.lum_lyr")));
         std::string text = model ? std::to_string(model->GetSize().m_x) + " x " + std::to_string(model->GetSize().m_y) +
                                        " x " + std::to_string(model->GetSize().m_z) + ", " +
@@ -104,10 +105,10 @@ TEST_P(HostileLayerImage, FailsItsOwnLayerAlone)
     });
 
     EXPECT_EQ(report, "8 x 8 x 8, 16 bricks\nError reading layer image 0 reason: " +
-                          Testing::MessageFor(image, (m_folder / "hostile.img").string()));
+                          ::Test::MessageFor(image, (m_folder / "hostile.img").string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(LayerFile, HostileLayerImage, testing::ValuesIn(Testing::HostileImages()),
+INSTANTIATE_TEST_SUITE_P(LayerFile, HostileLayerImage, testing::ValuesIn(::Test::HostileImages()),
                          [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace Voxels

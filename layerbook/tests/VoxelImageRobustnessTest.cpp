@@ -2,10 +2,10 @@
 // container whose voxels lie inside the layout of the size its header states: no crash, no huge
 // allocation, no sanitizer report. Files made to harm the decoder end in their own message.
 #include "DamagedFiles.h"
-#include "HostileImages.h"
 #include "TestImage.h"
 #include "VoxelImage.h"
 
+#include <testsupport/HostileImages.h>
 #include <testsupport/TempInstallation.h>
 
 #include <stb_image.h>
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SideSetTo(widthAt, "Width"), SideSetTo(heightAt, "Height")),
     [](const auto& info) { return info.param.name; });
 
-class HostileImages : public testing::TestWithParam<Testing::HostileImage>
+class HostileImages : public testing::TestWithParam<::Test::HostileImage>
 {
 protected:
     ::Test::TempInstallation m_folder{::Test::TempInstallation::Layout::Empty};
@@ -165,7 +165,7 @@ TEST_P(HostileImages, EndInTheirMessageAtOnce)
     m_folder.WriteFile("hostile.png", image.bytes);
     const std::string path = (m_folder / "hostile.png").string();
 
-    const std::string report = Testing::ReportWithin(m_folder / "report.txt", [&path]() -> std::string {
+    const std::string report = ::Test::ReportWithin(m_folder / "report.txt", [&path]() -> std::string {
         try
         {
             return std::to_string(ReadImageVoxels(path)->Count()) + " voxels";
@@ -176,10 +176,10 @@ TEST_P(HostileImages, EndInTheirMessageAtOnce)
         }
     });
 
-    EXPECT_EQ(report, Testing::MessageFor(image, path));
+    EXPECT_EQ(report, ::Test::MessageFor(image, path));
 }
 
-INSTANTIATE_TEST_SUITE_P(VoxelImage, HostileImages, testing::ValuesIn(Testing::HostileImages()),
+INSTANTIATE_TEST_SUITE_P(VoxelImage, HostileImages, testing::ValuesIn(::Test::HostileImages()),
                          [](const auto& info) { return info.param.name; });
 } // namespace
 } // namespace Voxels

@@ -1,11 +1,12 @@
 // Files from which no model can be made: opening one gives no document and one error line naming
 // the path and the reason, writes nothing and lets no exception out, whatever the file holds. The
-// brick-model cases are the model reader's own malformed files; the voxel, image and layer cases
-// fail each import in its own way.
+// brick-model cases are the model reader's own malformed files and the images those made to harm
+// the image decoder; the voxel, image and layer cases fail each import in its own way.
 #include "Document.h"
 #include "EditorFiles.h"
 
 #include <testsupport/BrickModels.h>
+#include <testsupport/HostileImages.h>
 #include <testsupport/TestImage.h>
 #include <testsupport/Unprivileged.h>
 #include <toolbelt/Singleton.h>
@@ -165,6 +166,16 @@ std::vector<OpenCase> OpenCases()
          [](const std::string&) { return Matcher<std::string>(Eq("Cannot read file: locked.lum_brk; Permission denied")); },
          true},
     };
+    // Images made to harm the decoder, all named as images: the reader decides by the bytes.
+    for (const auto& image : ::Test::HostileImages())
+    {
+        cases.push_back({image.name,
+                         [bytes = image.bytes] {
+                             Write("hostile.png", bytes);
+                             return std::string("hostile.png");
+                         },
+                         [image](const std::string& path) { return Matcher<std::string>(Eq(::Test::MessageFor(image, path))); }});
+    }
     for (const auto& file : ::Test::MalformedModelFiles())
     {
         cases.push_back({CaseName(file.what),

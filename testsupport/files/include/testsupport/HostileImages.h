@@ -1,7 +1,7 @@
 #pragma once
 // Small files that once crashed the image reader, hung it, filled voxels with stray heap bytes or
 // made millions of voxels, and the message each must end in instead ("<path>" stands for the
-// file's path). The image and layer-file robustness tables both read them.
+// file's path). The image and layer-file robustness tables and the editor's open table read them.
 #include <testsupport/ChildProcess.h>
 #include <testsupport/ImageHeaders.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Voxels::Testing
+namespace Test
 {
 struct HostileImage
 {
@@ -77,9 +77,9 @@ inline const std::vector<HostileImage>& HostileImages()
         // 242 bytes, 16.6 million voxels.
         {"RunLengthTgaOfMillionsOfVoxels", RunLengthTga(256, 65000, 24, 56 * 128), "Image <path> has too many voxels."},
         {"OneVoxelTooMany", RunLengthTga(256, 8200, 32, 2'097'153), "Image <path> has too many voxels."},
-        {"RgbaPngTooLargeForTheDecoder", ::Test::PngHeader(16384, 16385, ::Test::PngPixels::Rgba),
+        {"RgbaPngTooLargeForTheDecoder", PngHeader(16384, 16385, PngPixels::Rgba),
          "Image <path> is too wide or high. One dimension cannot exceed 256 pixels."},
-        {"RgbaPngOfTooManySlicesTooLargeForTheDecoder", ::Test::PngHeader(256, (1u << 20) + 1, ::Test::PngPixels::Rgba),
+        {"RgbaPngOfTooManySlicesTooLargeForTheDecoder", PngHeader(256, (1u << 20) + 1, PngPixels::Rgba),
          "Image <path> has more than 256 slices."},
     };
     return images;
@@ -97,7 +97,7 @@ inline std::string ReportWithin(const std::filesystem::path& report, const std::
 {
     constexpr std::chrono::seconds deadline{60};
     std::filesystem::remove(report);
-    if (!::Test::WithinDeadline(deadline, [&] { return static_cast<bool>(std::ofstream(report) << check()); }))
+    if (!WithinDeadline(deadline, [&] { return static_cast<bool>(std::ofstream(report) << check()); }))
     {
         return "crashed, or still running after " + std::to_string(deadline.count()) + " s";
     }
@@ -105,4 +105,4 @@ inline std::string ReportWithin(const std::filesystem::path& report, const std::
     text << std::ifstream(report).rdbuf();
     return text.str();
 }
-} // namespace Voxels::Testing
+} // namespace Test
