@@ -87,4 +87,20 @@ void TranslateBrickCommand::Select(const Cells& cells)
         }
     }
 }
+
+boost::intrusive_ptr<Vyko::ICommand> MakeTranslateCommand(Selection& selection, const TranslateBrickCommand::Step& offset,
+                                                          Model::IModel& model)
+{
+    const auto bricks = selection.Bricks();
+    if (bricks.empty())
+    {
+        return new Vyko::NullCommand();
+    }
+    TranslateBrickCommand::Cells cells;
+    for (const Model::IBrick* brick : bricks)
+    {
+        cells.insert(brick->GetPosition());
+    }
+    return new TranslateBrickCommand(std::move(cells), offset, model, &selection);
+}
 } // namespace Editor

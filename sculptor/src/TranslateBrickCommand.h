@@ -7,6 +7,8 @@
 #include <blueprint/Model.h>
 #include <common/Coordinates.h>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <set>
 #include <tuple>
 
@@ -52,4 +54,9 @@ private:
     Selection* m_selection;
     Cells m_newCells;
 };
+
+// Moves the selected bricks by the offset, the selection following them; a null command when no
+// brick is selected.
+boost::intrusive_ptr<Vyko::ICommand> MakeTranslateCommand(Selection& selection, const TranslateBrickCommand::Step& offset,
+                                                          Model::IModel& model);
 } // namespace Editor

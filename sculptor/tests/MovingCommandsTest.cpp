@@ -171,6 +171,27 @@ TEST_F(MovingCommands, MovingABrickOutOfTheModelErasesItAndPlacesNothing)
     }
 }
 
+// What the pad's move buttons run: the selected bricks moved by the pressed button's axis, the
+// selection following them.
+TEST_F(MovingCommands, ThePadsMoveCommandMovesTheSelectedBricksAndNothingWithoutThem)
+{
+    EXPECT_TRUE(Is<Vyko::NullCommand>(Editor::MakeTranslateCommand(*m_selection, {1, 0, 0}, *m_model)));
+
+    Model::IBrick* first = Place({2, 3, 4}, {1, 1, 1}, {1, 0, 0});
+    Model::IBrick* second = Place({6, 3, 4}, {2, 1, 1}, {2, 0, 0});
+    Place({8, 8, 8}, {1, 1, 1}, {3, 0, 0});
+    Select({first, second});
+    const auto command = Editor::MakeTranslateCommand(*m_selection, {0, 0, -1}, *m_model);
+    ASSERT_TRUE(Is<Editor::TranslateBrickCommand>(command));
+
+    Execute(command);
+    EXPECT_EQ(SelectedBoxes(), (std::vector<Box>{{{2, 3, 3}, {2, 3, 3}}, {{6, 3, 3}, {7, 3, 3}}}));
+    EXPECT_EQ(m_model->Bricks().size(), 3u);
+    m_executor.Undo();
+    EXPECT_EQ(m_model->BrickAt({2, 3, 4}), first);
+    EXPECT_EQ(m_model->BrickAt({6, 3, 4}), second);
+}
+
 // The pad moves bricks only with a selection, but the command also runs without one.
 TEST_F(MovingCommands, MovingWithoutASelectionSelectsNothing)
 {
