@@ -65,4 +65,104 @@ boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint)
     }
     return model;
 }
+
+namespace
+{
+using Cell = Model::IModel::Cell;
+
+// Whether the point lies outside the circle of the radius about the centre.
+bool OutsideCircle(float x, float y, float centreX, float centreY, float radius)
+{
+    return (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) > radius * radius;
+}
+
+bool InHull(int x, int y, int z)
+{
+    constexpr int roofRadius = 20;
+    constexpr int endRadius = 26;
+    constexpr int skirtInset = 5;
+    constexpr int waist = 12;
+    const int sx = HullModelSize.m_x;
+    const int sy = HullModelSize.m_y;
+    const int sz = HullModelSize.m_z;
+    // Cell centres against circles through the cells' corners.
+    const float cx = static_cast<float>(x) + 0.5f;
+    const float cy = static_cast<float>(y) + 0.5f;
+    const float cz = static_cast<float>(z) + 0.5f;
+    if (y >= sy - roofRadius)
+    {
+        const float centreY = static_cast<float>(sy - roofRadius);
+        if ((z < roofRadius && OutsideCircle(cz, cy, roofRadius, centreY, roofRadius)) ||
+            (z >= sz - roofRadius && OutsideCircle(cz, cy, static_cast<float>(sz - roofRadius), centreY, roofRadius)))
+        {
+            return false;
+        }
+    }
+    if (y >= sy - endRadius)
+    {
+        const float centreY = static_cast<float>(sy - endRadius);
+        if ((x < endRadius && OutsideCircle(cx, cy, endRadius, centreY, endRadius)) ||
+            (x >= sx - endRadius && OutsideCircle(cx, cy, static_cast<float>(sx - endRadius), centreY, endRadius)))
+        {
+            return false;
+        }
+    }
+    if (y < waist && (z < skirtInset || z >= sz - skirtInset))
+    {
+        return false;
+    }
+    for (const int wheel : {18, 40, 86, 108})
+    {
+        const int across = x - wheel;
+        if (static_cast<float>(across * across) + cy * cy < 100.0f && (z < 12 || z >= sz - 12))
+        {
+            return false;
+        }
+    }
+    if (y < 6 && x >= 52 && x < 74)
+    {
+        return false;
+    }
+    const bool windowRow = y >= 16 && y < 24 && x >= 12 && x < 114 && (x - 12) % 14 < 9;
+    return !(windowRow && (z < 2 || z >= sz - 2));
+}
+
+Common::Rgb HullColor(int y)
+{
+    if (y < 12)
+    {
+        return {40, 40, 40};
+    }
+    if (y < 14)
+    {
+        return {200, 180, 120};
+    }
+    if (y >= 26)
+    {
+        return {120, 30, 30};
+    }
+    return {30, 100, 60};
+}
+} // namespace
+
+boost::intrusive_ptr<Model::IModel> HullModel(Model::SBlueprint& blueprint)
+{
+    auto model = blueprint.NewModel("hull", HullModelSize);
+    for (unsigned short z = 0; z < HullModelSize.m_z; ++z)
+    {
+        for (unsigned short y = 0; y < HullModelSize.m_y; ++y)
+        {
+            for (unsigned short x = 0; x < HullModelSize.m_x; ++x)
+            {
+                if (InHull(x, y, z))
+                {
+                    auto brick = blueprint.NewBrick(Model::BrickKind::Cube);
+                    brick->SetColor(HullColor(y));
+                    model->PlaceBrick(Cell{x, y, z}, brick);
+                }
+            }
+        }
+    }
+    return model;
+}
 } // namespace Bench

@@ -1,7 +1,7 @@
 #pragma once
-// The brick models that the model and model-file benchmarks share: a box of unit cubes placed
-// one after another in z, y, x order, a million of them at the usual side of 100. The caller
-// registers a time provider (models stamp their version) and brings the model service.
+// The brick models that the benchmarks share: a box of unit cubes placed one after another in z, y,
+// x order, a million of them at the usual side of 100, and a vehicle's hull. The caller registers
+// a time provider (models stamp their version) and brings the model service.
 #include <blueprint/Blueprint.h>
 
 namespace Bench
@@ -25,4 +25,11 @@ boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsi
 // index across y holds all of them.
 constexpr unsigned short PlateSide = 1000;
 boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint);
+
+constexpr Model::IModel::Cell HullModelSize{126, 40, 46};
+
+// A locomotive-like body filling 171,060 of the box's cells with unit cubes: rounded roof edges
+// and ends, a skirt set in below the waistline, four wheel arches, a gap between the bogies and
+// window recesses two cells deep, coloured in bands. Built the same every time.
+boost::intrusive_ptr<Model::IModel> HullModel(Model::SBlueprint& blueprint);
 } // namespace Bench

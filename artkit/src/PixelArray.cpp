@@ -4,6 +4,7 @@
 #include <artkit/Palette.h>
 #include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
+#include <toolbelt/AtomicWrite.h>
 #include <toolbelt/ImageDecoder.h>
 #include <toolbelt/ParallelRows.h>
 #include <toolbelt/Singleton.h>
@@ -21,6 +22,7 @@ extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int
 #include <limits>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace Tools
@@ -285,28 +287,37 @@ std::uint64_t PixelArray::GetByteSize() const
     return PixelCount() * sizeof(Color);
 }
 
+// The encoded file goes to a temporary file that is renamed over the target, so a full disk or a
+// refused folder leaves the old image whole and no half-written file behind.
 void PixelArray::SaveAsPng(const std::string& path) const
 {
+    const auto fail = [&path](const std::string& reason) { Log("Failed to write PNG file: " + path + ": " + reason, true); };
+    if (PixelCount() == 0)
+    {
+        fail("the image has no pixels");
+        return;
+    }
+    if ((std::uint64_t{m_width} * 4 + 1) * m_height > largestEncodedRows)
+    {
+        fail("the image is too large to encode");
+        return;
+    }
     int length = 0;
-    unsigned char* encoded = nullptr;
-    if (PixelCount() > 0 && (std::uint64_t{m_width} * 4 + 1) * m_height <= largestEncodedRows)
+    const std::unique_ptr<unsigned char, void (*)(void*)> encoded(
+        stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(m_pixels.get()), m_width * 4, m_width, m_height, 4,
+                              &length),
+        std::free);
+    if (!encoded)
     {
-        encoded = stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(m_pixels.get()), m_width * 4, m_width,
-                                        m_height, 4, &length);
+        fail("the image could not be encoded");
+        return;
     }
-    bool written = false;
-    if (encoded)
+    const auto result = Vyko::WriteFileAtomically(path, [&](std::ostream& file) {
+        file.write(reinterpret_cast<const char*>(encoded.get()), length);
+    });
+    if (!result)
     {
-        if (std::FILE* file = std::fopen(path.c_str(), "wb"))
-        {
-            written = std::fwrite(encoded, 1, static_cast<std::size_t>(length), file) == static_cast<std::size_t>(length);
-            written = std::fclose(file) == 0 && written;
-        }
-        std::free(encoded);
-    }
-    if (!written)
-    {
-        Log("Failed to write PNG file: " + path, true);
+        fail(result.reason);
     }
 }
 

@@ -2,21 +2,28 @@
 #include "PaletteImpl.h"
 #include "PixelArray.h"
 
+#include <testsupport/ChildProcess.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/ImageHeaders.h>
 #include <testsupport/TempInstallation.h>
+#include <testsupport/Unprivileged.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
 
 namespace Tools
 {
 namespace
 {
 using PixelArrays = ::Test::WithTotem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr Color red{255, 0, 0, 255};
 constexpr Color blue{0, 0, 255, 255};
@@ -330,7 +337,7 @@ TEST_F(PixelArrays, ImagesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
     }
 }
 
-TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPath)
+TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPathAndReason)
 {
     ::Test::TempInstallation installation;
     const struct
@@ -338,18 +345,78 @@ TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPath)
         const char* name;
         PixelSize size;
         std::filesystem::path path;
+        std::string reason;
     } cases[] = {
-        {"no folder", {2, 2}, installation / "no_folder" / "image.png"},
+        {"no folder", {2, 2}, installation / "no_folder" / "image.png", "No such file or directory"},
         // Its rows overflow the encoder's int counts; left clear, the pixels are never touched.
-        {"too large to encode", {65535, 3700}, installation / "large.png"},
+        {"too large to encode", {65535, 3700}, installation / "large.png", "too large to encode"},
+        {"no pixels", {0, 4}, installation / "empty.png", "no pixels"},
     };
     for (const auto& failing : cases)
     {
         ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
         PixelArray::Filled(failing.size, clear)->SaveAsPng(failing.path.string());
         EXPECT_FALSE(std::filesystem::exists(failing.path)) << failing.name;
-        EXPECT_EQ(log->Errors(), std::vector<std::string>{"Failed to write PNG file: " + failing.path.string()}) << failing.name;
+        ASSERT_EQ(log->Errors().size(), 1u) << failing.name;
+        EXPECT_THAT(log->Errors().front(), StartsWith("Failed to write PNG file: " + failing.path.string() + ": "));
+        EXPECT_THAT(log->Errors().front(), HasSubstr(failing.reason));
     }
+}
+
+// The names in a folder, hidden ones (a temporary file left behind) included.
+std::set<std::string> Names(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST_F(PixelArrays, SavingOverAnImageReplacesIt)
+{
+    ::Test::TempInstallation installation;
+    const std::string path = (installation / "images/image.png").string();
+    installation.WriteFile("images/image.png", "");
+    ::Test::PatternImage(40, 30)->SaveAsPng(path);
+    const auto replacement = PixelArray::Filled({3, 5}, blue);
+
+    replacement->SaveAsPng(path);
+
+    EXPECT_TRUE(PixelArray::FromFile(path)->Equals(*replacement));
+    EXPECT_EQ(Names(installation / "images"), std::set<std::string>{"image.png"});
+}
+
+// A refused folder and a write that fails midway (a full disk, here a file-size limit) keep the old
+// image byte for byte. Both checks run in a child process: the one gives up the superuser's
+// rights, whom no permission stops; the other limits the size of what it writes.
+TEST_F(PixelArrays, AFailedSaveKeepsTheOldImageAndLeavesNoTemporaryFile)
+{
+    ::Test::TempInstallation installation;
+    installation.WriteFile("images/image.png", "");
+    const std::string path = (installation / "images/image.png").string();
+    ::Test::PatternImage(8, 8)->SaveAsPng(path);
+    const std::string old = installation.ReadFile("images/image.png");
+    const auto larger = ::Test::PatternImage(300, 300);
+    const auto failsWith = [&](const std::string& reason) {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        larger->SaveAsPng(path);
+        const auto& errors = log->Errors();
+        return errors.size() == 1 && errors.front().starts_with("Failed to write PNG file: " + path + ": ") &&
+               errors.front().find(reason) != std::string::npos;
+    };
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+
+    fs::permissions(installation / "images", readOnly);
+    EXPECT_TRUE(::Test::AsUnprivilegedUser([&] { return failsWith("Permission denied"); })) << "read-only folder";
+    fs::permissions(installation / "images", fs::perms::owner_all);
+    EXPECT_TRUE(::Test::WithFileSizeLimit(old.size(), [&] { return failsWith("File too large"); })) << "size limit";
+
+    EXPECT_EQ(installation.ReadFile("images/image.png"), old);
+    EXPECT_EQ(Names(installation / "images"), std::set<std::string>{"image.png"});
 }
 
 TEST_F(PixelArrays, ConformingMovesColoursToThePaletteAndKeepsAlpha)

@@ -1,6 +1,7 @@
 #include "SeedProviderImpl.h"
 
 #include <bedrock/TimeProvider.h>
+#include <common/SeedStep.h>
 #include <toolbelt/Singleton.h>
 
 namespace Common
@@ -15,12 +16,7 @@ SeedProviderImpl::SeedProviderImpl()
 
 std::uint64_t SeedProviderImpl::Mix(std::uint64_t x)
 {
-    const std::uint64_t dividend = x * 121483647u + 551201u;
-    const std::uint64_t divisor = x * 995613u + 94553u;
-    // The divisor wraps to 0 for exactly one x; the remainder is then taken as the whole
-    // dividend (a = 0 · q + a) instead of dividing by zero.
-    const std::uint64_t remainder = divisor == 0 ? dividend : dividend % divisor;
-    return remainder * 1232133u - 3321350u;
+    return SeedStep(x);
 }
 
 void SeedProviderImpl::SetSeed(std::uint64_t seed)

@@ -403,4 +403,14 @@ TEST(SpatialIndexOfWideCells, QueryPointFindsTheBucketByTheCellSize)
     EXPECT_THAT(index.QueryPoint({1.9f, 3.0f, 3.0f}), ::testing::IsEmpty());
     EXPECT_THAT(index.QueryPoint({3.0f, 4.0f, 3.0f}), ::testing::IsEmpty());
 }
+
+TEST(SpatialIndexOfWideCells, EachAxisFindsItsBucketByItsOwnCellSize)
+{
+    Model::BasicSpatialIndex<int> index(1.0f, 2.0f, 3.0f);
+    index.Insert(7, {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}});
+    EXPECT_EQ(index.CellSizes(), (Model::BasicSpatialIndex<int>::Point{1.0f, 2.0f, 3.0f}));
+    // y's bucket is 0 to 2 wide and z's 0 to 3, but x's ends at 1.
+    EXPECT_THAT(index.QueryPoint({0.5f, 1.5f, 2.5f}), ::testing::ElementsAre(7));
+    EXPECT_THAT(index.QueryPoint({1.5f, 0.5f, 0.5f}), ::testing::IsEmpty());
+}
 } // namespace

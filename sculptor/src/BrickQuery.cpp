@@ -85,6 +85,15 @@ std::vector<WorldPoint> BrickQuery::PointsOfInterest(const Common::PointToPoint3
     return Editor::PointsOfInterest(segment, TheModel().GetSpatialIndex()->CellSizes(), QueryBox(m_editLimits->GetBox()));
 }
 
+Model::IBrick* BrickQuery::GetFreshHoveredBrick() const
+{
+    if (m_hoveredBrick == nullptr || m_hoverStamp != TheModel().GetVersion() - m_document->GetSavedVersion())
+    {
+        return nullptr;
+    }
+    return m_hoveredBrick;
+}
+
 Model::IModel& BrickQuery::TheModel() const
 {
     return *m_document->GetModel();

@@ -44,6 +44,9 @@ public:
     // version, since after an edit it may name a brick that is gone.
     Model::IBrick* GetHoveredBrick() const { return m_hoveredBrick; }
     std::uint64_t GetHoverStamp() const { return m_hoverStamp; }
+    // The hovered brick while its stamp still matches the document, else null: the only brick an
+    // edit may touch.
+    Model::IBrick* GetFreshHoveredBrick() const;
     // A free cell, on top of the bricks under the cursor or on the floor; none when that would be
     // at or above the ceiling. It may lie outside the model: users check the model's box.
     const std::optional<Cell>& GetPlacementCell() const { return m_placementCell; }

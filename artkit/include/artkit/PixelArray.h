@@ -59,7 +59,8 @@ public:
     virtual const Color* Data() const = 0;
     virtual Color* Data() = 0;
     virtual std::uint64_t GetByteSize() const = 0;
-    // A failure leaves no file and is logged as an error when a message log is registered.
+    // Replaces the file in one step: a failure leaves the old file (or none) and is logged as an
+    // error, with the path and the reason, when a message log is registered.
     virtual void SaveAsPng(const std::string& path) const = 0;
     virtual std::uint64_t GetChangeStamp() const = 0;
     // Moves every pixel's r, g, b to the nearest palette colour; alpha stays.

@@ -31,7 +31,9 @@ public:
     using Box = Common::AlignedBox<float>;
     using Point = Vyko::three_dimensional_coordinate<float>;
 
-    explicit BasicSpatialIndex(float cellSize = 1.0f) : m_x(cellSize), m_y(cellSize), m_z(cellSize) {}
+    explicit BasicSpatialIndex(float cellSize = 1.0f) : BasicSpatialIndex(cellSize, cellSize, cellSize) {}
+    // A bucket span of its own per axis, each above 0.
+    BasicSpatialIndex(float cellSizeX, float cellSizeY, float cellSizeZ) : m_x(cellSizeX), m_y(cellSizeY), m_z(cellSizeZ) {}
 
     // Per axis, the span of a bucket.
     Point CellSizes() const { return {m_x.CellSize(), m_y.CellSize(), m_z.CellSize()}; }

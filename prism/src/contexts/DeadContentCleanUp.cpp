@@ -1,16 +1,14 @@
 #include "contexts/DeadContentCleanUp.h"
 
 #include <bedrock/TimeProvider.h>
+#include <common/SeedStep.h>
 #include <toolbelt/Singleton.h>
 
 namespace Vulkan
 {
 std::uint64_t NextCleanUpValue(std::uint64_t state)
 {
-    const std::uint64_t dividend = state * 121483647u + 551201u;
-    const std::uint64_t divisor = state * 995613u + 94553u;
-    const std::uint64_t remainder = divisor == 0 ? dividend : dividend % divisor;
-    return remainder * 1232133u - 3321350u;
+    return Common::SeedStep(state);
 }
 
 std::uint64_t DrawCleanUpValue()

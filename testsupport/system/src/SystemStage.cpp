@@ -373,31 +373,39 @@ void SystemStage::MoveTo(int x, int y, std::source_location where)
     Push(MouseMotionEvent(x, y), where);
 }
 
+Ui::IWidget* SystemStage::FindShownWidget(const std::string& name)
+{
+    for (const auto& window : Windows().GetWindows())
+    {
+        if (Ui::IWidget* widget = FindShown(*window, name))
+        {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 void SystemStage::MoveTo(const std::string& widgetName, std::source_location where)
 {
     MoveToWhenRun(
         [widgetName, where]() -> std::optional<PicturePoint> {
-            for (const auto& window : Windows().GetWindows())
+            const Ui::IWidget* widget = FindShownWidget(widgetName);
+            if (widget == nullptr)
             {
-                const Ui::IWidget* widget = FindShown(*window, widgetName);
-                if (widget == nullptr)
-                {
-                    continue;
-                }
-                const auto* rectangle = dynamic_cast<const Ui::IRectangular*>(widget);
-                if (rectangle == nullptr)
-                {
-                    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
-                        << "The widget \"" << widgetName << "\" has no place on the screen.";
-                    return std::nullopt;
-                }
-                const auto at = rectangle->GetPosition();
-                const auto size = rectangle->GetSize();
-                return PicturePoint{at.m_x + size.m_x / 2, at.m_y + size.m_y / 2};
+                ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                    << "No shown widget is named \"" << widgetName << "\".";
+                return std::nullopt;
             }
-            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
-                << "No shown widget is named \"" << widgetName << "\".";
-            return std::nullopt;
+            const auto* rectangle = dynamic_cast<const Ui::IRectangular*>(widget);
+            if (rectangle == nullptr)
+            {
+                ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                    << "The widget \"" << widgetName << "\" has no place on the screen.";
+                return std::nullopt;
+            }
+            const auto at = rectangle->GetPosition();
+            const auto size = rectangle->GetSize();
+            return PicturePoint{at.m_x + size.m_x / 2, at.m_y + size.m_y / 2};
         },
         where);
 }

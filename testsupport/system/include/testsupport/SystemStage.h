@@ -83,6 +83,9 @@ protected:
     ~SystemStage() override;
 
     static Ui::SWindowManager& Windows();
+    // The frontmost shown widget of that name (the windows front to back, each window before its
+    // parts); null when none is shown.
+    static Ui::IWidget* FindShownWidget(const std::string& name);
     static Ui::SUiFactory& Factory();
     static Vulkan::SPrism& Renderer();
     static Common::Config::SConfigFile& Config();
