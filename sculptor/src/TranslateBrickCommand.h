@@ -2,6 +2,7 @@
 // Moves bricks a step through the model: each is erased, its new box cleared and a copy added
 // there, all undoably; the copies are selected. A brick whose new box leaves the model is erased
 // and not placed again. Main thread only.
+#include "CellOrder.h"
 #include "PreparingCommand.h"
 
 #include <blueprint/Model.h>
@@ -10,20 +11,10 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <set>
-#include <tuple>
 
 namespace Editor
 {
 class Selection;
-
-// Cells ordered by x, then y, then z.
-struct CellOrder
-{
-    bool operator()(const Model::IModel::Cell& a, const Model::IModel::Cell& b) const
-    {
-        return std::tie(a.m_x, a.m_y, a.m_z) < std::tie(b.m_x, b.m_y, b.m_z);
-    }
-};
 
 class TranslateBrickCommand final : public PreparingCommand
 {
