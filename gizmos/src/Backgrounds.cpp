@@ -55,7 +55,9 @@ boost::intrusive_ptr<Vulkan::IInstance> PlaceQuad(Vulkan::IRenderable& renderabl
         vertices[corner].normal = {0.0f, 0.0f, -1.0f, 1.0f};
         vertices[corner].effects = effects;
     }
-    renderable.GetMeshBuilder(false)->SetVertices(vertices);
+    // A background of a colour already drawn shares its renderable, whose drawn mesh takes the
+    // quad again only through a reopened builder (the edit background's corners may have changed).
+    renderable.GetMeshBuilder(renderable.GetMesh()->HasContent())->SetVertices(vertices);
     renderable.GetMeshBuilder(false)->SetTriangles(QuadTriangles);
     auto instance = renderable.CreateInstance(instanceName);
     instance->SetEffect(Sfx::EffectKind::NoLight, 1);

@@ -129,6 +129,30 @@ TEST_F(StudioBackground, SolidBackgroundsShareOneRenderablePerColour)
     EXPECT_THAT(m_config->Values(), ::testing::IsEmpty());
 }
 
+// A background made again after its renderable was drawn fills that renderable again: the edit
+// background with corners that may have changed meanwhile, the solid one of the same colour.
+TEST_F(StudioBackground, ABackgroundMadeAfterItsRenderableWasDrawnFillsItThroughAReopenedBuilder)
+{
+    const auto first = m_gizmos->CreateEditBackground();
+    const auto firstBlue = m_gizmos->CreateSolidBackground(Blue);
+    SkyBox("EditBackground")->Draw();
+    SkyBox("SolidBkd{0,0,255}")->Draw();
+    m_config->Set("Tools/EditBackgroundColor1", "{255,0,0}");
+
+    const auto second = m_gizmos->CreateEditBackground();
+    const auto secondBlue = m_gizmos->CreateSolidBackground(Blue);
+
+    for (const char* name : {"EditBackground", "SolidBkd{0,0,255}"})
+    {
+        SCOPED_TRACE(name);
+        const auto& renderable = *SkyBox(name);
+        EXPECT_EQ(renderable.Ignoring().m_ignoredCalls, 0);
+        EXPECT_THAT(renderable.BuilderRequests(), ElementsAre(false, false, true, false));
+        EXPECT_EQ(renderable.Mesh().m_vertices.size(), 4u);
+    }
+    EXPECT_EQ(SkyBox("EditBackground")->Mesh().m_vertices[0].color, (Color{1, 0, 0, 1}));
+}
+
 struct Kind
 {
     const char* name;

@@ -1,4 +1,5 @@
 #include "host/Frame.h"
+#include "host/Termination.h"
 #include "JournalServices.h"
 
 #include <testsupport/Registered.h>
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,19 @@ TEST_F(Frame, QuitFromTheInputTickEndsTheFrameThere)
     EXPECT_THAT(Journal(), ElementsAre("user input"));
     EXPECT_EQ(state.frames, 0u);
     EXPECT_EQ(state.measuredMicroseconds, 0u);
+}
+
+// Every test case runs in a process of its own, so the request stays with this one.
+TEST_F(Frame, ATerminationSignalEndsTheNextFrameBeforeAnyService)
+{
+    Core::CatchTerminationRequests();
+    EXPECT_TRUE(Core::RunFrame(state));
+    Journal().clear();
+
+    ASSERT_EQ(raise(SIGTERM), 0);
+
+    EXPECT_FALSE(Core::RunFrame(state));
+    EXPECT_TRUE(Journal().empty());
 }
 
 struct FrameRate

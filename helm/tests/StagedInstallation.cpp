@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,10 +44,19 @@ StagedInstallation::StagedInstallation(const std::string& binFolder)
     fs::create_directories(StartFolder());
 }
 
-pid_t StagedInstallation::Start() const
+pid_t StagedInstallation::Start(bool terminationHeld) const
 {
     const std::string program = m_program.string();
     const std::string start = StartFolder().string();
+    // Blocked before the fork, so that the child holds the signal back from its first instant.
+    sigset_t held;
+    sigemptyset(&held);
+    if (terminationHeld)
+    {
+        sigaddset(&held, SIGTERM);
+    }
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
     const pid_t id = fork();
     if (id == 0)
     {
@@ -56,6 +66,7 @@ pid_t StagedInstallation::Start() const
         }
         _exit(127);
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return id;
 }
 

@@ -22,14 +22,17 @@ public:
     Test::TempInstallation& Tree() { return m_tree; }
     std::filesystem::path StartFolder() const { return m_tree / "start"; }
 
-    pid_t Start() const;
+    // terminationHeld: started with SIGTERM blocked, as a starter's signal mask may leave it, so
+    // that a SIGTERM sent at once waits for the program to take it rather than ending it before
+    // its first line.
+    pid_t Start(bool terminationHeld = false) const;
     // The exit code as the program returned it (-1 for 255); fails the test on a signal or
     // after a minute, when the program is killed.
     static int Wait(pid_t program);
     int Run() const { return Wait(Start()); }
-    // Runs the program until it handles SIGTERM (the window layer has started), then runs the
-    // action with its process id, asks it to end with SIGTERM and waits. A program that ends before
-    // gets no signal and the action does not run.
+    // Runs the program until it catches SIGTERM (from its first line on), then runs the action with
+    // its process id, asks it to end with SIGTERM and waits. A program that ends before gets no
+    // signal and the action does not run.
     int RunAndTerminate(const std::function<void(pid_t)>& whileRunning = {}) const;
 
     // The texts of the log's lines of one level ('E' error, 'W' warning, 'M' message), without

@@ -287,6 +287,31 @@ TEST_F(UserInput, BackQuoteTogglesTheDebugPanelOncePerPressAndPlacesItBottomLeft
     EXPECT_EQ(panel.m_placements, 1);
 }
 
+// Shown again, a panel the user could not take hold of (the drawable area shrank from under it)
+// goes back to the bottom-left corner; one left partly off the edge but within reach stays.
+TEST_F(UserInput, BackQuoteShowsThePanelAgainWithinReach)
+{
+    Totem().DrawableSize.Write({800, 600});
+    StartPolledAtSpeed();
+    auto& panel = *uiFactory->m_panel;
+    Tap(SDLK_BACKQUOTE);
+    Tap(SDLK_BACKQUOTE);
+    ASSERT_FALSE(panel.m_shown);
+
+    const Vyko::two_dimensional_coordinate<unsigned short> leftPartlyOff{static_cast<unsigned short>(-200), 100};
+    panel.m_position = leftPartlyOff;
+    Tap(SDLK_BACKQUOTE);
+    EXPECT_TRUE(panel.m_shown);
+    EXPECT_EQ(panel.m_position, leftPartlyOff);
+
+    Tap(SDLK_BACKQUOTE);
+    Totem().DrawableSize.Write({400, 300});
+    panel.m_position = {500, 100};
+    Tap(SDLK_BACKQUOTE);
+    EXPECT_TRUE(panel.m_shown);
+    EXPECT_EQ(panel.m_position, (Vyko::two_dimensional_coordinate<unsigned short>{0, 300 - 120}));
+}
+
 TEST_F(UserInput, WheelZoomsTheApertureOneStepPerEvent)
 {
     StartPolledAtSpeed();

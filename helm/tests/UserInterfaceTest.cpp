@@ -114,14 +114,15 @@ protected:
     }
     // Pictures of the user interface, frames apart, until one shows the widget's pixels otherwise
     // than the first: with and without the blinking caret, the lighter first. Null pictures when
-    // nothing changed within two seconds.
+    // nothing changed within eight seconds. A loaded machine under the sanitizer can take two
+    // thirds of a second a picture, a whole blink, so a short wait may see one phase only.
     std::pair<boost::intrusive_ptr<Tools::IPixelArray>, boost::intrusive_ptr<Tools::IPixelArray>> BlinkPictures(
         const Ui::IRectangular& widget)
     {
         using Program = ::Test::InstalledProgram<Core::Environment>;
         const Area inside = Inside(widget);
         const auto first = Program::InterfaceFrame();
-        const auto end = Clock::now() + milliseconds(2000);
+        const auto end = Clock::now() + milliseconds(8000);
         while (first && Clock::now() < end)
         {
             RunFor(milliseconds(60));

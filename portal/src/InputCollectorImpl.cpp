@@ -123,16 +123,26 @@ auto CallCopy(const Callback& callback, Arguments&&... arguments)
     return running(std::forward<Arguments>(arguments)...);
 }
 
-std::vector<SDL_Event> TakeAll(std::vector<SDL_Event>& queue)
+// Hands the queued events out in order of arrival, each taken off the queue just before it is
+// handled. A callback may run a modal loop (a click that opens a dialog) whose frames dispatch
+// again: those dispatches go on with the rest of this queue, so the release of that click reaches
+// its reactors inside the loop instead of after it, and the button does not count as held
+// meanwhile.
+template <class Handle>
+void Drain(InputCollectorImpl::EventQueue& queue, Handle handle)
 {
-    std::vector<SDL_Event> taken;
-    taken.swap(queue);
-    return taken;
+    while (!queue.empty())
+    {
+        const SDL_Event event = queue.front();
+        queue.pop_front();
+        handle(event);
+    }
 }
 
 // Whether the input is down once the events already queued for it have been dispatched.
 template <class Input, class Classify>
-bool HeldOnceQueueIsDone(const std::set<Input>& held, Input input, const std::vector<SDL_Event>& queue, Classify classify)
+bool HeldOnceQueueIsDone(const std::set<Input>& held, Input input, const InputCollectorImpl::EventQueue& queue,
+                         Classify classify)
 {
     bool isHeld = held.count(input) > 0;
     for (const auto& event : queue)
@@ -290,8 +300,7 @@ void InputCollectorImpl::DispatchQueuedInput()
 
 void InputCollectorImpl::DispatchKeys()
 {
-    for (const auto& event : TakeAll(m_keyEvents))
-    {
+    Drain(m_keyEvents, [this](const SDL_Event& event) {
         if (event.type == SDL_KEYUP)
         {
             KeyUp(event.key.keysym);
@@ -300,7 +309,7 @@ void InputCollectorImpl::DispatchKeys()
         {
             KeyDown(event.key.keysym);
         }
-    }
+    });
 }
 
 void InputCollectorImpl::KeyDown(const SDL_Keysym& keysym)
@@ -339,8 +348,7 @@ void InputCollectorImpl::KeyUp(const SDL_Keysym& keysym)
 
 void InputCollectorImpl::DispatchWindowEvents()
 {
-    for (const auto& event : TakeAll(m_windowEvents))
-    {
+    Drain(m_windowEvents, [this](const SDL_Event& event) {
         if (const auto which = WindowEventOf(event))
         {
             Walk([this, which] { return RegisteredFor(m_windowReactors, *which); }, false,
@@ -349,25 +357,24 @@ void InputCollectorImpl::DispatchWindowEvents()
                      return false;
                  });
         }
-    }
+    });
 }
 
 void InputCollectorImpl::DispatchButtons()
 {
-    for (const auto& event : TakeAll(m_buttonEvents))
-    {
+    Drain(m_buttonEvents, [this](const SDL_Event& event) {
         if (event.type == SDL_MOUSEWHEEL)
         {
             if (event.wheel.y != 0)
             {
                 WalkButton(event.wheel.y > 0 ? Button::WheelUp : Button::WheelDown, &ButtonReactorImpl::m_pressCallback);
             }
-            continue;
+            return;
         }
         const auto button = ButtonOf(event.button.button);
         if (!button)
         {
-            continue;
+            return;
         }
         if (event.type == SDL_MOUSEBUTTONDOWN)
         {
@@ -379,7 +386,7 @@ void InputCollectorImpl::DispatchButtons()
             m_pressedButtons.erase(*button);
             WalkButton(*button, &ButtonReactorImpl::m_releaseCallback);
         }
-    }
+    });
 }
 
 void InputCollectorImpl::DispatchText()
@@ -389,18 +396,17 @@ void InputCollectorImpl::DispatchText()
         m_textEvents.clear();
         return;
     }
-    for (const auto& event : TakeAll(m_textEvents))
-    {
+    Drain(m_textEvents, [this](const SDL_Event& event) {
         if (event.type != SDL_TEXTINPUT)
         {
-            continue;
+            return;
         }
         const std::wstring text = Utf8ToWide(std::string(event.text.text, strnlen(event.text.text, sizeof(event.text.text))));
         Walk([this] { return &m_textReactors; }, true, [&text](TextReactorImpl& reactor) {
             CallCopy(reactor.m_callback, text);
             return false;
         });
-    }
+    });
 }
 
 // A hold that is consumed ends the walk of its own button or key only.

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     using PriorityRegistry = std::map<Input, ByPriority<Reactor>>;
     template <class Input, class Reactor>
     using SequenceRegistry = std::map<Input, std::vector<Entry<Reactor>>>;
+    using EventQueue = std::deque<SDL_Event>;
 
 private:
     void StartDispatch();
@@ -73,10 +75,11 @@ private:
     template <class Lookup, class Call>
     void Walk(Lookup registered, bool boundToLevel, Call call);
 
-    std::vector<SDL_Event> m_keyEvents;
-    std::vector<SDL_Event> m_textEvents;
-    std::vector<SDL_Event> m_windowEvents;
-    std::vector<SDL_Event> m_buttonEvents;
+    // Each event leaves its queue just before it is handled; see Drain.
+    EventQueue m_keyEvents;
+    EventQueue m_textEvents;
+    EventQueue m_windowEvents;
+    EventQueue m_buttonEvents;
     boost::intrusive_ptr<Common::IFrameReactor> m_dispatchReactor;
     ModeSet m_activeModes;
     std::set<Key> m_pressedKeys;

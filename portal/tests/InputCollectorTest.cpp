@@ -190,6 +190,40 @@ TEST_F(InputCollectorTest, HoldCallbacksRunAtEveryDispatchWhileHeldAndRepeatsPre
     EXPECT_EQ(m_calls, (Calls{"press", "hold", "hold", "hold", "release"}));
 }
 
+// A press may start a modal loop whose frames dispatch again before the press's own dispatch is
+// over. Those dispatches go on with what was queued behind the press, so its release arrives
+// inside the loop and nothing counts as held there.
+TEST_F(InputCollectorTest, ADispatchFromInsideAPressGoesOnWithTheEventsQueuedBehindIt)
+{
+    const auto runsALoop = [this](const std::string& input) {
+        return [this, input] {
+            m_calls.push_back(input + " press");
+            Dispatch();
+            Dispatch();
+            m_calls.push_back(input + " loop over");
+            return true;
+        };
+    };
+    const auto left = m_collector->CreateButtonReactor(Button::Left, 100);
+    left->SetPressCallback([loop = runsALoop("button")](unsigned int, ModeSet) { return loop(); });
+    left->SetHoldCallback(RecordButton("button hold"));
+    left->SetReleaseCallback(RecordButton("button release"));
+    const auto key = m_collector->CreateKeyReactor(Key::Return, 100);
+    key->SetPressCallback([loop = runsALoop("key")](ModeSet) { return loop(); });
+    key->SetHoldCallback(Record("key hold"));
+    key->SetReleaseCallback(Record("key release"));
+
+    KeyDown(SDLK_RETURN);
+    KeyUp(SDLK_RETURN);
+    ButtonDown(SDL_BUTTON_LEFT);
+    ButtonUp(SDL_BUTTON_LEFT);
+    Dispatch();
+    Dispatch();
+
+    EXPECT_EQ(m_calls, (Calls{"key press", "key release", "button press", "button release x1", "button loop over",
+                              "key loop over"}));
+}
+
 TEST_F(InputCollectorTest, AConsumedHoldEndsOnlyTheWalkOfItsOwnKey)
 {
     const auto first = m_collector->CreateKeyReactor(Key::A, 100);

@@ -3,6 +3,7 @@
 #include "CellSize.h"
 #include "FramedPanel.h"
 #include "Image.h"
+#include "InputGate.h"
 #include "OverlayMesh.h"
 #include "WidgetId.h"
 
@@ -233,7 +234,7 @@ void Button::Release()
 
 bool Button::ShortcutPressed(const Window::ModeSet& modes)
 {
-    if (IsClosed() || !CurrentLook().shown || m_state == 2 || modes != m_shortcutModes)
+    if (IsClosed() || !CurrentLook().shown || m_state == 2 || modes != m_shortcutModes || !WindowMayTakeInput(*this))
     {
         return false;
     }

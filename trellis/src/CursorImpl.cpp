@@ -1,5 +1,6 @@
 #include "CursorImpl.h"
 
+#include "HeldWidgets.h"
 #include "Visitors.h"
 
 #include <artkit/IconInfo.h>
@@ -88,7 +89,8 @@ void CursorImpl::Update()
     }
     m_repeatState = Vyko::RepeatState::Held;
     auto& windows = Windows();
-    for (IWidget* widget : windows.GetWidgetsAt(*m_hoverPoint))
+    // Held: a hover steps a scroll bar, whose listeners may remove widgets and open a dialog.
+    for (const auto& widget : Held(windows.GetWidgetsAt(*m_hoverPoint)))
     {
         OnWidgetHoveredVisitor hover;
         widget->Accept(hover);

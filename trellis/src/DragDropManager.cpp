@@ -1,5 +1,6 @@
 #include "DragDropManager.h"
 
+#include "Reach.h"
 #include "Visitors.h"
 
 #include <bedrock/MessageTotem.h>
@@ -33,31 +34,22 @@ boost::intrusive_ptr<IDragDropSession> MakeScrollHandleDrag(IWidget& window, Pix
 
 boost::intrusive_ptr<IDragDropSession> MakeWindowDrag(IWidget& window, Pixels point)
 {
-    CastVisitor<ITitleBar> cast;
-    window.Accept(static_cast<WidgetVisitor&>(cast));
-    if (cast.m_result)
+    ITitleBar* const bar = TitleBarOf(window);
+    if (bar == &window)
     {
-        return new MoveWindowSession(&window, cast.m_result);
+        return new MoveWindowSession(&window, bar);
     }
-    for (IWidget* child : window.GetChildren())
-    {
-        child->Accept(static_cast<WidgetVisitor&>(cast));
-        if (cast.m_result)
-        {
-            break;
-        }
-    }
-    if (!cast.m_result || !cast.m_result->GetFrame())
+    if (!bar || !bar->GetFrame())
     {
         return nullptr;
     }
     GetCollisionVisitor collision(point);
-    cast.m_result->GetFrame()->Accept(collision);
+    bar->GetFrame()->Accept(collision);
     if (!collision.m_result)
     {
         return nullptr;
     }
-    return new MoveWindowSession(&window, cast.m_result);
+    return new MoveWindowSession(&window, bar);
 }
 
 DragDropManager::DragDropManager(IsRegistered isRegistered) : m_isRegistered(std::move(isRegistered))

@@ -1,6 +1,10 @@
 #include "DragDropSession.h"
 
+#include "Reach.h"
 #include "Visitors.h"
+
+#include <bedrock/MessageTotem.h>
+#include <toolbelt/Singleton.h>
 
 namespace Ui
 {
@@ -33,16 +37,23 @@ bool MoveWindowSession::Begin(Pixels point)
     {
         return false;
     }
+    m_wanted = PlaceOf(m_rectangle->GetPosition());
     m_last = point;
     return true;
 }
 
 bool MoveWindowSession::Move(Pixels point)
 {
-    const Pixels at = m_rectangle->GetPosition();
-    m_rectangle->SetPosition({static_cast<unsigned short>(at.m_x - m_last.m_x + point.m_x),
-                              static_cast<unsigned short>(at.m_y - m_last.m_y + point.m_y)});
+    // The cursor's travel, read signed: while the button is held the window layer reports
+    // positions beyond the window's edges.
+    m_wanted.m_x += static_cast<short>(point.m_x - m_last.m_x);
+    m_wanted.m_y += static_cast<short>(point.m_y - m_last.m_y);
     m_last = point;
+    // Where the cursor would take the window, kept so that part of its title bar stays on screen;
+    // the window follows the cursor again once it comes back.
+    const auto drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+    const Place kept = KeptWithinReach(m_wanted, *m_rectangle, HandleOf(*m_window), drawable);
+    m_rectangle->SetPosition({static_cast<unsigned short>(kept.m_x), static_cast<unsigned short>(kept.m_y)});
     return true;
 }
 

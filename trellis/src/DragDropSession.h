@@ -2,6 +2,8 @@
 // The drag objects: what a left-button drag does while the button is held. Each holds counted
 // references to the widgets it moves, so a window closed and released during the drag stays
 // valid until the drag object is dropped.
+#include "Reach.h"
+
 #include <trellis/Button.h>
 #include <trellis/Pixels.h>
 #include <trellis/Rectangular.h>
@@ -60,6 +62,8 @@ private:
     // The window's own, alive as long as m_window.
     IRectangular* m_rectangle = nullptr;
     Pixels m_last;
+    // Where the cursor's travel alone would have put the window.
+    Place m_wanted;
 };
 
 // Scrolls a bar by the cursor's travel along it while its handle is held pressed.

@@ -105,22 +105,32 @@ void EditBox::SetFocus(Vyko::ConstHandle<IFocusToken> token)
 {
     if (!token)
     {
+        m_lossTold = true;
+        // Once per loss: a box without the focus has nothing to lose, and one told again from its
+        // own focus-lost handlers (which may move the focus or close the window) has lost it already.
+        if (!m_focus)
+        {
+            return;
+        }
+        m_focus = nullptr;
         Input().StopTextInput();
         m_textReactor.reset();
         m_backspaceReactor.reset();
         m_repeat(Vyko::RepeatState::Released);
         m_onFocusLost.Fire(GetId());
-        m_focus = nullptr;
         return;
     }
     if (m_focus)
     {
         return;
     }
+    m_lossTold = false;
     token->SetFocused(this);
     // A token that hands the focus back to the box it was told about has already focused it
-    // through that call; a second round would make the reactors and tell of the gain twice.
-    if (m_focus)
+    // through that call; a second round would make the reactors and tell of the gain twice. And
+    // the handlers of the widget that lost the focus may have passed it on elsewhere (a message
+    // box about that widget's text takes it), which the token tells this box as a loss.
+    if (m_focus || m_lossTold)
     {
         return;
     }
@@ -131,9 +141,10 @@ void EditBox::SetFocus(Vyko::ConstHandle<IFocusToken> token)
     m_backspaceReactor->SetPressCallback([this](Window::ModeSet) { return Backspace(Vyko::RepeatState::Pressed); });
     m_backspaceReactor->SetHoldCallback([this](Window::ModeSet) { return Backspace(Vyko::RepeatState::Held); });
     m_backspaceReactor->SetReleaseCallback([this](Window::ModeSet) { return Backspace(Vyko::RepeatState::Released); });
-    m_onFocusGained.Fire(GetId());
-    input.StartTextInput();
+    // Focused before the gain is told, so a handler that moves the focus on takes it away again.
     m_focus = token;
+    input.StartTextInput();
+    m_onFocusGained.Fire(GetId());
 }
 
 bool EditBox::HasFocus() const

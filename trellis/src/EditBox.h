@@ -71,6 +71,9 @@ private:
     UiEventSource m_onFocusGained;
     UiEventSource m_onFocusLost;
     Vyko::ConstHandle<IFocusToken> m_focus;
+    // Set by every loss of focus the box is told of: one told while the box hands itself to a
+    // token means the focus has gone on elsewhere.
+    bool m_lossTold = false;
     boost::intrusive_ptr<IFramedPanel> m_panel;
     boost::intrusive_ptr<IText> m_label;
     boost::intrusive_ptr<IFrame> m_caret;

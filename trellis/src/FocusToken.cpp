@@ -8,6 +8,8 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/UiKeys.h>
 
+#include <utility>
+
 namespace Ui
 {
 namespace
@@ -35,21 +37,25 @@ void FocusToken::SetFocused(IWidget* widget)
     {
         return;
     }
-    // Held until the new widget has it, so the old one outlives its own loss of focus.
-    const boost::intrusive_ptr<IWidget> previous = m_focused;
-    if (previous)
-    {
-        previous->SetFocus(nullptr);
-    }
-    m_focused = widget;
+    // Forgotten before it is told: its focus-lost handlers may move the focus (a message box, a
+    // click elsewhere) or close its window, and each of those comes back here. Held until the
+    // telling is over, so the old widget outlives its own loss of focus.
+    const boost::intrusive_ptr<IWidget> previous = std::exchange(m_focused, widget);
     m_rectangle = nullptr;
     if (!widget)
     {
         m_frame->Hide();
+    }
+    if (previous)
+    {
+        previous->SetFocus(nullptr);
+    }
+    // The loser's handlers may have passed the focus on already, and so may the winner's.
+    if (!widget || m_focused.get() != widget)
+    {
         return;
     }
     widget->SetFocus(Vyko::ConstHandle<IFocusToken>(this));
-    // The widget's own handling may have passed the focus on already.
     if (m_focused.get() != widget)
     {
         return;
@@ -73,8 +79,9 @@ void FocusToken::Update()
 {
     if (m_focused && !m_focused->IsShown())
     {
-        m_focused->SetFocus(nullptr);
+        const boost::intrusive_ptr<IWidget> hidden = m_focused;
         Drop();
+        hidden->SetFocus(nullptr);
         return;
     }
     if (!m_rectangle)

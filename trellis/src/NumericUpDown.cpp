@@ -91,10 +91,18 @@ NumericUpDown::NumericUpDown(boost::intrusive_ptr<IButton> up, boost::intrusive_
     : CompositeWidget(NextWidgetId(), std::move(name), z), m_up(std::move(up)), m_down(std::move(down)), m_edit(std::move(edit)),
       m_range(range)
 {
+    // Each step holds the up-down: the listeners it tells may let go of it (remove it from its
+    // window, whose next walk releases it) before the step has rewritten the text.
+    const auto stepBy = [this](std::int8_t delta) {
+        return [this, delta](std::uint64_t) {
+            const boost::intrusive_ptr<NumericUpDown> keepAlive(this);
+            Step(delta);
+        };
+    };
     m_upPressed = m_up->OnPressed();
-    m_upPressed->SetCallback([this](std::uint64_t) { Step(1); });
+    m_upPressed->SetCallback(stepBy(1));
     m_downPressed = m_down->OnPressed();
-    m_downPressed->SetCallback([this](std::uint64_t) { Step(-1); });
+    m_downPressed->SetCallback(stepBy(-1));
     m_textChanged = m_edit->OnTextChanged();
     m_textChanged->SetCallback([this](std::uint64_t) { TextChanged(); });
     m_focusLost = m_edit->OnFocusLost();
@@ -189,6 +197,8 @@ std::int32_t NumericUpDown::GetValue() const
 void NumericUpDown::SetRange(const ValueRange& range)
 {
     m_range = range;
+    // The listeners may let go of the up-down before its text is rewritten.
+    const boost::intrusive_ptr<NumericUpDown> keepAlive(this);
     if (m_value > m_range.m_maximum)
     {
         m_value = m_range.m_maximum;

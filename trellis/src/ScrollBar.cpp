@@ -48,7 +48,7 @@ ScrollBar::ScrollBar(Parts parts, ScrollBarOrientation orientation, std::uint32_
     m_positionsPerPixel = m_count > 1 ? steps / static_cast<float>(travel) : 0.0f;
     m_pixelsPerPosition = m_count > 1 ? static_cast<float>(travel) / steps : std::numeric_limits<float>::infinity();
     m_stepSize = std::max(1.0f, m_positionsPerPixel);
-    m_highest = static_cast<float>(m_count);
+    m_highest = static_cast<float>(m_count - 1);
     m_repeatPeriod = static_cast<std::uint8_t>(ClampedInteger(m_pixelsPerPosition, 1, SlowestRepeat));
 
     // Each callback holds the bar: the scrolled links it tells may let go of it.

@@ -100,6 +100,8 @@ private:
     float m_pixelsPerPosition;
     float m_stepSize;
     float m_lowest = 0.0f;
+    // The last reported position, count - 1: a current position beyond it would report the same
+    // and leave the first step back doing nothing.
     float m_highest;
     float m_current = 0.0f;
     // After the parts, so they let go of the parts' events first.

@@ -7,7 +7,10 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/WidgetVisitor.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,8 @@ namespace
 {
 // Four vertices a glyph: beyond this many, 16-bit indices would wrap onto other glyphs.
 constexpr std::size_t MaximumGlyphQuads = 16384;
+// Widget positions are signed 16-bit values: a pen beyond this would wrap to the left edge.
+constexpr std::int32_t WidestLine = std::numeric_limits<std::int16_t>::max();
 
 // The glyph atlas keeps a one-pixel empty border round every bitmap, so an empty bitmap (the
 // space's) still comes as a 2 × 2 image.
@@ -31,6 +36,22 @@ const LinearCorners GlyphCorners = LinearColors(Color::Uniform({0, 0, 0}));
 Tools::Content::STools& AssetTools()
 {
     return *Vyko::Singleton<Tools::Content::STools>::Instance();
+}
+
+void Warn(const std::string& text)
+{
+    if (Vyko::Singleton<Common::Log::SMessageLog>::HasInstance())
+    {
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Warning(text);
+    }
+}
+
+// The texts alive, by name. Kept for the whole process (never destroyed), so a text released
+// late in the process still finds it.
+std::multimap<std::string, const Text*>& LiveTexts()
+{
+    static auto* const texts = new std::multimap<std::string, const Text*>();
+    return *texts;
 }
 } // namespace
 
@@ -49,6 +70,20 @@ Text::Text(std::string name, std::wstring text, const TextStyle& style, std::uin
       m_font(FontOf(style)),
       m_capHeight(AssetTools().GetGlyphAtlas()->GetCapHeight(style.m_size, m_font))
 {
+    // Texts of one name lay their glyphs out into one renderable, so both would show whichever
+    // was laid out last. A closed one draws nothing any more and does not count.
+    auto& live = LiveTexts();
+    const auto [first, last] = live.equal_range(GetName());
+    if (std::any_of(first, last, [](const auto& entry) { return !entry.second->IsClosed(); }))
+    {
+        Warn("Text " + GetName() + " takes the name of another text; both show the one laid out last.");
+    }
+    m_live = live.emplace(GetName(), this);
+}
+
+Text::~Text()
+{
+    LiveTexts().erase(m_live);
 }
 
 std::wstring Text::GetText() const
@@ -105,35 +140,40 @@ Vulkan::IRenderable* Text::GetRenderable()
     std::vector<Vulkan::IndexTriangle> triangles;
     vertices.reserve(4 * std::min(m_text.size(), MaximumGlyphQuads));
     triangles.reserve(2 * std::min(m_text.size(), MaximumGlyphQuads));
-    std::int16_t penX = 0;
+    std::int32_t penX = 0;
     wchar_t previous = 0;
-    std::size_t undrawn = 0;
-    for (const wchar_t character : m_text)
+    std::size_t beyondQuads = 0;
+    std::size_t beyondWidth = 0;
+    for (std::size_t index = 0; index < m_text.size(); ++index)
     {
+        const wchar_t character = m_text[index];
         const Tools::Glyph glyph = atlas.GetGlyph(character, m_font);
-        if (HasNothingToDraw(glyph))
+        const bool empty = HasNothingToDraw(glyph);
+        const std::int32_t at = empty || previous == 0 ? penX : penX + atlas.GetKerning(previous, character, m_font);
+        const std::int32_t next = at + (empty ? spaceAdvance : glyph.m_advance);
+        if (next > WidestLine)
         {
-            penX = static_cast<std::int16_t>(penX + spaceAdvance);
-            continue;
+            beyondWidth = m_text.size() - index;
+            break;
         }
-        if (previous != 0)
+        penX = next;
+        if (empty)
         {
-            penX = static_cast<std::int16_t>(penX + atlas.GetKerning(previous, character, m_font));
+            continue;
         }
         if (triangles.size() / 2 < MaximumGlyphQuads)
         {
             const auto base = static_cast<std::uint16_t>(vertices.size());
             corners.Append(vertices, {glyph.m_width, glyph.m_height}, GlyphCorners, glyph.m_uv,
-                           2.0f * penX / corners.Width(), 2.0f * -glyph.m_top / corners.Height());
+                           2.0f * static_cast<float>(at) / corners.Width(), 2.0f * -glyph.m_top / corners.Height());
             triangles.push_back({base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3)});
             triangles.push_back({static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
                                  static_cast<std::uint16_t>(base + 3)});
         }
         else
         {
-            ++undrawn;
+            ++beyondQuads;
         }
-        penX = static_cast<std::int16_t>(penX + glyph.m_advance);
         previous = character;
     }
     // The baseline lies one cap height below the text's top edge.
@@ -142,11 +182,15 @@ Vulkan::IRenderable* Text::GetRenderable()
     {
         vertex.position.m_y += baseline;
     }
-    if (undrawn != 0)
+    if (beyondQuads != 0)
     {
-        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Warning(
-            "Text " + GetName() + " has " + std::to_string(undrawn) + " glyphs beyond the " +
-            std::to_string(MaximumGlyphQuads) + " one mesh can draw; they are left out.");
+        Warn("Text " + GetName() + " has " + std::to_string(beyondQuads) + " glyphs beyond the " +
+             std::to_string(MaximumGlyphQuads) + " one mesh can draw; they are left out.");
+    }
+    if (beyondWidth != 0)
+    {
+        Warn("Text " + GetName() + " has " + std::to_string(beyondWidth) + " glyphs beyond the " +
+             std::to_string(WidestLine) + " pixels one line can span; they are left out.");
     }
     SetSize({static_cast<unsigned short>(m_text.empty() ? 1 : penX), m_capHeight});
 

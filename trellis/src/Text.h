@@ -8,6 +8,7 @@
 #include <trellis/Text.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace Ui
@@ -22,6 +23,9 @@ public:
     // Asks the glyph atlas for the cap height at once; the rectangle is 32 × 32 until the first
     // layout.
     Text(std::string name, std::wstring text, const TextStyle& style, std::uint16_t z);
+    ~Text() override;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     std::wstring GetText() const override;
     void SetText(const std::wstring& text) override;
@@ -40,6 +44,8 @@ private:
     TextStyle m_style;
     Tools::FontSpec m_font;
     std::uint16_t m_capHeight;
+    // This text's entry among the live texts of its name.
+    std::multimap<std::string, const Text*>::iterator m_live;
 };
 
 // The style as the glyph atlas takes it.

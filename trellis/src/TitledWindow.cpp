@@ -2,6 +2,7 @@
 
 #include "CellSize.h"
 #include "FramedPanel.h"
+#include "HeldWidgets.h"
 #include "TitleBar.h"
 #include "WidgetId.h"
 
@@ -172,7 +173,8 @@ std::uint32_t TitledWindow::GetState() const
 void TitledWindow::SetState(std::uint32_t state)
 {
     m_state = state;
-    for (IWidget* part : Parts())
+    // Held: disabling a pressed button releases it, and its listeners may remove contents.
+    for (const auto& part : Held(Parts()))
     {
         part->SetState(state);
     }

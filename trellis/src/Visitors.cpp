@@ -1,6 +1,7 @@
 #include "Visitors.h"
 
 #include "CompositeWidget.h"
+#include "HeldWidgets.h"
 #include "NullRectangular.h"
 
 #include <trellis/Button.h>
@@ -261,7 +262,8 @@ void SetFocusVisitor::Finish()
 
 void SetFocusVisitor::Search(IWidget& widget)
 {
-    for (IWidget* child : widget.GetChildren())
+    // Focusing tells the widget that loses the focus, whose handlers may do anything.
+    for (const auto& child : Held(widget.GetChildren()))
     {
         if (!IsHit(*child, m_point))
         {

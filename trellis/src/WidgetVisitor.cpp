@@ -1,3 +1,4 @@
+#include "HeldWidgets.h"
 #include "NullRectangular.h"
 
 #include <trellis/Button.h>
@@ -76,7 +77,9 @@ void VisitTree(IWidget& root, WidgetVisitor& visitor)
         visitor.Finish();
         return;
     }
-    for (IWidget* child : root.GetChildren())
+    // Held: an actuation may open a modal dialog, whose frames walk this window again and let it
+    // release the contents removed meanwhile.
+    for (const auto& child : Held(root.GetChildren()))
     {
         VisitTree(*child, visitor);
         if (visitor.IsDone())

@@ -1,5 +1,6 @@
 #include "WindowManagerImpl.h"
 
+#include "InputGate.h"
 #include "Visitors.h"
 
 #include <bedrock/ConfigFile.h>
@@ -39,7 +40,8 @@ std::wstring Widened(const std::string& text)
     return wide;
 }
 
-bool Holds(IWidget& root, const IWidget* widget)
+// A question only: the walks' twin of GetChildren may let go of removed contents.
+bool Holds(const IWidget& root, const IWidget* widget)
 {
     if (&root == widget)
     {
@@ -61,16 +63,18 @@ unsigned short Centred(unsigned short available, unsigned short size)
     return static_cast<unsigned short>(std::max(0, (static_cast<int>(available) - static_cast<int>(size)) / 2));
 }
 
+// One level deeper for as long as the loop runs, whichever way it is left.
+template <class Loop>
 class ModalLevel
 {
 public:
-    explicit ModalLevel(std::uint8_t& depth) : m_depth(depth) { ++m_depth; }
-    ~ModalLevel() { --m_depth; }
+    ModalLevel(std::vector<Loop>& loops, Loop loop) : m_loops(loops) { m_loops.push_back(loop); }
+    ~ModalLevel() { m_loops.pop_back(); }
     ModalLevel(const ModalLevel&) = delete;
     ModalLevel& operator=(const ModalLevel&) = delete;
 
 private:
-    std::uint8_t& m_depth;
+    std::vector<Loop>& m_loops;
 };
 } // namespace
 
@@ -146,10 +150,11 @@ void WindowManagerImpl::ShowModal(const boost::intrusive_ptr<IWidget>& window, W
     const Pixels size = rectangle.m_result->GetSize();
     rectangle.m_result->SetPosition({Centred(drawable.m_x, size.m_x), Centred(drawable.m_y, size.m_y)});
     AddWindow(window, layer, 1);
+    const std::uint64_t sequence = m_sequence;
     Focus(*window, {0, 0});
     window->Show();
 
-    const ModalLevel level(m_modalDepth);
+    const ModalLevel<ModalLoop> level(m_modalLoops, {window->GetId(), sequence});
     IWidget* active = GetActiveWindow();
     const std::uint64_t activeId = active ? active->GetId() : 0;
     while (true)
@@ -474,7 +479,32 @@ bool WindowManagerImpl::OnLeftPress()
 
 bool WindowManagerImpl::SwallowWhileModal() const
 {
-    return m_modalDepth != 0;
+    return !m_modalLoops.empty();
+}
+
+bool WindowManagerImpl::MayTakeInput(const IWidget& widget) const
+{
+    if (m_modalLoops.empty())
+    {
+        return true;
+    }
+    // Decided here rather than by a modal level of the input collector: the dialog's own buttons
+    // made their reactors before the loop began, and they must keep taking Return and Escape.
+    const ModalLoop& loop = m_modalLoops.back();
+    return std::any_of(m_windows.begin(), m_windows.end(), [&](const auto& entry) {
+        const bool aboveTheLoop = entry.first.m_sequence >= loop.sequence || entry.second->GetId() == loop.windowId;
+        return aboveTheLoop && Holds(*entry.second, &widget);
+    });
+}
+
+bool WindowMayTakeInput(const IWidget& widget)
+{
+    if (!Vyko::Singleton<SWindowManager>::HasInstance())
+    {
+        return true;
+    }
+    const auto* windows = dynamic_cast<const WindowManagerImpl*>(Vyko::Singleton<SWindowManager>::Instance());
+    return !windows || windows->MayTakeInput(widget);
 }
 
 namespace

@@ -16,6 +16,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <vector>
 
 namespace Ui
 {
@@ -55,6 +56,10 @@ public:
     void SetFrameFunction(const std::function<bool()>& frameFunction) override;
     std::vector<boost::intrusive_ptr<IWidget>> GetWindows() const override;
 
+    // Whether the widget's window may take keyboard input now: any window while no modal loop
+    // runs, else only the window of the innermost loop and the windows added or raised after it.
+    bool MayTakeInput(const IWidget& widget) const;
+
     // The focus token's frame and the drag state, for tests.
     const FocusToken& GetFocusToken() const { return *m_focusToken; }
     const DragDropManager& GetDragDrop() const { return *m_dragDrop; }
@@ -79,9 +84,17 @@ private:
     bool OnLeftPress();
     bool SwallowWhileModal() const;
 
+    // A running modal loop: its window, and the sequence that window had when the loop began.
+    struct ModalLoop
+    {
+        std::uint64_t windowId;
+        std::uint64_t sequence;
+    };
+
     std::uint8_t m_maximumOpenWindows;
     std::uint64_t m_sequence = 0;
-    std::uint8_t m_modalDepth = 0;
+    // Innermost last; its size is the modal depth.
+    std::vector<ModalLoop> m_modalLoops;
     std::function<bool()> m_frameFunction;
     Windows m_windows;
     std::map<std::uint64_t, boost::intrusive_ptr<IWidgetProvider>> m_providers;

@@ -200,4 +200,35 @@ TEST_F(Cursor, UpdateHoversTheButtonAtOnceThenAtTheRepeatRate)
     EXPECT_GE(hovers, 2);
     EXPECT_LE(hovers, 1 + elapsed / 50 + 1);
 }
+
+// The hover runs over every widget under the pointer; a button whose hover removes it from its
+// window, which the next walk lets go of, must not end that run early or badly.
+TEST_F(Cursor, AButtonThatRemovesItselfWhenHoveredOutlivesTheHover)
+{
+    const auto window = TitledWindow("Tool", {0, 0});
+    std::uint64_t buttonId = 0;
+    boost::intrusive_ptr<Ui::IUiLink> hovered;
+    {
+        const auto button = MakeButton("Tool/Remove", Ui::ButtonKind::Push);
+        button->SetPosition({20, 50});
+        buttonId = button->GetId();
+        hovered = button->OnHovered();
+        window->AddContent(button);
+    }
+    window->Show();
+    Windows().Show(window, 0);
+    int hovers = 0;
+    hovered->SetCallback([&](std::uint64_t) {
+        ++hovers;
+        window->RemoveContent(buttonId);
+        Windows().GetWidgetsAt({25, 55});
+    });
+    MoveTo(25, 55);
+
+    TheCursor().Update();
+
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(window->FindContent(buttonId), nullptr);
+    EXPECT_TRUE(hovered->IsNull()) << "released once the hover is over";
+}
 } // namespace

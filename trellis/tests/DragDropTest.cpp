@@ -6,6 +6,7 @@
 
 #include <testsupport/FakeUserInterface.h>
 #include <testsupport/Printers.h>
+#include <trellis/WithinReach.h>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,63 @@ TEST_F(DragDrop, AWindowFollowsItsTitleBarWithEveryPart)
     ReleaseAndTick();
     EXPECT_FALSE(DragActive());
     EXPECT_EQ(Windows().GetDragDrop().GetState(), Ui::DragKind::Idle);
+}
+
+// While the button is held the pointer may leave the drawable area (800 × 600); the window stops
+// where a square of 16 pixels of its bar's strip (224 × 32 at the window's top, or 192 × 32 right
+// of a close button) stays inside, and follows the pointer again once it comes back.
+TEST_F(DragDrop, AWindowDraggedPastAnEdgeKeepsPartOfItsTitleBarInside)
+{
+    const struct
+    {
+        const char* edge;
+        Ui::Cells closeButton;
+        Ui::SignedPixels to;
+        Ui::SignedPixels kept;
+    } drags[] = {
+        {"left", {0, 0}, {-500, 110}, {16 - 224, 100}},
+        {"right", {0, 0}, {1500, 110}, {800 - 16, 100}},
+        {"top", {0, 0}, {150, -300}, {100, 16 - 32}},
+        {"bottom", {0, 0}, {150, 900}, {100, 600 - 16}},
+        // Not the close button alone, which would close the window rather than drag it.
+        {"right, with a close button", {2, 2}, {1500, 110}, {800 - 16 - 32, 100}},
+    };
+    for (const auto& drag : drags)
+    {
+        SCOPED_TRACE(drag.edge);
+        const auto window = TitledWindow("Window", {100, 100}, drag.closeButton);
+        window->Show();
+        Windows().Show(window, 0);
+
+        MoveTo(150, 110);
+        Press();
+        HoldAt(drag.to.m_x, drag.to.m_y);
+        const auto kept = window->GetPosition();
+        EXPECT_EQ((Ui::SignedPixels{static_cast<short>(kept.m_x), static_cast<short>(kept.m_y)}), drag.kept);
+        EXPECT_TRUE(Ui::IsWithinReach(*window, {800, 600}));
+        HoldAt(160, 120);
+        ReleaseAndTick();
+        EXPECT_EQ(window->GetPosition(), (Ui::Pixels{110, 110})) << "back with the pointer";
+        Windows().Close(window->GetId());
+    }
+}
+
+TEST_F(DragDrop, AWindowOutOfReachIsOneWithoutASquareOfItsBarInside)
+{
+    const auto window = TitledWindow("Window", {0, 0});
+    window->Show();
+    const struct
+    {
+        Ui::SignedPixels at;
+        bool withinReach;
+    } places[] = {
+        {{16 - 224, 0}, true}, {{15 - 224, 0}, false}, {{784, 584}, true}, {{785, 0}, false}, {{0, -17}, false},
+    };
+    for (const auto& place : places)
+    {
+        window->SetPosition({static_cast<unsigned short>(place.at.m_x), static_cast<unsigned short>(place.at.m_y)});
+        EXPECT_EQ(Ui::IsWithinReach(*window, {800, 600}), place.withinReach) << place.at.m_x << ", " << place.at.m_y;
+    }
 }
 
 TEST_F(DragDrop, AWindowThatIsATitleBarDragsFromAnyPoint)

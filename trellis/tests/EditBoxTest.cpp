@@ -207,15 +207,22 @@ TEST_F(EditBoxInput, ATokenTurnsTextInputOnAndIsHeldUntilANullOne)
     }
 }
 
-TEST_F(EditBoxInput, ANullTokenTellsOfTheLossAtEveryCallAlsoWithoutFocus)
+// Once per loss: told again, from its own focus-lost handlers or by a token that passes the focus
+// round, the box has nothing more to lose, and it leaves text input to whichever box has it.
+TEST_F(EditBoxInput, ANullTokenTellsOfALossOnlyWhenTheBoxHadTheFocus)
 {
     const auto box = Ui::MakeEditBox(Description());
     Heard heard(*box);
     SDL_StartTextInput();
     box->SetFocus(nullptr);
-    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "another box's";
+    EXPECT_TRUE(heard.m_events.empty());
+
+    box->SetFocus(m_token.Handle());
     box->SetFocus(nullptr);
-    EXPECT_THAT(heard.m_events, ElementsAre("lost", "lost"));
+    box->SetFocus(nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_THAT(heard.m_events, ElementsAre("gained", "lost"));
 }
 
 struct Typing

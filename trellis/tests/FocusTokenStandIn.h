@@ -1,13 +1,14 @@
 #pragma once
-// A focus token for widget tests: it hands the focus over as the window manager's token does
-// (the widget that had it is told first, then the new one is handed this token, which calls back
-// with itself), holds a counted reference to the focused widget and notes every widget it was
-// told about. Made passive, it only takes note. It draws no focus frame.
+// A focus token for widget tests: it hands the focus over as the window manager's token does (it
+// forgets the widget that had it, tells that one, then hands the new one this token, which calls
+// back with itself), holds a counted reference to the focused widget and notes every widget it
+// was told about. Made passive, it only takes note. It draws no focus frame.
 #include <trellis/FocusToken.h>
 #include <trellis/Widget.h>
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace UiTest
@@ -24,12 +25,12 @@ public:
         {
             return;
         }
-        if (m_focused)
+        const boost::intrusive_ptr<Ui::IWidget> previous = std::exchange(m_focused, widget);
+        if (previous)
         {
-            m_focused->SetFocus(nullptr);
+            previous->SetFocus(nullptr);
         }
-        m_focused = widget;
-        if (widget != nullptr)
+        if (widget != nullptr && m_focused == widget)
         {
             widget->SetFocus(Handle());
         }

@@ -3,6 +3,7 @@
 // through SDL).
 #include "FocusTokenStandIn.h"
 #include "NumericUpDown.h"
+#include "TitledWindow.h"
 #include "UiServices.h"
 
 #include <testsupport/ExpectApplicationError.h>
@@ -236,6 +237,34 @@ TEST_F(NumericUpDownTest, StepsOfTheButtonsAndTheirKeysAreOneAndStopSilentlyAtTh
     ButtonOf(*upDown, 0).Press();
     EXPECT_EQ(upDown->GetValue(), 10);
     EXPECT_TRUE(heard.m_values.empty()) << "at the maximum the up button changes nothing";
+}
+
+// A step's listener may remove the up-down from its window, whose next walk lets go of it, before
+// the step has written the new value into the box.
+TEST_F(NumericUpDownTest, AShortcutStepWhoseListenerReleasesTheUpDownEndsSafely)
+{
+    const auto window = Ui::MakeTitledWindow({"Tools", {14, 16}, {0, 0}, L"Tools", 0, 0});
+    std::uint64_t id = 0;
+    boost::intrusive_ptr<Ui::IUiLink> changed;
+    {
+        const auto upDown = Ui::MakeNumericUpDown(Description({0, 10}));
+        id = upDown->GetId();
+        changed = upDown->OnValueChanged();
+        window->AddContent(upDown);
+    }
+    int steps = 0;
+    changed->SetCallback([&](std::uint64_t) {
+        ++steps;
+        window->RemoveContent(id);
+        window->GetChildren();
+    });
+
+    PushKey(SDLK_u, true);
+    PushKey(SDLK_u, false);
+    Dispatch();
+
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(changed->IsNull()) << "released once the step is over";
 }
 
 TEST_F(NumericUpDownTest, SetValueClampsAndFiresForAnyOtherValue)

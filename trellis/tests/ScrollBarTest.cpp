@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,34 @@ TEST_F(ScrollBarTest, StepsReportTheChangeAndTellTheLinksOnce)
     EXPECT_EQ(bar->Decrement(1000), 10);
     EXPECT_EQ(bar->Decrement(0), 0) << "at position 0";
     EXPECT_EQ(scrolls.count, 5);
+}
+
+// A step past the end stops at the last position the bar reports, so every step back from there
+// counts in full, however the end was reached.
+TEST_F(ScrollBarTest, StepsBackFromTheEndCountInFull)
+{
+    Config().Set("Ui/Font/CellSize", "{10,10}");
+    const struct
+    {
+        const char* how;
+        std::function<void(Ui::IScrollBar&)> toTheEnd;
+    } ends[] = {
+        {"a long step", [](Ui::IScrollBar& bar) { bar.Increment(1000); }},
+        {"a rail click far past the handle", [](Ui::IScrollBar& bar) { Rail(bar).Actuate({500, 5}); }},
+    };
+    for (const auto& end : ends)
+    {
+        SCOPED_TRACE(end.how);
+        const auto bar = MakeOverHundredPixels(11);
+        end.toTheEnd(*bar);
+        ASSERT_EQ(bar->GetScrollPosition(), 10u);
+        EXPECT_EQ(bar->GetCount(), 11u);
+
+        EXPECT_EQ(bar->Decrement(0), 1);
+        EXPECT_EQ(bar->Decrement(0), 1);
+        EXPECT_EQ(bar->Decrement(25), 2) << "2.5 positions from 8 round to 6";
+        EXPECT_EQ(bar->GetScrollPosition(), 6u);
+    }
 }
 
 TEST_F(ScrollBarTest, MorePositionsThanPixelsStepByThePositionsPerPixel)

@@ -152,6 +152,41 @@ TEST_F(TextLayout, GlyphsBeyondTheSixteenBitIndicesAreLeftOutWithOneWarning)
     EXPECT_THAT(m_log->Warnings(), ElementsAre("Text Label has 2 glyphs beyond the 16384 one mesh can draw; they are left out."));
 }
 
+// Positions are signed 16-bit values: a pen beyond 32,767 pixels would put glyphs back at the left.
+TEST_F(TextLayout, ALineStopsWhereItsPenWouldPassTheWidestPositionWithOneWarning)
+{
+    m_glyphs->Define(L'W', 12, 14, 10000, 12);
+    const auto text = Ui::MakeText("Label", L"WWWWW", Style, 4);
+    text->Show();
+    const auto& mesh = Mesh();
+    ASSERT_EQ(mesh.m_vertices.size(), 12u);
+    for (const auto& vertex : mesh.m_vertices)
+    {
+        EXPECT_GE(vertex.position.m_x, 0.0f);
+    }
+    EXPECT_NEAR(mesh.m_vertices[8].position.m_x, 2.0f * 20000 / 800, 0.01f) << "the last glyph drawn";
+    EXPECT_EQ(text->GetSize().m_x, 30000);
+    EXPECT_THAT(m_log->Warnings(),
+                ElementsAre("Text Label has 2 glyphs beyond the 32767 pixels one line can span; they are left out."));
+}
+
+// Texts of one name lay their glyphs out into one renderable, so both show the one laid out last.
+TEST_F(TextLayout, ASecondOpenTextOfOneNameIsWarnedOf)
+{
+    const auto first = Ui::MakeText("Label", L"A", Style, 4);
+    const auto other = Ui::MakeText("Other", L"A", Style, 4);
+    EXPECT_TRUE(m_log->Warnings().empty());
+
+    auto second = Ui::MakeText("Label", L"B", Style, 4);
+    EXPECT_THAT(m_log->Warnings(),
+                ElementsAre("Text Label takes the name of another text; both show the one laid out last."));
+
+    second.reset();
+    first->Close();
+    const auto third = Ui::MakeText("Label", L"AB", Style, 4);
+    EXPECT_EQ(m_log->Warnings().size(), 1u) << "a released text and a closed one draw nothing";
+}
+
 class RealGlyphs : public UiTest::WithAssetTools
 {
 protected:

@@ -247,6 +247,39 @@ TEST_F(TitledWindowTest, PassesStatesToEveryContentWhileTheBarIgnoresThem)
     EXPECT_EQ(window->GetTitleBar()->GetCloseButton()->GetState(), 1u);
 }
 
+// Disabling the window releases a pressed button, whose listener may remove another content and
+// walk the window (which lets go of it) before the disabling reaches that content.
+TEST_F(TitledWindowTest, DisablingGoesOnSafelyPastAContentRemovedOnTheWay)
+{
+    const auto window = Make();
+    const auto apply = [](const std::string& name) {
+        return Ui::MakeButton({name, {2, 2}, Tools::IconId::OkButtonDown, Tools::IconId::OkButtonUp,
+                               Ui::ButtonKind::Push, 0, Window::Key::Other, {}},
+                              {});
+    };
+    const auto first = apply("Tools/First");
+    std::uint64_t secondId = 0;
+    {
+        // Made second, so it follows the first among the contents.
+        const auto second = apply("Tools/Second");
+        secondId = second->GetId();
+        window->AddContent(first);
+        window->AddContent(second);
+    }
+    first->Press();
+    const auto released = first->OnReleased();
+    released->SetCallback([&](std::uint64_t) {
+        window->RemoveContent(secondId);
+        window->GetChildren();
+    });
+
+    window->SetState(2);
+
+    EXPECT_EQ(window->FindContent(secondId), nullptr);
+    EXPECT_TRUE(first->IsReleased());
+    EXPECT_EQ(first->GetState(), 2u);
+}
+
 // Presses every button the walk meets, as a click does.
 class PressingVisitor final : public Ui::WidgetVisitor
 {

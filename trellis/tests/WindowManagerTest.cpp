@@ -1,5 +1,6 @@
 // The window registry: the export, replacing, layering, the window limit, focusing by clicks,
 // closing and parking, and modal loops.
+#include "FramedPanel.h"
 #include "Visitors.h"
 #include "WindowServices.h"
 
@@ -9,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -143,6 +147,44 @@ protected:
         }
         return dialog;
     }
+    // The same with OK on Return and Cancel on Escape; their presses are counted by button name.
+    boost::intrusive_ptr<Ui::ITitledWindow> KeyedDialog(const std::string& name)
+    {
+        auto dialog = TitledWindow(name, {0, 0});
+        for (const auto& [suffix, kind, key] : {std::tuple{"/OK", Ui::ButtonKind::Confirm, Window::Key::Return},
+                                                std::tuple{"/Cancel", Ui::ButtonKind::Cancel, Window::Key::Escape}})
+        {
+            const std::string button = name + suffix;
+            auto made = MakeButton(button, kind, key);
+            m_pressLinks.push_back(made->OnPressed());
+            m_pressLinks.back()->SetCallback([this, button](std::uint64_t) { ++m_presses[button]; });
+            dialog->AddContent(made);
+        }
+        return dialog;
+    }
+    void Tap(SDL_Keycode key)
+    {
+        PushKey(key, true);
+        PushKey(key, false);
+        Dispatch();
+    }
+    // A titled window shown and registered, with a clickable entry of 100 × 20 pixels at (20, 50).
+    boost::intrusive_ptr<Ui::ITitledWindow> ListWithEntry(std::uint64_t& entryId,
+                                                          boost::intrusive_ptr<Ui::IUiLink>& clicked)
+    {
+        auto list = TitledWindow("List", {0, 0});
+        auto entry = Ui::MakeFramedPanel({"List/Entry", {100, 20}, {1, 2, 3}, {4, 5, 6}, 0});
+        entry->SetPosition({20, 50});
+        entryId = entry->GetId();
+        clicked = entry->CreateLink();
+        list->AddContent(entry);
+        list->Show();
+        Windows().Show(list, 0);
+        return list;
+    }
+
+    std::map<std::string, int> m_presses;
+    std::vector<boost::intrusive_ptr<Ui::IUiLink>> m_pressLinks;
 };
 
 TEST_F(WindowManager, ShowingARegisteredIdAgainPutsItFirstWithoutClosingIt)
@@ -450,5 +492,139 @@ TEST_F(WindowManager, AWindowWithoutCancelIsShownNonModallyWithAWarning)
               (std::vector<std::string>{"Window Lacking was requested to be modable, but lacks Confirm/Cancel buttons."}));
     // Registered as an ordinary window: a click elsewhere does not land on it.
     EXPECT_EQ(Windows().FocusWindowAt({700, 500}), nullptr);
+}
+
+// ---- callbacks that run while a click walks the window
+
+// The entry's own click removes it, at once or once a dialog has asked; the cursor's walk of the
+// next frame (GetWidgetsAt) lets the list release it while the click's walk is still on it.
+TEST_F(WindowManager, AnEntryRemovedByItsOwnClickOutlivesTheClick)
+{
+    for (const bool asking : {false, true})
+    {
+        SCOPED_TRACE(asking ? "after a dialog" : "at once");
+        std::uint64_t entryId = 0;
+        boost::intrusive_ptr<Ui::IUiLink> clicked;
+        const auto list = ListWithEntry(entryId, clicked);
+        const auto remove = [&] {
+            list->RemoveContent(entryId);
+            Windows().GetWidgetsAt({30, 60});
+        };
+        const auto question = Dialog("Remove this entry?");
+        Windows().SetFrameFunction([&] {
+            remove();
+            Windows().Close(question->GetId());
+            return true;
+        });
+        clicked->SetCallback([&](std::uint64_t) {
+            if (asking)
+            {
+                Windows().ShowModal(question, 0);
+            }
+            else
+            {
+                remove();
+            }
+        });
+
+        ClickAt(30, 60);
+
+        EXPECT_EQ(list->FindContent(entryId), nullptr);
+        EXPECT_TRUE(clicked->IsNull()) << "released once the click is over";
+        Windows().Close(list->GetId());
+    }
+}
+
+// ---- keys and clicks while a loop runs
+
+// Button shortcuts share one priority, so a key one of them consumes still reaches the others: the
+// loop decides which windows may take it.
+TEST_F(WindowManager, WhileALoopRunsOnlyTheDialogAndTheWindowsAboveItTakeTheirShortcuts)
+{
+    const auto beneath = KeyedDialog("Beneath");
+    beneath->Show();
+    Windows().Show(beneath, 0);
+    const auto dialog = KeyedDialog("Dialog");
+    // Opened from the dialog.
+    const auto above = KeyedDialog("Above");
+    Windows().SetFrameFunction([&] {
+        above->Show();
+        Windows().Show(above, 0);
+        Tap(SDLK_RETURN);
+        Tap(SDLK_ESCAPE);
+        Windows().Close(dialog->GetId());
+        return true;
+    });
+
+    Windows().ShowModal(dialog, 0);
+
+    EXPECT_EQ(m_presses, (std::map<std::string, int>{
+                             {"Above/Cancel", 1}, {"Above/OK", 1}, {"Dialog/Cancel", 1}, {"Dialog/OK", 1}}));
+    m_presses.clear();
+    Tap(SDLK_RETURN);
+    EXPECT_EQ(m_presses, (std::map<std::string, int>{{"Above/OK", 1}, {"Beneath/OK", 1}})) << "after the loop";
+}
+
+TEST_F(WindowManager, AnInnerLoopShieldsTheOuterDialogUntilItEnds)
+{
+    const auto outer = KeyedDialog("Outer");
+    const auto inner = KeyedDialog("Inner");
+    bool innerShown = false;
+    Windows().SetFrameFunction([&] {
+        if (!std::exchange(innerShown, true))
+        {
+            Windows().ShowModal(inner, 0);
+            Tap(SDLK_RETURN);
+            Windows().Close(outer->GetId());
+        }
+        else
+        {
+            Tap(SDLK_RETURN);
+            Windows().Close(inner->GetId());
+        }
+        return true;
+    });
+
+    Windows().ShowModal(outer, 0);
+
+    EXPECT_EQ(m_presses, (std::map<std::string, int>{{"Inner/OK", 1}, {"Outer/OK", 1}}));
+}
+
+// The press and the release of the click arrive in one poll period; the dialog the press opens
+// must not leave the release waiting until it is closed, with the button held meanwhile.
+TEST_F(WindowManager, TheClickThatOpensADialogIsReleasedInsideItsLoop)
+{
+    const auto tool = TitledWindow("Tool", {0, 0});
+    const auto open = MakeButton("Tool/Open", Ui::ButtonKind::Push);
+    open->SetPosition({20, 50});
+    tool->AddContent(open);
+    tool->Show();
+    Windows().Show(tool, 0);
+    const auto dialog = Dialog("Dialog");
+    const auto opens = open->OnPressed();
+    opens->SetCallback([&](std::uint64_t) { Windows().ShowModal(dialog, 0); });
+    int heldInLoop = 0;
+    int frames = 0;
+    const auto behind = m_collector->CreateButtonReactor(Window::Button::Left, 200);
+    behind->SetHoldCallback([&](unsigned int, const Window::ModeSet&) {
+        heldInLoop += frames > 0 ? 1 : 0;
+        return true;
+    });
+    Windows().SetFrameFunction([&] {
+        Dispatch();
+        if (++frames == 3)
+        {
+            Windows().Close(dialog->GetId());
+        }
+        return true;
+    });
+
+    MoveTo(25, 55);
+    ::Test::SendEvent(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
+    ::Test::SendEvent(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
+    Dispatch();
+
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(heldInLoop, 0);
 }
 } // namespace

@@ -70,10 +70,11 @@ protected:
         panel->Show();
         return panel;
     }
-    static boost::intrusive_ptr<Ui::IButton> MakeButton(const std::string& name, Ui::ButtonKind kind)
+    static boost::intrusive_ptr<Ui::IButton> MakeButton(const std::string& name, Ui::ButtonKind kind,
+                                                        Window::Key shortcut = Window::Key::Other)
     {
         return Ui::MakeButton(
-            {name, {2, 2}, Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, kind, 0, Window::Key::Other, {}}, {});
+            {name, {2, 2}, Tools::IconId::CheckBoxDown, Tools::IconId::CheckBoxUp, kind, 0, shortcut, {}}, {});
     }
     // 224 × 288 pixels: the bar over the first 32 rows, the background below.
     static boost::intrusive_ptr<Ui::ITitledWindow> TitledWindow(const std::string& name, const Ui::Pixels& at,

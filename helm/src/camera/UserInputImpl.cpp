@@ -7,6 +7,7 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
+#include <trellis/WithinReach.h>
 
 namespace Core
 {
@@ -286,12 +287,25 @@ ButtonDrag* UserInputImpl::Drag(InputAction action)
 bool UserInputImpl::ToggleDebugPanel()
 {
     const auto panel = Vyko::Singleton<Ui::SUiFactory>::Instance()->GetDebugPanel();
+    const auto drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+    // The bottom-left corner of the drawable area as it is now.
+    const auto placeInCorner = [&] {
+        panel->SetPosition({0, static_cast<unsigned short>(drawable.m_y - panel->GetSize().m_y)});
+    };
     if (m_firstToggle)
     {
-        const auto drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
-        panel->SetPosition({0, static_cast<unsigned short>(drawable.m_y - panel->GetSize().m_y)});
+        placeInCorner();
         m_firstToggle = false;
     }
+    // Shown again where the user can take hold of it: the drawable area may have shrunk from under
+    // the place it was left at.
+    const auto show = [&] {
+        if (!Ui::IsWithinReach(*panel, drawable))
+        {
+            placeInCorner();
+        }
+        panel->Show();
+    };
     auto& windows = *Vyko::Singleton<Ui::SWindowManager>::Instance();
     if (windows.HasWindow(panel->GetId()))
     {
@@ -301,12 +315,12 @@ bool UserInputImpl::ToggleDebugPanel()
         }
         else
         {
-            panel->Show();
+            show();
         }
     }
     else
     {
-        panel->Show();
+        show();
         windows.Show(panel, 0);
     }
     return false;

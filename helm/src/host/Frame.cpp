@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "Built.h"
+#include "Termination.h"
 
 #include <bedrock/FrameUtility.h>
 #include <bedrock/TimeProvider.h>
@@ -48,7 +49,7 @@ void ReportFrameRate(const FrameState& state)
 bool RunFrame(FrameState& state)
 {
     // Without the input services nothing could ever ask the loop to end.
-    if (!Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
+    if (TerminationRequested() || !Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
     {
         return false;
     }

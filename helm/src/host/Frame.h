@@ -12,6 +12,6 @@ struct FrameState
     std::uint64_t measuredMicroseconds = 0;
 };
 
-// False once the user has asked to quit.
+// False once the user has asked to quit, or SIGTERM or SIGINT has arrived.
 bool RunFrame(FrameState& state);
 } // namespace Core

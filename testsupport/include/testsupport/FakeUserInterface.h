@@ -66,6 +66,7 @@ public:
     bool IsShown() const override { return m_shown; }
     std::uint64_t GetId() const override { return m_id; }
     Ui::Pixels GetSize() const override { return m_size; }
+    Ui::Pixels GetPosition() const override { return m_position; }
     void SetPosition(const Ui::Pixels& position) override
     {
         m_position = position;
