@@ -85,6 +85,19 @@ std::optional<ModelInfo> ShowModelInfoDialog(const std::wstring& name, const Mod
 
     const boost::intrusive_ptr<ModelInfoDialog> dialog =
         new ModelInfoDialog(window, std::move(nameBox), buttons, accept, std::move(x), std::move(y), std::move(z));
+    // A frame loop that ends while the dialog is up (the program quits) returns here with the
+    // dialog still registered: it goes then, answered as it stands.
+    struct LeaveNothingBehind
+    {
+        std::uint64_t id;
+        ~LeaveNothingBehind()
+        {
+            if (Windows().HasWindow(id))
+            {
+                Windows().Close(id);
+            }
+        }
+    } leave{window->GetId()};
     Windows().ShowModal(dialog, 0);
     return dialog->m_result;
 }

@@ -25,8 +25,9 @@ using ModelInfoAccept = std::function<bool(const std::optional<ModelInfo>&)>;
 
 // A new model: the name "Model" and the size "Editor/NewModelDefaultSize" (a side that is 0 or
 // longer than 250 is 1), each size field within "Editor/ModelSizeLimits". Returns once the dialog
-// is gone: the confirmed name and size, or nothing. A configuration value that does not parse
-// throws "Failed to read configuration key: " + key + "." and shows nothing.
+// is gone: the name and size last confirmed with OK, or nothing after Cancel or when OK was never
+// confirmed. A dialog still up when the frame loop ends goes then. A configuration value that
+// does not parse throws "Failed to read configuration key: " + key + "." and shows nothing.
 std::optional<ModelInfo> ShowNewModelDialog(const std::wstring& title, const ModelInfoAccept& accept);
 
 // What the size fields offer: "Editor/ModelSizeLimits", or those limits widened on each axis to

@@ -2,6 +2,7 @@
 
 #include "EditorSettings.h"
 #include "SpriteViewSizes.h"
+#include "WidgetPlacement.h"
 
 #include <common/ConfigKeys.h>
 #include <prism/Camera.h>
@@ -35,12 +36,6 @@ Ui::Pixels At(const CellPair& cell, std::uint16_t column, std::uint16_t row)
 }
 
 // The decorator lays its groups out from (0, 0); each moves as a whole to its place.
-void Place(const Ui::LabelledUpDown& group, const Ui::Pixels& at)
-{
-    group.m_label->SetPosition(at);
-    group.m_upDown->SetPosition({at.m_x, static_cast<std::uint16_t>(at.m_y + group.m_offset.m_y)});
-}
-
 void Place(const Ui::IconAndUpDown3d& row, const Ui::Pixels& at)
 {
     for (Ui::IRectangular* part : std::initializer_list<Ui::IRectangular*>{row.m_icon.get(), row.m_x.get(), row.m_y.get(), row.m_z.get()})
@@ -207,7 +202,7 @@ std::optional<SpriteMakerSettings> ShowSpriteMakerDialog(const Size& modelSize, 
     // The four settings side by side, each under its label.
     const auto labelled = [&](const std::wstring& label, const char* suffix, Ui::ValueRange range, std::uint16_t column) {
         auto group = decorator->AddLabelledUpDown({label, Ui::TextSize::Small, suffix, range, {0, 1}, Ui::LabelAbove, 0}, window);
-        Place(group, At(cell, column, 3));
+        PlaceLabelledUpDown(group, At(cell, column, 3));
         return group;
     };
     auto views = labelled(strings.Views(), "/Views", {1, 360}, 1);

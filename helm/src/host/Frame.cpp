@@ -65,7 +65,10 @@ bool RunFrame(FrameState& state)
     }
     Get<Common::SFrameUtility>().Tick();
     Get<Window::SInputCollector>().QueryInputEvents();
-    if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
+    // The one service a run may leave out while its library is built (the system stage runs the
+    // widget scenarios without it); the program cannot, since the host activates it before the
+    // first frame and fails there when it is missing.
+    if (Vyko::Singleton<Editor::SSculptor>::HasInstance())
     {
         Get<Editor::SSculptor>().Update();
     }

@@ -24,6 +24,12 @@ protected:
     boost::intrusive_ptr<EraseBrickMutator> MakeTool() { return new EraseBrickMutator(&TheModel(), &Toolset()); }
     int BrickCount() { return static_cast<int>(TheModel().Bricks().size()); }
 
+    int EraseLinesAround(const Cell& cell)
+    {
+        const auto picture = Picture("erase_stroke");
+        return picture == nullptr ? 0 : LineAround(*picture, CellBox(cell), {255, 0, 0});
+    }
+
     // The fake clock's time at each frame that left fewer bricks than the one before.
     class EraseTimes
     {
@@ -68,12 +74,15 @@ TEST_F(EraseTool, ASweepErasesOneBrickPerDelayAndOneUndoBringsThemAllBack)
 
         MoveTo(Top({1, 0, 3}));
         Settle();
+        EXPECT_GT(EraseLinesAround({1, 0, 3}), 20);
         Press();
         for (unsigned short x = 2; x <= 5; ++x)
         {
             MoveTo(Top({x, 0, 3}));
             RunScript();
             RunFor(milliseconds(600));
+            // The highlight stays on the brick just erased, though the cursor is over an empty cell.
+            EXPECT_GT(EraseLinesAround({x, 0, 3}), 20) << "erase " << x;
         }
         Release();
         Settle();

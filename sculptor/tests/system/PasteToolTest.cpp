@@ -6,7 +6,6 @@
 #include "MutatorSupport.h"
 #include "PasteBricksMutator.h"
 #include "ToolStage.h"
-#include "pictures/LineColors.h"
 
 #include <blueprint/Blueprint.h>
 
@@ -54,14 +53,6 @@ protected:
         const Model::IBrick* brick = TheModel().BrickAt(cell);
         return brick != nullptr && brick->GetColor() == color && brick->GetPosition() == cell;
     }
-
-    int LineAround(const Tools::IPixelArray& picture, const Cell& cell, const Common::Rgb& color)
-    {
-        const auto size = picture.GetSize();
-        const auto pixels = ::Test::BoxPixels(Renderer(), {cell.m_x - 0.1f, cell.m_y - 0.1f, cell.m_z - 0.1f},
-                                              {cell.m_x + 1.1f, cell.m_y + 1.1f, cell.m_z + 1.1f}, size.m_x, size.m_y);
-        return SculptorTest::LinePixels(picture, pixels, color);
-    }
 };
 
 TEST_F(PasteTool, OnlyBricksThatFitArePastedAndThePreviewShowsNewReplacedAndLeftOutCells)
@@ -77,10 +68,10 @@ TEST_F(PasteTool, OnlyBricksThatFitArePastedAndThePreviewShowsNewReplacedAndLeft
         Settle();
         const auto picture = Picture("paste_preview");
         ASSERT_NE(picture, nullptr);
-        EXPECT_GT(LineAround(*picture, {6, 0, 2}, NewColor), 20);
-        EXPECT_GT(LineAround(*picture, {7, 0, 2}, ReplaceColor), 20);
-        EXPECT_GT(LineAround(*picture, {9, 0, 2}, OutOfModelColor), 20);
-        EXPECT_EQ(LineAround(*picture, {9, 0, 2}, NewColor), 0);
+        EXPECT_GT(LineAround(*picture, CellBox({6, 0, 2}), NewColor), 20);
+        EXPECT_GT(LineAround(*picture, CellBox({7, 0, 2}), ReplaceColor), 20);
+        EXPECT_GT(LineAround(*picture, CellBox({9, 0, 2}), OutOfModelColor), 20);
+        EXPECT_EQ(LineAround(*picture, CellBox({9, 0, 2}), NewColor), 0);
 
         Click(Floor(6, 2));
         Settle();
@@ -113,9 +104,9 @@ TEST_F(PasteTool, LeftCtrlPastesAtTheHoveredBrickAndWithoutOneNowhere)
         {
             const auto picture = Picture("paste_preview_hovered");
             ASSERT_NE(picture, nullptr);
-            EXPECT_GT(LineAround(*picture, {2, 0, 4}, ReplaceColor), 20);
-            EXPECT_GT(LineAround(*picture, {3, 0, 4}, NewColor), 20);
-            EXPECT_GT(LineAround(*picture, {5, 0, 4}, NewColor), 20);
+            EXPECT_GT(LineAround(*picture, CellBox({2, 0, 4}), ReplaceColor), 20);
+            EXPECT_GT(LineAround(*picture, CellBox({3, 0, 4}), NewColor), 20);
+            EXPECT_GT(LineAround(*picture, CellBox({5, 0, 4}), NewColor), 20);
         }
         Click(Top({2, 0, 4}));
         Settle();

@@ -3,7 +3,6 @@
 #include "AddBrickMutator.h"
 #include "EditorSettings.h"
 #include "ToolStage.h"
-#include "pictures/LineColors.h"
 
 #include <testsupport/ExpectApplicationError.h>
 
@@ -40,15 +39,6 @@ protected:
     void ChooseColor(const Common::Rgb& color)
     {
         Toolset().GetToolsWindow()->SelectColor({color.m_r, color.m_g, color.m_b, 255});
-    }
-
-    // Pixels of a line of the colour around the cells of the box, in a picture of the window.
-    int LineAround(const Tools::IPixelArray& picture, const Box& box, const Common::Rgb& color)
-    {
-        const auto size = picture.GetSize();
-        const auto pixels = ::Test::BoxPixels(Renderer(), {box.m_min.m_x - 0.1f, box.m_min.m_y - 0.1f, box.m_min.m_z - 0.1f},
-                                              {box.m_max.m_x + 1.1f, box.m_max.m_y + 1.1f, box.m_max.m_z + 1.1f}, size.m_x, size.m_y);
-        return SculptorTest::LinePixels(picture, pixels, color);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "Selection.h"
 #include "ToolsWindow.h"
 #include "ToolsWindowTesting.h"
+#include "pictures/LineColors.h"
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
@@ -187,6 +188,16 @@ protected:
     static Box CellBox(const Cell& cell)
     {
         return {{cell.m_x, cell.m_y, cell.m_z}, {cell.m_x, cell.m_y, cell.m_z}};
+    }
+
+    // Pixels of a line of the colour around the cells of the box (a highlight's wire box), in a
+    // picture of the window.
+    int LineAround(const Tools::IPixelArray& picture, const Box& box, const Common::Rgb& color)
+    {
+        const auto size = picture.GetSize();
+        const auto pixels = ::Test::BoxPixels(Renderer(), {box.m_min.m_x - 0.1f, box.m_min.m_y - 0.1f, box.m_min.m_z - 0.1f},
+                                              {box.m_max.m_x + 1.1f, box.m_max.m_y + 1.1f, box.m_max.m_z + 1.1f}, size.m_x, size.m_y);
+        return SculptorTest::LinePixels(picture, pixels, color);
     }
 
     // What the test holds goes before the services: the test body ends with Close and ShutDown.

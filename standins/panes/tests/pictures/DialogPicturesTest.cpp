@@ -57,20 +57,7 @@ void NoteButtons(Ui::IWidget& root, std::map<Ui::ButtonKind, Ui::Pixels>& button
     }
 }
 
-// Pixels bright enough to be text, inside the rectangle.
-int TextPixels(const Tools::IPixelArray& picture, int left, int top, int width, int height)
-{
-    int bright = 0;
-    for (int y = top; y < top + height; ++y)
-    {
-        for (int x = left; x < left + width; ++x)
-        {
-            const Tools::Color pixel = picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
-            bright += pixel.m_x > 200 && pixel.m_y > 200 && pixel.m_z > 200 ? 1 : 0;
-        }
-    }
-    return bright;
-}
+using ::Test::TextPixels;
 
 class PanesPicture : public ::Test::HeadlessStage
 {

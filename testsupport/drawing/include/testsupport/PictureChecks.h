@@ -32,6 +32,21 @@ inline testing::AssertionResult NearColor(const Tools::Color& actual, const Tool
     return testing::AssertionSuccess();
 }
 
+// Pixels bright enough to be text (each of red, green and blue above 200) inside the rectangle.
+inline int TextPixels(const Tools::IPixelArray& picture, int left, int top, int width, int height)
+{
+    int bright = 0;
+    for (int y = top; y < top + height; ++y)
+    {
+        for (int x = left; x < left + width; ++x)
+        {
+            const Tools::Color pixel = picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
+            bright += pixel.m_x > 200 && pixel.m_y > 200 && pixel.m_z > 200 ? 1 : 0;
+        }
+    }
+    return bright;
+}
+
 // Whether the image is drawn with its top-left corner at (x, y) of the picture, unscaled and
 // untinted: each inner texel's pixel lies, in red, green and blue, within 3 of the range its 3 × 3
 // neighbourhood in the image spans, since the sampler may blend a texel with its neighbours. A
