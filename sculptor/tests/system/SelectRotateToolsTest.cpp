@@ -4,10 +4,13 @@
 #include "RotateBrickYMutator.h"
 #include "SelectBrickMutator.h"
 #include "Selection.h"
+#include "ToolsWindow.h"
 #include "ToolStage.h"
 #include "pictures/LineColors.h"
 
+#include <bedrock/MessageTotem.h>
 #include <blueprint/Blueprint.h>
+#include <toolbelt/Singleton.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +24,9 @@ using testing::UnorderedElementsAre;
 class SelectRotateTools : public SculptorTest::ToolStage
 {
 protected:
+    // The tools window, when shown, lies low on the left, away from the bricks.
+    SelectRotateTools() : ToolStage("Editor/Position/Tools = {10,560}\n") {}
+
     std::vector<Model::IBrick*> Selected() { return Toolset().GetSelection()->Bricks(); }
 
     // Presses on the first brick's top, moves over the others and holds there: a drag under way.
@@ -132,6 +138,27 @@ TEST_F(SelectRotateTools, SelectTakesTheBricksADragReachesReplacingOrTogglingByT
         EXPECT_THAT(Selected(), UnorderedElementsAre(a, b));
         EXPECT_EQ(camera.Presses(), 1);
         EXPECT_EQ(camera.Releases(), 1);
+
+        // A press on a window is the user interface's: dragging its title bar onto the bricks
+        // and letting go there selects nothing.
+        Editor::ToolsWindow& tools = *Toolset().GetToolsWindow();
+        Windows().Show(&tools, 0);
+        tools.GetWidget()->Show();
+        Settle();
+        bool dragging = false;
+        MoveTo(60, 570);
+        Press();
+        MoveTo(Top(d->GetPosition()));
+        Observe([&] { dragging = Vyko::Singleton<Common::SMessageTotem>::Instance()->DragActive.Read(); });
+        Release();
+        RunScript();
+        RunUntil([] { return !Vyko::Singleton<Common::SMessageTotem>::Instance()->DragActive.Read(); });
+        Settle();
+        EXPECT_TRUE(dragging);
+        EXPECT_THAT(Selected(), UnorderedElementsAre(a, b));
+        EXPECT_EQ(camera.Presses(), 1);
+        Windows().Close(tools.GetWidget()->GetId());
+        Settle();
 
         tool.reset();
         DragOver({d});

@@ -13,11 +13,14 @@
 #include "ToolStage.h"
 #include "ToolsWindowTesting.h"
 
+#include <testsupport/ExpectApplicationError.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <ostream>
 #include <variant>
 #include <vector>
@@ -152,5 +155,36 @@ TEST_F(ToolBindings, EachToolTakesItsBoundInputsUnderItsExactModifiersAndNothing
     Close();
     ShutDown();
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+TEST_F(ToolBindings, AHighlightSettingThatDoesNotReadEndsTheToolsMaking)
+{
+    using Make = std::function<Tool(Model::IModel&, const Editor::IEditorToolset&)>;
+    const struct
+    {
+        const char* tool;
+        Make make;
+        const char* key;
+        const char* good;
+    } cases[] = {
+        {"paint", Made<Editor::SetBrickColorMutator>, "Editor/BrickSelectedHighlightMargin", "{0.02,0.02,0.02}"},
+        {"sample", Made<Editor::SampleColorMutator>, "Editor/BrickHoverHighlightColor", "{0,255,127}"},
+        {"shade", Made<Editor::ChangeBrickShadeMutator>, "Editor/BrickSelectedHighlightMargin", "{0.02,0.02,0.02}"},
+        {"gradient", GradientX, "Editor/BrickHoverHighlightColor", "{0,255,127}"},
+        {"select", Select, "Editor/BrickHoverHighlightMargin", "{0.05,0.05,0.05}"},
+        {"rotate", Made<Editor::RotateBrickYMutator>, "Editor/BrickSelectedHighlightMargin", "{0.02,0.02,0.02}"},
+    };
+    Open({8, 8, 8});
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.tool);
+        Config().Set(each.key, "{1,2}");
+        ::Test::ExpectApplicationError([&] { each.make(TheModel(), Toolset()); },
+                                       "Failed to read configuration key: " + std::string(each.key) + ".");
+        Config().Set(each.key, each.good);
+        // Made again once the setting reads.
+        EXPECT_TRUE(each.make(TheModel(), Toolset()));
+    }
+    Close();
+    ShutDown();
 }
 } // namespace
