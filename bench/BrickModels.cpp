@@ -35,21 +35,31 @@ boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, co
     return brick;
 }
 
-boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side, CubeMaker make)
+boost::intrusive_ptr<Model::IModel> BoxModel(Model::SBlueprint& blueprint, const std::string& name,
+                                             const Model::IModel::Cell& size, const BrickMaker& make)
 {
-    auto model = blueprint.NewModel("cubes", {side, side, side});
-    for (unsigned short z = 0; z < side; ++z)
+    auto model = blueprint.NewModel(name, size);
+    for (unsigned short z = 0; z < size.m_z; ++z)
     {
-        for (unsigned short y = 0; y < side; ++y)
+        for (unsigned short y = 0; y < size.m_y; ++y)
         {
-            for (unsigned short x = 0; x < side; ++x)
+            for (unsigned short x = 0; x < size.m_x; ++x)
             {
                 const Model::IModel::Cell cell{x, y, z};
-                model->PlaceBrick(cell, make(blueprint, cell));
+                if (auto brick = make(cell))
+                {
+                    model->PlaceBrick(cell, brick);
+                }
             }
         }
     }
     return model;
+}
+
+boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side, CubeMaker make)
+{
+    return BoxModel(blueprint, "cubes", {side, side, side},
+                    [&blueprint, make](const Model::IModel::Cell& cell) { return make(blueprint, cell); });
 }
 
 boost::intrusive_ptr<Model::IModel> PlateModel(Model::SBlueprint& blueprint)

@@ -4,6 +4,9 @@
 // a time provider (models stamp their version) and brings the model service.
 #include <blueprint/Blueprint.h>
 
+#include <functional>
+#include <string>
+
 namespace Bench
 {
 constexpr unsigned short CubeModelSide = 100;
@@ -16,6 +19,14 @@ boost::intrusive_ptr<Model::IBrick> UnitCube(Model::SBlueprint& blueprint, const
 // A unit cube at the cell with every property a file holds set: one of 64 colours, and in one
 // cube of ten an effect, in another one of ten a gradient.
 boost::intrusive_ptr<Model::IBrick> DressedCube(Model::SBlueprint& blueprint, const Model::IModel::Cell& cell);
+
+// The brick for a cell, or null to leave the cell empty.
+using BrickMaker = std::function<boost::intrusive_ptr<Model::IBrick>(const Model::IModel::Cell& cell)>;
+
+// A model of the size whose cells are offered to make in z, y, x order, each brick placed at its
+// cell; the enclosure tests are still to run.
+boost::intrusive_ptr<Model::IModel> BoxModel(Model::SBlueprint& blueprint, const std::string& name,
+                                             const Model::IModel::Cell& size, const BrickMaker& make);
 
 // side³ cells, every one holding a cube that make makes; the enclosure tests are still to run.
 boost::intrusive_ptr<Model::IModel> CubeModel(Model::SBlueprint& blueprint, unsigned short side = CubeModelSide,

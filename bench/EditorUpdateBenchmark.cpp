@@ -1,49 +1,84 @@
-// The editor's per-frame update over a document of 100,000 bricks, with the program's services as
-// the host makes them. Only Update is timed. Side by side:
-// - a 100 × 10 × 100 block of unit cubes whose top layer mixes the seven kinds: its interior is
-//   enclosed and hidden by the editor's rule, its shell shown;
-// - a bare walk over the same bricks reading the same flags and boxes (the floor no update can
-//   go below);
-// - a 100 × 20 × 100 checkerboard of 100,000 unit cubes, every one of them shown.
-// Reported per frame and per brick, with the allocations a frame makes. Goal: at most 100 ns per
-// brick for the block, and no allocation per frame.
+// The editor's per-frame update over a document of 100,000 bricks, with the services as the host
+// makes them, in the program's window. Two models, each opened through the editor as a file:
+// - block: 100 × 10 × 100 unit cubes in the default palette's colours, the top layer of every
+//   kind and orientation; the cubes walled in on all sides are hidden by the edit limits' rule;
+// - checkerboard: 100 × 20 × 100 cells, every other one a cube: no brick walls in another, so every
+//   brick is shown.
+// Each frame runs as the host runs it, but only the editor's Update is timed, on the main thread's
+// own CPU clock (the software rasteriser's threads are left out). Beside it, in the same run, the
+// floor: a bare walk over the same model's Bricks() reading the flags and boxes the update reads, in
+// the update's place in the frame. Counters: microseconds and allocations (operator new calls on the
+// main thread inside the timed part) per frame, nanoseconds per brick, bricks shown. The update
+// after the document opens makes every shown brick's instance; it is left out of the steady
+// frames and reported on its own. Goal: at most 100 ns per brick for the block and no allocation
+// per frame. Autosave is off: its copy is periodic, not part of the per-frame walk.
 //
 // Needs an X server: run it through scripts/xvfb.sh (see README.md).
 #include "BrickModels.h"
+#include "SculptorImpl.h"
 #include "host/Environment.h"
+#include "host/InstallationFolders.h"
 
+#include <artkit/Palette.h>
+#include <artkit/Tools.h>
+#include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
+#include <helm/UserInput.h>
 #include <masonry/ModelFile.h>
-#include <sculptor/Sculptor.h>
+#include <portal/InputCollector.h>
+#include <prism/Camera.h>
+#include <prism/Prism.h>
+#include <prism/Studio.h>
 #include <testsupport/InstalledProgram.h>
 #include <toolbelt/SharedPath.h>
-#include <toolbelt/Singleton.h>
+#include <trellis/Cursor.h>
+#include <trellis/WindowManager.h>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <time.h>
+
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
-std::atomic<std::size_t> allocations{0};
-} // namespace
+// Allocations are counted only on the thread that set the flag, and only while it is set.
+thread_local bool t_countAllocations = false;
+std::uint64_t g_allocations = 0;
 
-// The replacement allocates with malloc, so free is its match; the compiler only sees the names.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
+void* Allocate(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_countAllocations)
+    {
+        ++g_allocations;
+    }
     if (void* memory = std::malloc(size == 0 ? 1 : size))
     {
         return memory;
     }
     throw std::bad_alloc();
+}
+} // namespace
+
+// The program's allocations go through these, those of the shared libraries included.
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
 }
 
 void operator delete(void* memory) noexcept
@@ -51,7 +86,17 @@ void operator delete(void* memory) noexcept
     std::free(memory);
 }
 
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
 void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
@@ -64,134 +109,256 @@ Service& Get()
     return *Vyko::Singleton<Service>::Instance();
 }
 
-constexpr Model::BrickKind Kinds[] = {Model::BrickKind::Cube,      Model::BrickKind::Wedge,       Model::BrickKind::Cylinder,
-                                      Model::BrickKind::Cone,      Model::BrickKind::SquareTip,   Model::BrickKind::TriangleTip,
-                                      Model::BrickKind::Corner};
-
-boost::intrusive_ptr<Model::IModel> BlockModel(Model::SBlueprint& blueprint)
+double ThreadSeconds()
 {
-    auto model = blueprint.NewModel("Block", {100, 10, 100});
-    for (unsigned short x = 0; x < 100; ++x)
-    {
-        for (unsigned short y = 0; y < 10; ++y)
-        {
-            for (unsigned short z = 0; z < 100; ++z)
-            {
-                auto brick = Bench::UnitCube(blueprint, {x, y, z});
-                if (y == 9)
-                {
-                    auto kinded = blueprint.NewBrick(Kinds[(x + z) % 7]);
-                    kinded->SetSize({1, 1, 1});
-                    kinded->SetColor(brick->GetColor());
-                    kinded->SetPosition({x, y, z});
-                    brick = kinded;
-                }
-                model->PlaceBrick({x, y, z}, brick);
-            }
-        }
-    }
-    return model;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-boost::intrusive_ptr<Model::IModel> CheckerboardModel(Model::SBlueprint& blueprint)
+// What the timed part of one frame cost.
+struct PassCost
 {
-    auto model = blueprint.NewModel("Checkerboard", {100, 20, 100});
-    for (unsigned short x = 0; x < 100; ++x)
-    {
-        for (unsigned short y = 0; y < 20; ++y)
-        {
-            for (unsigned short z = 0; z < 100; ++z)
-            {
-                if ((x + y + z) % 2 == 0)
-                {
-                    model->PlaceBrick({x, y, z}, Bench::UnitCube(blueprint, {x, y, z}));
-                }
-            }
-        }
-    }
-    return model;
+    double seconds = 0.0;
+    std::uint64_t allocations = 0;
+};
+
+// The host's frame with the given pass in the editor's place; only the pass is timed and counted.
+template <class Pass>
+PassCost RunFrame(Pass&& pass)
+{
+    Get<Core::SUserInput>().Update();
+    Get<Ui::SWindowManager>().Update();
+    Get<Ui::SCursor>().Update();
+    Get<Common::SFrameUtility>().Tick();
+    Get<Window::SInputCollector>().QueryInputEvents();
+    const std::uint64_t allocationsBefore = g_allocations;
+    t_countAllocations = true;
+    const double start = ThreadSeconds();
+    pass();
+    const double seconds = ThreadSeconds() - start;
+    t_countAllocations = false;
+    const PassCost cost{seconds, g_allocations - allocationsBefore};
+    Get<Vulkan::SPrism>().RunOnscreenFrame();
+    return cost;
 }
 
-// The program with its editor active; one per run, since the factories refuse a second call.
-class Setting
+Editor::SculptorImpl& TheEditor()
+{
+    return static_cast<Editor::SculptorImpl&>(Get<Editor::SSculptor>());
+}
+
+void EditorUpdate()
+{
+    TheEditor().Update();
+}
+
+Model::IModel& TheModel()
+{
+    return *TheEditor().GetDocument()->GetModel();
+}
+
+// The update's reads without its decisions: the flags and the box of every brick.
+void WalkBricks()
+{
+    std::uint64_t sum = 0;
+    for (const auto& brick : TheModel().Bricks())
+    {
+        const auto& box = brick->GetBox();
+        sum += (brick->Flags() & Model::IBrick::Enclosed) + static_cast<std::uint64_t>(box.m_max.m_y) +
+               static_cast<std::uint64_t>(box.m_min.m_y);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+enum class DocumentKind
+{
+    Block,
+    Checkerboard,
+};
+
+constexpr std::array<Model::BrickKind, 7> EveryKind = {Model::BrickKind::Cube,      Model::BrickKind::Wedge,
+                                                       Model::BrickKind::Cylinder,  Model::BrickKind::Cone,
+                                                       Model::BrickKind::SquareTip, Model::BrickKind::TriangleTip,
+                                                       Model::BrickKind::Corner};
+
+// Unit bricks in the default palette's colours, spread so that neighbours differ.
+class PaletteBricks
 {
 public:
-    Setting() : m_program("Window/Resolution = {800,600}\n") { Get<Editor::SSculptor>().Activate(); }
-
-    ~Setting() { Get<Editor::SSculptor>().Deactivate(); }
-
-    // Opens the model as the editor's document, through a file as a user would, and runs the
-    // first update, which makes every shown brick's instance.
-    static void Open(const boost::intrusive_ptr<Model::IModel>& model, const std::string& name)
+    PaletteBricks()
     {
-        const std::string path = "content/models/" + name + ".lum_brk";
-        Get<Brick::SModelFile>().Write(model, Vyko::SharedPath::NewWrapped(std::filesystem::path(path)));
-        Get<Editor::SSculptor>().OpenDocument(Vyko::SharedPath::NewWrapped(std::filesystem::path(path)));
-        Get<Editor::SSculptor>().Update();
+        for (const Tools::Color& color : Get<Tools::Content::STools>().GetDefaultPalette()->GetColors())
+        {
+            m_colors.push_back({color.m_x, color.m_y, color.m_z});
+        }
     }
 
-    static Setting& Instance()
+    boost::intrusive_ptr<Model::IBrick> Make(const Model::IModel::Cell& cell, Model::BrickKind kind,
+                                             unsigned char quarterTurns = 0) const
     {
-        static Setting setting;
-        return setting;
+        auto brick = Get<Model::SBlueprint>().NewBrick(kind);
+        brick->SetPosition(cell);
+        brick->SetOrientation({0, quarterTurns, 0});
+        const std::size_t index = cell.m_x * 7u + cell.m_y * 13u + cell.m_z * 29u;
+        brick->SetColor(m_colors[index % m_colors.size()]);
+        return brick;
     }
 
 private:
-    ::Test::InstalledProgram<Core::Environment> m_program;
+    std::vector<Common::Rgb> m_colors;
 };
 
-void Report(benchmark::State& state, std::size_t bricks, std::size_t allocated)
+boost::intrusive_ptr<Model::IModel> MakeModel(DocumentKind kind)
 {
-    state.counters["ns_per_brick"] =
-        benchmark::Counter(static_cast<double>(bricks) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    state.counters["bricks"] = static_cast<double>(bricks);
-}
-
-void RunUpdates(benchmark::State& state, const boost::intrusive_ptr<Model::IModel>& model, const std::string& name)
-{
-    Setting::Open(model, name);
-    auto& editor = Get<Editor::SSculptor>();
-    const std::size_t before = allocations.load();
-    for (auto _ : state)
+    const PaletteBricks bricks;
+    auto& blueprint = Get<Model::SBlueprint>();
+    if (kind == DocumentKind::Block)
     {
-        editor.Update();
+        constexpr unsigned short top = 9;
+        return Bench::BoxModel(blueprint, "block", {100, top + 1, 100}, [&bricks](const Model::IModel::Cell& cell) {
+            if (cell.m_y < top)
+            {
+                return bricks.Make(cell, Model::BrickKind::Cube);
+            }
+            const std::size_t index = cell.m_x + cell.m_z * 3u;
+            const auto quarterTurns = static_cast<unsigned char>(index / EveryKind.size() % 4);
+            return bricks.Make(cell, EveryKind[index % EveryKind.size()], quarterTurns);
+        });
     }
-    Report(state, model->Bricks().size(), allocations.load() - before);
+    return Bench::BoxModel(blueprint, "checkerboard", {100, 20, 100}, [&bricks](const Model::IModel::Cell& cell) {
+        const bool filled = (cell.m_x + cell.m_y + cell.m_z) % 2 == 0;
+        return filled ? bricks.Make(cell, Model::BrickKind::Cube) : boost::intrusive_ptr<Model::IBrick>{};
+    });
 }
 
-void BM_EditorUpdateBlock(benchmark::State& state)
+// The program with its editor active, as the host starts it; one document open at a time, each
+// opened once. The services' factories refuse a second call, so there is one for the whole run.
+class Setting
 {
-    Setting::Instance();
-    RunUpdates(state, BlockModel(Get<Model::SBlueprint>()), "bench_block");
-}
-
-// What the update cannot avoid: every brick's flags and box read once.
-void BM_BareWalkBlock(benchmark::State& state)
-{
-    Setting::Instance();
-    const auto model = BlockModel(Get<Model::SBlueprint>());
-    const std::size_t before = allocations.load();
-    for (auto _ : state)
+public:
+    Setting()
+        : m_program(Test::InstalledProgram<Core::Environment>::Settings{
+              {}, "Window/Resolution = {1280,720}\nEditor/Autosave/PeriodSeconds = 0\n"})
     {
-        std::uint64_t sum = 0;
-        for (const auto& brick : model->Bricks())
+        Core::EnsureLateFolders();
+        Get<Editor::SSculptor>().Activate();
+        // A message box would run its modal loop on the host's frames.
+        Get<Ui::SWindowManager>().SetFrameFunction([] {
+            RunFrame(EditorUpdate);
+            return true;
+        });
+        Get<Vulkan::SPrism>().GetStudio()->GetCamera(0)->SetProjectionMode(Vulkan::ProjectionMode::Orthographic);
+        // The renderer's own first frames (pipelines, swap chain) belong to no document.
+        for (int i = 0; i < 3; ++i)
         {
-            sum += brick->Flags() + static_cast<std::uint64_t>(brick->GetBox().m_max.m_y + brick->GetBox().m_min.m_y);
+            RunFrame(EditorUpdate);
         }
-        benchmark::DoNotOptimize(sum);
     }
-    Report(state, model->Bricks().size(), allocations.load() - before);
-}
 
-void BM_EditorUpdateCheckerboard(benchmark::State& state)
+    ~Setting() { Get<Editor::SSculptor>().Deactivate(); }
+
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+    // Opens the document unless it is open already; false when the editor refused it.
+    bool Open(DocumentKind kind)
+    {
+        if (m_open == kind)
+        {
+            return true;
+        }
+        const std::string name = kind == DocumentKind::Block ? "block" : "checkerboard";
+        auto file = std::filesystem::current_path() / "content" / "models" / (name + ".lum_brk");
+        const auto path = Vyko::SharedPath::NewWrapped(std::move(file));
+        if (!Get<Brick::SModelFile>().Write(MakeModel(kind), path))
+        {
+            return false;
+        }
+        Get<Editor::SSculptor>().OpenDocument(path);
+        if (TheEditor().GetDocument() == nullptr || TheEditor().GetDocument()->GetPath().String() != path.String())
+        {
+            return false;
+        }
+        m_open = kind;
+        m_firstUpdate = RunFrame(EditorUpdate);
+        return true;
+    }
+
+    const PassCost& FirstUpdate() const { return m_firstUpdate; }
+
+private:
+    Test::InstalledProgram<Core::Environment> m_program;
+    std::optional<DocumentKind> m_open;
+    PassCost m_firstUpdate;
+};
+
+Setting& TheSetting()
 {
-    Setting::Instance();
-    RunUpdates(state, CheckerboardModel(Get<Model::SBlueprint>()), "bench_checkerboard");
+    static Setting setting;
+    return setting;
 }
 
-BENCHMARK(BM_BareWalkBlock)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EditorUpdateBlock)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EditorUpdateCheckerboard)->Unit(benchmark::kMillisecond);
+std::size_t ShownBricks()
+{
+    std::size_t shown = 0;
+    for (const auto& brick : TheModel().Bricks())
+    {
+        shown += brick->IsShown() ? 1 : 0;
+    }
+    return shown;
+}
+
+// Frames of the document until the state has its iterations; the iteration time is the pass alone.
+template <class Pass>
+void TimeFrames(benchmark::State& state, DocumentKind document, Pass&& pass)
+{
+    Setting& setting = TheSetting();
+    if (!setting.Open(document))
+    {
+        state.SkipWithError("the editor did not open the document");
+        return;
+    }
+    const auto bricks = static_cast<double>(TheModel().Bricks().size());
+    // One frame untimed: the steady state starts after the last change.
+    RunFrame(pass);
+    PassCost sum;
+    for (auto _ : state)
+    {
+        const PassCost cost = RunFrame(pass);
+        state.SetIterationTime(cost.seconds);
+        sum.seconds += cost.seconds;
+        sum.allocations += cost.allocations;
+    }
+    state.counters["frame_us"] = benchmark::Counter(sum.seconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["per_brick_ns"] = benchmark::Counter(sum.seconds * 1e9 / bricks, benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(sum.allocations), benchmark::Counter::kAvgIterations);
+    state.counters["bricks"] = bricks;
+    state.counters["shown"] = static_cast<double>(ShownBricks());
+    state.counters["first_update_ms"] = setting.FirstUpdate().seconds * 1e3;
+}
+
+void Update(benchmark::State& state, DocumentKind document)
+{
+    TimeFrames(state, document, EditorUpdate);
+}
+
+void BareWalk(benchmark::State& state, DocumentKind document)
+{
+    TimeFrames(state, document, WalkBricks);
+}
 } // namespace
+
+// Each document's update beside its floor; the block is opened first, the checkerboard after it.
+// A frame also runs the renderer's on-screen frame, slow on lavapipe: the iterations are fixed.
+constexpr int FramesPerRun = 20;
+BENCHMARK_CAPTURE(Update, block, DocumentKind::Block)->Iterations(FramesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BareWalk, block, DocumentKind::Block)->Iterations(FramesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Update, checkerboard, DocumentKind::Checkerboard)
+    ->Iterations(FramesPerRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BareWalk, checkerboard, DocumentKind::Checkerboard)
+    ->Iterations(FramesPerRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,9 @@
 hewmark_benchmark(sprite_benchmark
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SpriteBenchmark.cpp ${CMAKE_CURRENT_LIST_DIR}/BrickModels.cpp
   LINKS sculptor_internals blueprint primitives prism artkit flourish gizmos hewmark_drawing_testsupport)
-# The program's services as its host makes them, on an X server: see README.md.
+# The editor's update over the program's services, on an X server: see README.md. The editor's
+# hidden classes reach its document's model, the same bricks the update walks.
 hewmark_benchmark(editor_update_benchmark
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorUpdateBenchmark.cpp ${CMAKE_CURRENT_LIST_DIR}/BrickModels.cpp
-  LINKS helm_core blueprint_headers masonry_headers sculptor_headers hewmark_drawing_testsupport)
+  LINKS sculptor_internals helm_core artkit_headers blueprint_headers masonry_headers portal_headers prism_headers
+  trellis_headers hewmark_drawing_testsupport)

@@ -46,24 +46,19 @@ public:
     void Accept(ConstWidgetVisitor& visitor) const override { visitor.Visit(static_cast<const Interface&>(*this)); }
     void Accept(WidgetVisitor& visitor) override { visitor.Visit(static_cast<Interface&>(*this)); }
 
+    // The editor shows its menu bar every frame: the parts are walked in place, with no list made.
     void Show() override
     {
         if (IsClosed())
         {
             return;
         }
-        for (IWidget* part : GetChildren())
-        {
-            part->Show();
-        }
+        ForEachPart([](IWidget& part) { part.Show(); });
     }
 
     void Hide() override
     {
-        for (IWidget* part : GetChildren())
-        {
-            part->Hide();
-        }
+        ForEachPart([](IWidget& part) { part.Hide(); });
     }
 
     // As the first option; an empty menu is never shown.
@@ -88,14 +83,8 @@ public:
     std::vector<IWidget*> GetChildren() override
     {
         std::vector<IWidget*> children;
-        for (const auto& option : m_options)
-        {
-            children.push_back(option.get());
-        }
-        for (const auto& separator : m_separators)
-        {
-            children.push_back(separator.get());
-        }
+        children.reserve(m_options.size() + m_separators.size());
+        ForEachPart([&children](IWidget& part) { children.push_back(&part); });
         return children;
     }
     using CompositeWidget::GetChildren;
@@ -121,6 +110,20 @@ public:
     }
 
 private:
+    // The options in order, then the separators in order.
+    template <class Action>
+    void ForEachPart(Action&& action) const
+    {
+        for (const auto& option : m_options)
+        {
+            action(*option);
+        }
+        for (const auto& separator : m_separators)
+        {
+            action(*separator);
+        }
+    }
+
     OptionList m_options;
     SeparatorList m_separators;
 };
