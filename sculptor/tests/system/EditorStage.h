@@ -4,6 +4,7 @@
 // answer from the test's queues (::Test::FakeUiWindowFactory) and show nothing; with real ones the
 // panes stand-in shows its windows.
 #include "AddBrickCommand.h"
+#include "ButtonStates.h"
 #include "MainMenu.h"
 #include "SculptorImpl.h"
 
@@ -117,5 +118,12 @@ protected:
 
     // Refreshes run on their own period; these let a few pass.
     void RunRefreshes() { RunFor(std::chrono::milliseconds(120)); }
+
+    // The menu follows the document on the refresh period, and a disabled Save takes neither its
+    // click nor its key: a change made by a direct call shows on Save only a refresh later.
+    void RunUntilSaveOffered()
+    {
+        EXPECT_TRUE(RunUntil([] { return Option(Editor::MainMenuEntry::Save).GetState() == Editor::ButtonState::Raised; }));
+    }
 };
 } // namespace EditorTest
