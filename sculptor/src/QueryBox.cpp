@@ -10,6 +10,15 @@ namespace
 {
 using Point = QueryBox::Point;
 
+// Whether the point on the ray's line lies before its start, against the ray's direction.
+bool Behind(const Common::PointToPoint3D& ray, const Point& point)
+{
+    const float along = (point.m_x - ray.m_from.m_x) * (ray.m_to.m_x - ray.m_from.m_x) +
+                        (point.m_y - ray.m_from.m_y) * (ray.m_to.m_y - ray.m_from.m_y) +
+                        (point.m_z - ray.m_from.m_z) * (ray.m_to.m_z - ray.m_from.m_z);
+    return along < 0.0f;
+}
+
 void Order(float& low, float& high)
 {
     if (low > high)
@@ -49,15 +58,22 @@ std::optional<Common::PointToPoint3D> QueryBox::Clip(const Common::PointToPoint3
     std::stable_sort(crossings.begin(), crossings.end(), [&ray](const Point& a, const Point& b) {
         return SquaredDistance(ray.m_from, a) < SquaredDistance(ray.m_from, b);
     });
+    // The ray starts at the camera's near plane, so crossings behind its start are out of sight: a
+    // camera inside the box, or turned away from it, would otherwise search what it cannot see.
     // The no-crossing marker lies below every box.
-    const auto last = std::remove_if(crossings.begin(), crossings.end(), [this](const Point& p) { return !Contains(p); });
-    const auto first = crossings.begin();
-    // A line through an edge or a corner alone crosses the box's faces there and nowhere else: it
-    // has no stretch inside to search.
-    if (first == last || std::all_of(first, last, [&](const Point& p) { return Coincide(p, *first); }))
+    const auto last = std::remove_if(crossings.begin(), crossings.end(),
+                                     [&](const Point& p) { return !Contains(p) || Behind(ray, p); });
+    if (crossings.begin() == last)
     {
         return std::nullopt;
     }
-    return Common::PointToPoint3D{*first, *(last - 1)};
+    const Point start = Contains(ray.m_from) ? ray.m_from : crossings.front();
+    // A line through an edge or a corner alone crosses the box's faces there and nowhere else: it
+    // has no stretch inside to search.
+    if (std::all_of(crossings.begin(), last, [&](const Point& p) { return Coincide(p, start); }))
+    {
+        return std::nullopt;
+    }
+    return Common::PointToPoint3D{start, *(last - 1)};
 }
 } // namespace Editor

@@ -24,8 +24,9 @@ public:
     // From the minimum to the maximum + 1, both included: the cells that start at the maximum
     // belong to the box.
     bool Contains(const Point& point) const;
-    // The stretch of the ray's line inside the box, from the crossing of a face nearest the ray's
-    // from point to the farthest one; none when the line misses the box or touches it in one point.
+    // The stretch of the ray inside the box and ahead of its from point: from that point when it
+    // lies in the box, else from the crossing of a face nearest it, to the farthest crossing; none
+    // when the ray misses the box, touches it in one point or has it all behind.
     std::optional<Common::PointToPoint3D> Clip(const Common::PointToPoint3D& ray) const;
 
 private:

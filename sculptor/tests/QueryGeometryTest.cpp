@@ -87,6 +87,31 @@ TEST(QueryBox, GivesNoStretchForARayThatMissesOrOnlyTouchesIt)
     }
 }
 
+// The ray starts at the camera's near plane: what lies behind it is out of sight and must not be
+// hovered. A start inside the box begins the stretch there.
+TEST(QueryBox, ClipsOnlyWhatLiesAheadOfTheRaysStart)
+{
+    const QueryBox box(ModelCells);
+    struct Case
+    {
+        Segment ray;
+        std::optional<Segment> stretch;
+    };
+    const Case cases[] = {
+        // From inside the model towards +x: not from the far side behind.
+        {{{5.0f, 2.5f, 2.5f}, {50.0f, 2.5f, 2.5f}}, Segment{{5.0f, 2.5f, 2.5f}, {22.0f, 2.5f, 2.5f}}},
+        // From the ring beside the model, looking away from it.
+        {{{-5.0f, 2.5f, 2.5f}, {-50.0f, 2.5f, 2.5f}}, Segment{{-5.0f, 2.5f, 2.5f}, {-11.0f, 2.5f, 2.5f}}},
+        // From beyond the box, looking away: all of it lies behind.
+        {{{30.0f, 2.5f, 2.5f}, {80.0f, 2.5f, 2.5f}}, std::nullopt},
+        {{{5.5f, 50.0f, 3.5f}, {5.5f, 100.0f, 3.5f}}, std::nullopt},
+    };
+    for (const auto& [ray, stretch] : cases)
+    {
+        EXPECT_EQ(box.Clip(ray), stretch) << ray.m_from.m_x << ", " << ray.m_from.m_y << ", " << ray.m_from.m_z;
+    }
+}
+
 TEST(PointsOfInterest, OfAVerticalSegmentAreTheMiddlesBetweenItsCrossingsInY)
 {
     const auto points = Editor::PointsOfInterest(Segment{{5.5f, 5.0f, 3.5f}, {5.5f, 0.0f, 3.5f}}, UnitSteps, QueryBox(ModelCells));

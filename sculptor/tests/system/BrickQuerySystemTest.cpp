@@ -181,6 +181,17 @@ TEST_F(BrickQueryRun, FindsTheBrickTheFreeCellAndTheCursorCellUnderThePointer)
         PointAt(upper);
         EXPECT_EQ(query->GetHoveredBrick(), nearIsUp ? nearSide : farSide);
 
+        // A camera inside the searched space, level with a row of the model, sees only what lies
+        // ahead: the brick behind it, nearer the searched space's far end, is not found.
+        Model::IBrick* lowEnd = Place(model, {0, 0, 4});
+        Model::IBrick* highEnd = Place(model, {9, 0, 4});
+        const WorldPoint between{4.5f, 0.5f, 4.5f};
+        ::Test::AimCamera(Renderer(), between, 1.5707964f, 0.0f, 0.5f, 1.0f);
+        const bool lowEndAhead = ::Test::IsInFront(Renderer(), {0.5f, 0.5f, 4.5f});
+        ASSERT_NE(lowEndAhead, ::Test::IsInFront(Renderer(), {9.5f, 0.5f, 4.5f}));
+        PointAt(between);
+        EXPECT_EQ(query->GetHoveredBrick(), lowEndAhead ? lowEnd : highEnd);
+
     }
 
     ShutDown();

@@ -35,13 +35,25 @@ inline void AimCamera(Vulkan::SPrism& renderer, const WorldPoint& centre, float 
     positioner.GetAperturePositioner()->SetPosition({0.0f, 0.0f, -distance});
 }
 
-// The pixel of a picture of that size that the current camera shows the world point at.
-inline PicturePoint PixelOf(Vulkan::SPrism& renderer, const WorldPoint& point, int width, int height)
+// The world point as the current camera projects it, before the division by w.
+inline auto ClipOf(Vulkan::SPrism& renderer, const WorldPoint& point)
 {
     Vulkan::ICamera& camera = *renderer.GetStudio()->GetCamera(0);
     Vulkan::Matrix4x4 clipFromWorld;
     Vulkan::Multiply(camera.GetProjectionMatrix(), camera.GetPositioner()->GetViewMatrix(), clipFromWorld);
-    const auto clip = Vulkan::Apply(clipFromWorld, {point.m_x, point.m_y, point.m_z, 1.0f});
+    return Vulkan::Apply(clipFromWorld, {point.m_x, point.m_y, point.m_z, 1.0f});
+}
+
+// Whether the world point lies ahead of the current perspective camera rather than behind it.
+inline bool IsInFront(Vulkan::SPrism& renderer, const WorldPoint& point)
+{
+    return ClipOf(renderer, point).m_w > 0.0f;
+}
+
+// The pixel of a picture of that size that the current camera shows the world point at.
+inline PicturePoint PixelOf(Vulkan::SPrism& renderer, const WorldPoint& point, int width, int height)
+{
+    const auto clip = ClipOf(renderer, point);
     return {static_cast<int>(std::floor((clip.m_x / clip.m_w + 1.0f) / 2.0f * static_cast<float>(width))),
             static_cast<int>(std::floor((clip.m_y / clip.m_w + 1.0f) / 2.0f * static_cast<float>(height)))};
 }
