@@ -219,8 +219,9 @@ IWidget* WindowManagerImpl::FocusWindowAt(SignedPixels point)
 
 std::vector<IWidget*> WindowManagerImpl::GetWidgetsAt(SignedPixels point) const
 {
-    for (const auto& [key, window] : m_windows)
+    for (const auto& entry : FrontToBack())
     {
+        IWidget* window = entry->second.get();
         if (!window->IsShown())
         {
             continue;
@@ -335,19 +336,26 @@ void WindowManagerImpl::EvictOldest(const IWidget& kept)
     }
 }
 
+std::vector<WindowManagerImpl::Windows::const_iterator> WindowManagerImpl::FrontToBack() const
+{
+    std::vector<Windows::const_iterator> order;
+    for (auto entry = m_windows.begin(); entry != m_windows.end(); ++entry)
+    {
+        order.push_back(entry);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& left, const auto& right) { return left->first.m_layer > right->first.m_layer; });
+    return order;
+}
+
 void WindowManagerImpl::Relayer()
 {
-    std::vector<std::pair<WindowLayer, IWidget*>> order;
-    for (const auto& [key, window] : m_windows)
-    {
-        order.emplace_back(key.m_layer, window.get());
-    }
-    std::stable_sort(order.begin(), order.end(), [](const auto& left, const auto& right) { return left.first > right.first; });
     std::uint16_t z = FirstZ;
-    for (const auto& [layer, window] : order)
+    for (const auto& entry : FrontToBack())
     {
-        window->SetZ(z);
-        z = static_cast<std::uint16_t>(z + window->GetZDepth() + 1);
+        IWidget& window = *entry->second;
+        window.SetZ(z);
+        z = static_cast<std::uint16_t>(z + window.GetZDepth() + 1);
     }
 }
 
@@ -397,13 +405,20 @@ WindowManagerImpl::Windows::iterator WindowManagerImpl::FirstModalShown()
                         [](const auto& entry) { return entry.first.m_modal != 0 && entry.second->IsShown(); });
 }
 
-WindowManagerImpl::Windows::iterator WindowManagerImpl::FirstHit(SignedPixels point)
+// In drawing order: where a window of a higher layer covers a newer one, the click lands on what
+// the user sees.
+WindowManagerImpl::Windows::const_iterator WindowManagerImpl::FirstHit(SignedPixels point) const
 {
-    return std::find_if(m_windows.begin(), m_windows.end(), [&](const auto& entry) {
+    for (const auto& entry : FrontToBack())
+    {
         GetCollisionVisitor collision(Unsigned(point));
-        entry.second->Accept(collision);
-        return entry.second->IsShown() && collision.m_result != nullptr;
-    });
+        entry->second->Accept(collision);
+        if (entry->second->IsShown() && collision.m_result != nullptr)
+        {
+            return entry;
+        }
+    }
+    return m_windows.end();
 }
 
 // A shown modal window takes every click wherever it lands; else the window under the point is

@@ -69,6 +69,9 @@ private:
 
     void AddWindow(const boost::intrusive_ptr<IWidget>& window, WindowLayer layer, std::uint8_t modal);
     void EvictOldest(const IWidget& kept);
+    // By layer, highest first, and within a layer newest first: the order windows are drawn in,
+    // front to back.
+    std::vector<Windows::const_iterator> FrontToBack() const;
     void Relayer();
     void KeepProvider(const boost::intrusive_ptr<IWidgetProvider>& provider);
     // Moves the window, and its provider, to the lists ReleaseClosed empties.
@@ -78,7 +81,7 @@ private:
     Windows::iterator Find(std::uint64_t windowId);
     Windows::const_iterator Find(std::uint64_t windowId) const;
     Windows::iterator FirstModalShown();
-    Windows::iterator FirstHit(SignedPixels point);
+    Windows::const_iterator FirstHit(SignedPixels point) const;
     IWidget* RaiseOrModalAt(SignedPixels point);
     void WriteFocusedWindow(const std::wstring& prefix, const IWidget& window);
     bool OnLeftPress();

@@ -275,6 +275,27 @@ TEST_F(WindowManager, AClickRaisesAndFocusesTheWindowUnderItAndNamesItOnTheDebug
     EXPECT_EQ(Windows().GetFocusToken().GetFocused(), nullptr);
 }
 
+// A tool window dragged under the menu bar is drawn behind it, so the bar keeps the clicks and
+// the pointer where the two overlap, however recently the tool window came up.
+TEST_F(WindowManager, WhereWindowsOverlapTheOneInFrontTakesTheClickAndThePointer)
+{
+    const auto menu = TitledWindow("Menu", {0, 0});
+    const auto tool = TitledWindow("Tool", {100, 0});
+    menu->Show();
+    tool->Show();
+    Windows().Show(menu, 2);
+    Windows().Show(tool, 0);
+
+    const std::vector<Ui::IWidget*> atOverlap = Windows().GetWidgetsAt({150, 100});
+    ASSERT_FALSE(atOverlap.empty());
+    EXPECT_EQ(atOverlap.front(), menu.get());
+    EXPECT_EQ(Windows().FocusWindowAt({150, 100}), menu.get());
+    EXPECT_TRUE(menu->HasFocus());
+    EXPECT_LT(menu->GetZ(), tool->GetZ());
+    // Where only the newer one lies, it is found as before.
+    EXPECT_EQ(Windows().FocusWindowAt({300, 100}), tool.get());
+}
+
 TEST_F(WindowManager, AShownModalWindowTakesEveryClickWhereverItLands)
 {
     const auto beneath = TitledWindow("Beneath", {0, 0});
