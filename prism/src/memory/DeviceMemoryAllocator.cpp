@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Vulkan
@@ -16,11 +17,20 @@ struct MemoryBlock
     void* m_mapped = nullptr;
     // Offset to size of every free range; neighbouring free ranges are always merged.
     std::map<VkDeviceSize, VkDeviceSize> m_free;
+    // The same ranges by size, then offset. Meshes leave many small holes where their staging
+    // buffers were; looking the smallest fitting range up here, rather than walking the ranges by
+    // address, keeps a request from passing over every hole too small for it. Both hold whole
+    // granules only (see Take).
+    std::set<std::pair<VkDeviceSize, VkDeviceSize>> m_freeBySize;
     std::uint32_t m_allocations = 0;
 
     // The offset of a range of size bytes at a multiple of alignment, taken out of the free ranges.
     std::optional<VkDeviceSize> Take(VkDeviceSize size, VkDeviceSize alignment);
     void Give(VkDeviceSize offset, VkDeviceSize size);
+
+private:
+    void AddFree(VkDeviceSize offset, VkDeviceSize size);
+    std::map<VkDeviceSize, VkDeviceSize>::iterator RemoveFree(std::map<VkDeviceSize, VkDeviceSize>::iterator range);
 };
 
 struct MemoryAllocation
@@ -36,6 +46,10 @@ struct MemoryAllocation
 
 namespace
 {
+// The unit of every range in a block: as coarse as the alignment of almost every buffer, fine
+// enough that a mesh's few dozen bytes waste little.
+constexpr VkDeviceSize Granule = 256;
+
 VkDeviceSize AlignUp(VkDeviceSize value, VkDeviceSize alignment)
 {
     return alignment <= 1 ? value : (value + alignment - 1) / alignment * alignment;
@@ -52,25 +66,31 @@ VkDeviceSize AlignUp(VkDeviceSize value, VkDeviceSize alignment)
 }
 } // namespace
 
+// Every range is taken and given back in whole granules at granule offsets, so a free range at
+// least as long as a request holds it at its start whenever the alignment is no coarser than a
+// granule: the smallest fitting range is the first one looked at. The few buffers that need a
+// coarser alignment may pass over a handful of ranges.
 std::optional<VkDeviceSize> MemoryBlock::Take(VkDeviceSize size, VkDeviceSize alignment)
 {
-    for (auto range = m_free.begin(); range != m_free.end(); ++range)
+    size = AlignUp(size, Granule);
+    alignment = std::max(alignment, Granule);
+    for (auto candidate = m_freeBySize.lower_bound({size, 0}); candidate != m_freeBySize.end(); ++candidate)
     {
-        const VkDeviceSize rangeStart = range->first;
-        const VkDeviceSize rangeEnd = range->first + range->second;
+        const auto [rangeSize, rangeStart] = *candidate;
+        const VkDeviceSize rangeEnd = rangeStart + rangeSize;
         const VkDeviceSize start = AlignUp(rangeStart, alignment);
         if (start + size > rangeEnd)
         {
             continue;
         }
-        m_free.erase(range);
+        RemoveFree(m_free.find(rangeStart));
         if (start > rangeStart)
         {
-            m_free.emplace(rangeStart, start - rangeStart);
+            AddFree(rangeStart, start - rangeStart);
         }
         if (start + size < rangeEnd)
         {
-            m_free.emplace(start + size, rangeEnd - start - size);
+            AddFree(start + size, rangeEnd - start - size);
         }
         return start;
     }
@@ -79,22 +99,36 @@ std::optional<VkDeviceSize> MemoryBlock::Take(VkDeviceSize size, VkDeviceSize al
 
 void MemoryBlock::Give(VkDeviceSize offset, VkDeviceSize size)
 {
+    size = AlignUp(size, Granule);
     auto next = m_free.lower_bound(offset);
     if (next != m_free.end() && offset + size == next->first)
     {
         size += next->second;
-        next = m_free.erase(next);
+        next = RemoveFree(next);
     }
     if (next != m_free.begin())
     {
         const auto previous = std::prev(next);
         if (previous->first + previous->second == offset)
         {
-            previous->second += size;
-            return;
+            offset = previous->first;
+            size += previous->second;
+            RemoveFree(previous);
         }
     }
+    AddFree(offset, size);
+}
+
+void MemoryBlock::AddFree(VkDeviceSize offset, VkDeviceSize size)
+{
     m_free.emplace(offset, size);
+    m_freeBySize.emplace(size, offset);
+}
+
+std::map<VkDeviceSize, VkDeviceSize>::iterator MemoryBlock::RemoveFree(std::map<VkDeviceSize, VkDeviceSize>::iterator range)
+{
+    m_freeBySize.erase({range->second, range->first});
+    return m_free.erase(range);
 }
 
 DeviceMemoryAllocator::DeviceMemoryAllocator(VkPhysicalDevice gpu, VkDevice device) : m_device(device)
@@ -198,7 +232,7 @@ MemoryAllocation* DeviceMemoryAllocator::AllocateInBlocks(const VkMemoryRequirem
         // No room for a whole block; the resource may still fit on its own.
         return AllocateDedicated(requirements.size, memoryType);
     }
-    block->m_free.emplace(0, blockSize);
+    block->Give(0, blockSize);
     ++m_statistics.m_blocks;
     blocks.push_back(std::move(block));
     return takeFrom(*blocks.back());

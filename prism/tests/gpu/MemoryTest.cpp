@@ -110,6 +110,26 @@ TEST_F(DeviceMemory, ReleasedRangesAreReusedAndFreeNeighboursMerge)
     EXPECT_EQ(Memory().GetStatistics().m_blocks, 1u);
 }
 
+// The smallest hole that fits is used, whatever its address, so a larger hole stays whole for a
+// larger request.
+TEST_F(DeviceMemory, ARequestTakesTheSmallestFreeRangeThatHoldsIt)
+{
+    auto wide = Host(8192);
+    const auto between = Host(4096);
+    auto narrow = Host(4096);
+    const auto after = Host(4096);
+    const VkDeviceSize wideOffset = Info(wide).m_offset;
+    const VkDeviceSize narrowOffset = Info(narrow).m_offset;
+    wide.reset();
+    narrow.reset();
+
+    const auto small = Host(4096);
+    EXPECT_EQ(Info(small).m_offset, narrowOffset);
+    const auto large = Host(8192);
+    EXPECT_EQ(Info(large).m_offset, wideOffset);
+    EXPECT_EQ(Memory().GetStatistics().m_blocks, 1u);
+}
+
 TEST_F(DeviceMemory, BlockGoesBackToTheDriverWithItsLastBuffer)
 {
     auto only = Host(256);
