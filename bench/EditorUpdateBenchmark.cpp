@@ -31,6 +31,7 @@
 #include <prism/Camera.h>
 #include <prism/Prism.h>
 #include <prism/Studio.h>
+#include <testsupport/AllocationCount.h>
 #include <testsupport/InstalledProgram.h>
 #include <toolbelt/SharedPath.h>
 #include <trellis/Cursor.h>
@@ -42,64 +43,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace
-{
-// Allocations are counted only on the thread that set the flag, and only while it is set.
-thread_local bool t_countAllocations = false;
-std::uint64_t g_allocations = 0;
-
-void* Allocate(std::size_t size)
-{
-    if (t_countAllocations)
-    {
-        ++g_allocations;
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-// The program's allocations go through these, those of the shared libraries included.
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -132,13 +80,11 @@ PassCost RunFrame(Pass&& pass)
     Get<Ui::SCursor>().Update();
     Get<Common::SFrameUtility>().Tick();
     Get<Window::SInputCollector>().QueryInputEvents();
-    const std::uint64_t allocationsBefore = g_allocations;
-    t_countAllocations = true;
+    const std::uint64_t allocationsBefore = Test::AllocationsOnThisThread();
     const double start = ThreadSeconds();
     pass();
     const double seconds = ThreadSeconds() - start;
-    t_countAllocations = false;
-    const PassCost cost{seconds, g_allocations - allocationsBefore};
+    const PassCost cost{seconds, Test::AllocationsOnThisThread() - allocationsBefore};
     Get<Vulkan::SPrism>().RunOnscreenFrame();
     return cost;
 }

@@ -7,4 +7,4 @@ hewmark_benchmark(sprite_benchmark
 hewmark_benchmark(editor_update_benchmark
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorUpdateBenchmark.cpp ${CMAKE_CURRENT_LIST_DIR}/BrickModels.cpp
   LINKS sculptor_internals helm_core artkit_headers blueprint_headers masonry_headers portal_headers prism_headers
-  trellis_headers hewmark_drawing_testsupport)
+  trellis_headers hewmark_drawing_testsupport hewmark_allocation_count_testsupport)

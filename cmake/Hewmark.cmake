@@ -82,7 +82,8 @@ endfunction()
 function(hewmark_dependency_check)
   set(lines "")
   foreach(target hewmark_testsupport hewmark_drawing_testsupport hewmark_headless_stage_testsupport
-      hewmark_system_stage_testsupport hewmark_screen_testsupport hewmark_file_testsupport)
+      hewmark_system_stage_testsupport hewmark_screen_testsupport hewmark_file_testsupport
+      hewmark_allocation_count_testsupport)
     hewmark_plain_property(list ${target} INTERFACE_LINK_LIBRARIES)
     hewmark_plain_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
     list(APPEND lines "support|${target}|${list}|${folders}")

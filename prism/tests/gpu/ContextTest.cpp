@@ -1,9 +1,10 @@
-#include "AllocationCount.h"
 #include "FrameDevice.h"
 #include "ScriptedImageSource.h"
 #include "frames/OfflinePacer.h"
 #include "frames/OfflineRenderImageSource.h"
 #include "frames/SwapChainPacer.h"
+
+#include <testsupport/AllocationCount.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "testsupport/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>
