@@ -144,6 +144,12 @@ void ToolsWindow::SelectColor(const PaletteColor& color)
     }
     // Before the new links are connected, so the press shows without running the hue handler.
     m_currentShade->m_button->Press();
+    // A press shows the pressed look at once; in a hidden window (a colour sampled while the tools
+    // window is closed) the button waits for the window's next Show instead of standing alone.
+    if (!m_window->IsShown())
+    {
+        m_currentShade->m_button->Hide();
+    }
     ConnectHueButtons();
     RefreshShadeSelection();
 }

@@ -166,4 +166,24 @@ TEST_F(PaletteTest, SelectingAColourMakesTheNearestHueCurrentAndMovesEveryHueToI
     EXPECT_EQ(m_tools->GetCurrentColor(), Red(40));
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
+// A colour sampled while the tools window is hidden shows in the window when it comes back, and
+// not on its own before.
+TEST_F(PaletteTest, AColourChosenWhileTheWindowIsHiddenWaitsForTheWindow)
+{
+    const Color blue{0, 0, 80, 255};
+    Window().Hide();
+    m_tools->SelectColor(blue);
+    auto& hue = Hue(blue);
+    EXPECT_FALSE(hue.IsReleased());
+    const auto middle = [&hue](const Tools::IPixelArray& picture) {
+        return picture.GetPixel(static_cast<unsigned short>(hue.GetPosition().m_x + hue.GetSize().m_x / 2),
+                                static_cast<unsigned short>(hue.GetPosition().m_y + hue.GetSize().m_y / 2));
+    };
+    EXPECT_FALSE(::Test::NearColor(middle(Draw()), blue, 2));
+
+    Windows().Show(m_tools, 0);
+    Window().Show();
+    EXPECT_TRUE(::Test::NearColor(middle(Draw()), blue, 2));
+    EXPECT_FALSE(hue.IsReleased());
+}
 } // namespace
