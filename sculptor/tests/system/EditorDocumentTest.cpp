@@ -260,7 +260,7 @@ TEST_F(EditorSaving, SaveAndSaveAsWriteTheDocumentAndAFailureKeepsItChanged)
     // An empty path makes save ask for one; cancelled, nothing is written.
     TheEditor().GetDocument()->SetPath(Vyko::SharedPath());
     PlaceCube(4, 0, 3);
-    RunUntilSaveOffered();
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     ClickOption(Entry::Save);
     RunScript();
     ASSERT_EQ(dialogs.fileDialogs.size(), 3u);
@@ -280,7 +280,7 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
     auto& dialogs = FakeDialogs();
     PlaceCube(2, 0, 3);
     PlaceCube(5, 1, 2);
-    RunUntilSaveOffered();
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     Key(SDLK_s, {Window::Mode::LeftControl});
     RunScript();
 

@@ -119,11 +119,12 @@ protected:
     // Refreshes run on their own period; these let a few pass.
     void RunRefreshes() { RunFor(std::chrono::milliseconds(120)); }
 
-    // The menu follows the document on the refresh period, and a disabled Save takes neither its
-    // click nor its key: a change made by a direct call shows on Save only a refresh later.
-    void RunUntilSaveOffered()
+    // The menu follows the document on the refresh period, and a disabled option takes neither its
+    // click nor its key: a new document, or a change made by a direct call, shows on the options
+    // only a refresh later.
+    void RunUntilOptionIs(std::int32_t entry, std::uint32_t state)
     {
-        EXPECT_TRUE(RunUntil([] { return Option(Editor::MainMenuEntry::Save).GetState() == Editor::ButtonState::Raised; }));
+        EXPECT_TRUE(RunUntil([entry, state] { return Option(entry).GetState() == state; })) << OptionName(entry);
     }
 };
 } // namespace EditorTest

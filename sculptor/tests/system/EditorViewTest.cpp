@@ -164,6 +164,7 @@ TEST_F(EditorProperties, DoubleResolutionIsOfferedUpTo124CellsAndTheViewFollowsT
 
     NewModel("Small", 5, 3, 4);
     PlaceCube(1, 0, 1);
+    RunUntilOptionIs(Entry::DoubleResolution, Editor::ButtonState::Normal);
     ClickOption(Entry::DoubleResolution);
     RunScript();
     RunRefreshes();
