@@ -18,6 +18,7 @@
 #include "SculptorImpl.h"
 #include "host/Environment.h"
 #include "host/InstallationFolders.h"
+#include "ThreadClock.h"
 
 #include <artkit/Palette.h>
 #include <artkit/Tools.h>
@@ -39,8 +40,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -51,18 +50,7 @@
 
 namespace
 {
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using Vyko::Get;
 
 // What the timed part of one frame cost.
 struct PassCost
@@ -81,9 +69,9 @@ PassCost RunFrame(Pass&& pass)
     Get<Common::SFrameUtility>().Tick();
     Get<Window::SInputCollector>().QueryInputEvents();
     const std::uint64_t allocationsBefore = Test::AllocationsOnThisThread();
-    const double start = ThreadSeconds();
+    const double start = Bench::ThreadSeconds();
     pass();
-    const double seconds = ThreadSeconds() - start;
+    const double seconds = Bench::ThreadSeconds() - start;
     const PassCost cost{seconds, Test::AllocationsOnThisThread() - allocationsBefore};
     Get<Vulkan::SPrism>().RunOnscreenFrame();
     return cost;

@@ -12,6 +12,7 @@
 #include "BrickModels.h"
 #include "ModelFileImpl.h"
 #include "ModelWriter.h"
+#include "ThreadClock.h"
 
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/FakeTimeProvider.h>
@@ -22,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -174,13 +174,6 @@ void BuildMillionCubesThroughTheModelService(benchmark::State& state)
 }
 BENCHMARK(BuildMillionCubesThroughTheModelService)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Each iteration reads the file and builds the same model, and counts the difference in this
 // thread's processor time, which other work on the machine disturbs less than the clock. The two
 // take turns at going first, so neither always finds the memory the other has just given back.
@@ -189,10 +182,10 @@ void ReadersOwnWork(benchmark::State& state)
     WarmUp();
     const auto& path = ModelPath();
     const auto timed = [](auto&& make) {
-        const double start = ThreadSeconds();
+        const double start = Bench::ThreadSeconds();
         auto model = make();
         model->Bricks();
-        const double time = ThreadSeconds() - start;
+        const double time = Bench::ThreadSeconds() - start;
         model.reset();
         return time;
     };

@@ -9,6 +9,7 @@
 //
 // Needs an X server: run it through scripts/xvfb.sh (see README.md).
 #include "host/Environment.h"
+#include "ThreadClock.h"
 
 #include <bedrock/FrameUtility.h>
 #include <bedrock/MessageTotem.h>
@@ -30,8 +31,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -40,18 +39,7 @@
 
 namespace
 {
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using Vyko::Get;
 
 // The two timed parts of a frame, in seconds of the main thread's CPU time.
 struct FrameTimes
@@ -66,14 +54,14 @@ template <class Pass>
 FrameTimes RunFrame(Pass&& pass)
 {
     FrameTimes times;
-    double start = ThreadSeconds();
+    double start = Bench::ThreadSeconds();
     pass();
-    times.pass = ThreadSeconds() - start;
+    times.pass = Bench::ThreadSeconds() - start;
     Get<Common::SFrameUtility>().Tick();
     Get<Window::SInputCollector>().QueryInputEvents();
-    start = ThreadSeconds();
+    start = Bench::ThreadSeconds();
     Get<Vulkan::SPrism>().RunOnscreenFrame();
-    times.renderer = ThreadSeconds() - start;
+    times.renderer = Bench::ThreadSeconds() - start;
     return times;
 }
 

@@ -34,11 +34,7 @@ namespace Editor
 {
 namespace
 {
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 UiWindows::SUiWindowFactory& Dialogs()
 {

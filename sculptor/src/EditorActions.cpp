@@ -42,11 +42,7 @@ namespace Editor
 {
 namespace
 {
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 Vulkan::ISun& Sun()
 {

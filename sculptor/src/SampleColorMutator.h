@@ -1,38 +1,24 @@
 #pragma once
 // The sample tool: a left click on a brick makes its colour the tools window's current colour.
 // Sampling changes no brick and is not undoable. Main thread only.
-#include "BoxHighlight.h"
-#include "Mutator.h"
-#include "UniversalReactor.h"
+#include "BrickClickMutator.h"
 
-#include <bedrock/FrameUtility.h>
 #include <blueprint/Model.h>
-
-#include <boost/intrusive_ptr.hpp>
-
-#include <cstdint>
 
 namespace Editor
 {
-class IEditorToolset;
-
-class SampleColorMutator final : public IMutator
+class SampleColorMutator final : public BrickClickMutator
 {
 public:
-    // Neither pointer is owned: the editor drops the tool before either. Throws
-    // Common::ApplicationErrorException on a highlight setting that does not parse.
+    // Made as every tool is, from the model and the toolset; sampling reads only the brick. The
+    // toolset is not owned. Throws Common::ApplicationErrorException on a highlight setting that
+    // does not parse.
     SampleColorMutator(Model::IModel* model, const IEditorToolset* toolset);
 
-    // False, leaving the click to the camera, without a brick under the cursor.
-    bool SampleHovered();
+    // False, leaving the click to the camera, without a brick under the cursor or a tools window.
+    bool SampleHovered() { return ClickHovered(); }
 
 private:
-    void UpdateHover(std::uint64_t frameNumber);
-
-    Model::IModel* m_model;
-    const IEditorToolset* m_toolset;
-    boost::intrusive_ptr<Common::IFrameReactor> m_refreshReactor;
-    boost::intrusive_ptr<UniversalReactor> m_binding;
-    boost::intrusive_ptr<BoxHighlight> m_highlight;
+    bool Act(Model::IBrick& brick) override;
 };
 } // namespace Editor

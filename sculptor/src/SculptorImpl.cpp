@@ -21,11 +21,7 @@ namespace Editor
 {
 namespace
 {
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 // Set on a brick that other bricks wall in on every side: it cannot be seen unless the ceiling
 // cuts away what lies above it.

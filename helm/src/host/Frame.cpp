@@ -23,11 +23,7 @@ namespace
 constexpr std::uint64_t ReportPeriodMicroseconds = 1'000'000;
 constexpr float MicrosecondsToSeconds = 0.000001f;
 
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 std::uint64_t Now()
 {

@@ -37,11 +37,7 @@ const std::string Cursor = Common::Paths::UiIconsFolder + "/select_cursor.png";
 constexpr std::uint64_t VoxelSeed = 562002756761194;
 constexpr Tools::PixelSize AtlasSize{651, 313};
 
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 Vyko::SharedPath Wrapped(const std::string& path)
 {

@@ -19,11 +19,7 @@ namespace
 {
 using RealClock = std::chrono::steady_clock;
 
-template <class Service>
-Service& Get()
-{
-    return *Vyko::Singleton<Service>::Instance();
-}
+using Vyko::Get;
 
 SDL_Keycode KeycodeOf(Window::Mode mode)
 {

@@ -106,4 +106,12 @@ private:
 
     bool m_accessor = true;
 };
+
+// The registered service itself, for callers that use it at once; throws MissingInstance as
+// Instance does.
+template <class T>
+T& Get()
+{
+    return *Singleton<T>::Instance();
+}
 } // namespace Vyko
