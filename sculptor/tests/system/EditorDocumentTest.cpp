@@ -229,24 +229,20 @@ TEST_F(EditorSaving, SaveAndSaveAsWriteTheDocumentAndAFailureKeepsItChanged)
     EXPECT_FALSE(TheEditor().GetDocument()->IsChanged());
     EXPECT_EQ(Option(Entry::Save).GetState(), Editor::ButtonState::Disabled);
 
-    // Save as into a folder nobody may write: the old path comes back and the changes stay.
-    std::filesystem::create_directories("content/models/locked");
-    std::filesystem::permissions("content/models/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Save as under a "folder" that is a file, which fails for every user: the old path comes
+    // back and the changes stay.
     PlaceCube(3, 0, 3);
-    dialogs.fileResults.push_back(PathOf("content/models/locked/copy"));
+    dialogs.fileResults.push_back(PathOf("content/models/Tower.lum_brk/copy"));
     ClickOption(Entry::SaveAs);
     RunScript();
-    std::filesystem::permissions("content/models/locked", std::filesystem::perms::owner_all);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].mode, UiWindows::SaveDialog);
     EXPECT_EQ(dialogs.fileDialogs[0].start.String(), "content/models/Tower.lum_brk");
     EXPECT_THAT(dialogs.fileDialogs[0].extensions, ElementsAre(".lum_brk"));
-    if (::geteuid() != 0)
-    {
-        EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/Tower.lum_brk");
-        EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
-        EXPECT_THAT(Log().Warnings(), testing::Contains("Failed to save model file content/models/locked/copy.lum_brk."));
-    }
+    EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/Tower.lum_brk");
+    EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
+    EXPECT_THAT(Log().Warnings(), testing::Contains("Failed to save model file content/models/Tower.lum_brk/copy.lum_brk."));
+    EXPECT_TRUE(std::filesystem::is_regular_file("content/models/Tower.lum_brk"));
 
     // Save as with a name: the brick extension is added and the title follows.
     dialogs.fileResults.push_back(PathOf("content/models/tower_one"));
