@@ -122,10 +122,7 @@ void PrismImpl::ReleaseSwapChain()
     m_pacer.reset();
     ReleaseFrameKeys(*m_imageSource, m_contexts, *m_renderPass);
     m_imageSource.reset();
-    for (const auto& [kind, context] : m_contexts)
-    {
-        context->ReleaseFinished();
-    }
+    ReleaseFinished(m_contexts);
 }
 
 void PrismImpl::RebuildSwapChain()

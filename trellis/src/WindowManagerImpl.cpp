@@ -219,21 +219,18 @@ IWidget* WindowManagerImpl::FocusWindowAt(SignedPixels point)
 
 std::vector<IWidget*> WindowManagerImpl::GetWidgetsAt(SignedPixels point) const
 {
-    for (const auto& entry : FrontToBack())
-    {
-        IWidget* window = entry->second.get();
-        if (!window->IsShown())
+    std::vector<IWidget*> widgets;
+    FindFrontToBack([&](IWidget& window) {
+        if (!window.IsShown())
         {
-            continue;
+            return false;
         }
         GetCollisionStackVisitor stack(Unsigned(point));
-        window->Accept(stack);
-        if (!stack.m_stack.empty())
-        {
-            return stack.m_stack;
-        }
-    }
-    return {};
+        window.Accept(stack);
+        widgets = std::move(stack.m_stack);
+        return !widgets.empty();
+    });
+    return widgets;
 }
 
 IWidget* WindowManagerImpl::GetActiveWindow() const
@@ -336,27 +333,14 @@ void WindowManagerImpl::EvictOldest(const IWidget& kept)
     }
 }
 
-std::vector<WindowManagerImpl::Windows::const_iterator> WindowManagerImpl::FrontToBack() const
-{
-    std::vector<Windows::const_iterator> order;
-    for (auto entry = m_windows.begin(); entry != m_windows.end(); ++entry)
-    {
-        order.push_back(entry);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& left, const auto& right) { return left->first.m_layer > right->first.m_layer; });
-    return order;
-}
-
 void WindowManagerImpl::Relayer()
 {
     std::uint16_t z = FirstZ;
-    for (const auto& entry : FrontToBack())
-    {
-        IWidget& window = *entry->second;
+    FindFrontToBack([&z](IWidget& window) {
         window.SetZ(z);
         z = static_cast<std::uint16_t>(z + window.GetZDepth() + 1);
-    }
+        return false;
+    });
 }
 
 void WindowManagerImpl::KeepProvider(const boost::intrusive_ptr<IWidgetProvider>& provider)
@@ -409,16 +393,11 @@ WindowManagerImpl::Windows::iterator WindowManagerImpl::FirstModalShown()
 // the user sees.
 WindowManagerImpl::Windows::const_iterator WindowManagerImpl::FirstHit(SignedPixels point) const
 {
-    for (const auto& entry : FrontToBack())
-    {
+    return FindFrontToBack([&](IWidget& window) {
         GetCollisionVisitor collision(Unsigned(point));
-        entry->second->Accept(collision);
-        if (entry->second->IsShown() && collision.m_result != nullptr)
-        {
-            return entry;
-        }
-    }
-    return m_windows.end();
+        window.Accept(collision);
+        return window.IsShown() && collision.m_result != nullptr;
+    });
 }
 
 // A shown modal window takes every click wherever it lands; else the window under the point is

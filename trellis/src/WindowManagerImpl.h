@@ -69,9 +69,37 @@ private:
 
     void AddWindow(const boost::intrusive_ptr<IWidget>& window, WindowLayer layer, std::uint8_t modal);
     void EvictOldest(const IWidget& kept);
-    // By layer, highest first, and within a layer newest first: the order windows are drawn in,
-    // front to back.
-    std::vector<Windows::const_iterator> FrontToBack() const;
+    // Visits the windows in the order they are drawn in, front to back: by layer, highest first,
+    // and within a layer newest first, until the visit returns true; returns that entry, else the
+    // end. Layers are few, so one walk a layer costs less than a sorted list at every lookup.
+    template <class Visit>
+    Windows::const_iterator FindFrontToBack(Visit&& visit) const
+    {
+        int below = 256;
+        for (;;)
+        {
+            int layer = -1;
+            for (const auto& [key, window] : m_windows)
+            {
+                if (key.m_layer < below && key.m_layer > layer)
+                {
+                    layer = key.m_layer;
+                }
+            }
+            if (layer < 0)
+            {
+                return m_windows.end();
+            }
+            for (auto entry = m_windows.begin(); entry != m_windows.end(); ++entry)
+            {
+                if (entry->first.m_layer == layer && visit(*entry->second))
+                {
+                    return entry;
+                }
+            }
+            below = layer;
+        }
+    }
     void Relayer();
     void KeepProvider(const boost::intrusive_ptr<IWidgetProvider>& provider);
     // Moves the window, and its provider, to the lists ReleaseClosed empties.

@@ -111,6 +111,15 @@ private:
 // The renderer's contexts by kind, walked in draw order.
 using ContentRenderingContexts = std::map<RenderedContentKind, boost::intrusive_ptr<ContentRenderingContext>, DrawOrder>;
 
+// ReleaseFinished on every context, once no frame that could read their content is in flight.
+inline void ReleaseFinished(const ContentRenderingContexts& contexts)
+{
+    for (const auto& [kind, context] : contexts)
+    {
+        context->ReleaseFinished();
+    }
+}
+
 boost::intrusive_ptr<ContentRenderingContext> MakeContentRenderingContext(boost::intrusive_ptr<IContextDecorator> decorator,
                                                                           boost::intrusive_ptr<LogicalDevice> device);
 } // namespace Vulkan

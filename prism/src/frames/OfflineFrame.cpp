@@ -40,10 +40,7 @@ boost::intrusive_ptr<Tools::IPixelArray> RenderOfflineFrame(const boost::intrusi
     }
     vkDeviceWaitIdle(device->GetDevice());
     // Nothing is in flight now: what left the contexts may go.
-    for (const auto& [kind, context] : contexts)
-    {
-        context->ReleaseFinished();
-    }
+    ReleaseFinished(contexts);
     const auto renderPass = MakeRenderPass(device, OfflineColorAttachment());
     boost::intrusive_ptr<Tools::IPixelArray> delivered;
     const auto source = MakeOfflineRenderImageSource(

@@ -89,10 +89,7 @@ void SwapChainPacer::FinishFrame(const ContentRenderingContexts& contexts)
                     "vkWaitForFences");
         m_inFlight = false;
     }
-    for (const auto& [kind, context] : contexts)
-    {
-        context->ReleaseFinished();
-    }
+    ReleaseFinished(contexts);
 }
 
 void SwapChainPacer::Submit(const boost::intrusive_ptr<IImageSource>& source, std::uint64_t frameKey)
