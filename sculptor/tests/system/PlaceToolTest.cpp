@@ -170,7 +170,12 @@ TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndATooMadeUnderLeftCtr
         const auto highlightPixels = [&](const Box& box, const Common::Rgb& color) {
             Settle();
             const auto picture = Picture("place_highlight");
-            return picture == nullptr ? 0 : LineAround(*picture, box, color);
+            if (picture == nullptr)
+            {
+                ADD_FAILURE() << "No picture of the highlight.";
+                return -1;
+            }
+            return LineAround(*picture, box, color);
         };
         {
             const auto tool = MakeTool(Kind::Cube);
