@@ -100,10 +100,12 @@ TEST_F(FileServices, TheRoundTripsWriteTheNineFilesInOrderAndEachCopyEqualsItsFi
     std::vector<std::string> written = writes.Names();
     std::erase_if(written, [&](const std::string& name) { return std::find(listed.begin(), listed.end(), name) == listed.end(); });
     EXPECT_EQ(written, listed);
-    EXPECT_FALSE(ReadFile("content/ut_result/test_file.lum_vxl").empty());
-    EXPECT_EQ(ReadFile("content/ut_result/test_file.lum_vxl"), ReadFile("content/ut_result/test_file_copy.lum_vxl"));
-    EXPECT_FALSE(ReadFile("content/ut_result/model_file.lum_brk").empty());
-    EXPECT_EQ(ReadFile("content/ut_result/model_file.lum_brk"), ReadFile("content/ut_result/model_file_2.lum_brk"));
+    EXPECT_FALSE(m_installation.ReadFile("content/ut_result/test_file.lum_vxl").empty());
+    EXPECT_EQ(m_installation.ReadFile("content/ut_result/test_file.lum_vxl"),
+              m_installation.ReadFile("content/ut_result/test_file_copy.lum_vxl"));
+    EXPECT_FALSE(m_installation.ReadFile("content/ut_result/model_file.lum_brk").empty());
+    EXPECT_EQ(m_installation.ReadFile("content/ut_result/model_file.lum_brk"),
+              m_installation.ReadFile("content/ut_result/model_file_2.lum_brk"));
     const auto atlas = m_tools->LoadPixelArray("content/ut_result/atlast_test.png");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSize(), (Tools::PixelSize{651, 313}));
