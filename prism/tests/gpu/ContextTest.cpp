@@ -5,6 +5,7 @@
 #include "frames/SwapChainPacer.h"
 
 #include <testsupport/AllocationCount.h>
+#include <testsupport/WorldPictures.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,21 +149,20 @@ TEST_F(Contexts, APurgeOfRenderablesNothingChangedSinceTheLastOneCostsNoHeapWork
 TEST_F(Contexts, ALineKindDrawsAMeshOfTrianglesWithALineWidth)
 {
     auto& lines = Renderable(Kind::OverlayLines);
-    FillQuad(lines, {2, 2, 6, 6}, 0.5f, ::Test::Stored(255, 255, 255));
+    FillQuad(lines, {1, 1, 11, 7}, 0.5f, ::Test::Stored(255, 255, 255));
     Place(lines);
 
     // The validation layer fails the test when a line is drawn without a width.
     const auto pixels = Frame();
 
-    int drawn = 0;
-    for (int y = 0; y < height; ++y)
+    const auto drawn = [](const Tools::Color& pixel) { return pixel != clearColor; };
+    EXPECT_GT(::Test::CountPixels(*pixels, {{0, 0}, {width, height}}, drawn), 0) << "the index pairs are drawn as lines";
+    // Inside each triangle, off its edges and the diagonal (from (1, 1) to (11, 7)), a filled quad
+    // would cover the pixel; lines leave it clear.
+    for (const ::Test::PicturePoint inside : {::Test::PicturePoint{8, 3}, ::Test::PicturePoint{3, 5}})
     {
-        for (int x = 0; x < width; ++x)
-        {
-            drawn += At(*pixels, x, y) != clearColor ? 1 : 0;
-        }
+        EXPECT_EQ(At(*pixels, inside.m_x, inside.m_y), clearColor) << "at (" << inside.m_x << ", " << inside.m_y << ")";
     }
-    EXPECT_GT(drawn, 0) << "the index pairs are drawn as lines";
 }
 
 TEST_F(Contexts, TheContextMapIsWalkedInDrawOrderAndTakesAKindAbove12ForTheSkyBox)

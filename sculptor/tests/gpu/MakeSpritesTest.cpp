@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 
 namespace
@@ -37,12 +35,6 @@ std::set<std::string> Named(const std::string& name, const std::vector<int>& ang
         files.insert(name + "_" + std::to_string(angle) + ".png");
     }
     return files;
-}
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // Whether a row or column of the sprite holds a pixel that is not the background.
@@ -231,7 +223,7 @@ TEST_F(MakeSprites, EightViewsWriteLitSpritesCroppedToTheModelAsTheyWereRendered
         const std::string file = "Loco_" + std::to_string(angle) + ".png";
         SCOPED_TRACE(file);
         // Bit depth 8 and colour type 6 (RGBA) in the header chunk.
-        const std::string bytes = FileBytes(m_stage.SpritesFolder() / file);
+        const std::string bytes = m_stage.Bytes(file);
         ASSERT_GT(bytes.size(), 26u);
         EXPECT_EQ(bytes[24], 8);
         EXPECT_EQ(bytes[25], 6);
@@ -332,7 +324,7 @@ TEST(MakeSpritesIntoAReadOnlyFolder, LogsEveryFileItCouldNotWriteAndKeepsTheOldO
             std::map<std::string, std::string> old;
             for (const auto& file : before)
             {
-                old[file] = FileBytes(stage.SpritesFolder() / file);
+                old[file] = stage.Bytes(file);
             }
             namespace fs = std::filesystem;
             fs::permissions(stage.SpritesFolder(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -345,7 +337,7 @@ TEST(MakeSpritesIntoAReadOnlyFolder, LogsEveryFileItCouldNotWriteAndKeepsTheOldO
             for (const auto& [file, bytes] : old)
             {
                 const std::string prefix = "Failed to write PNG file: content/sprites/" + file + ": ";
-                kept = kept && FileBytes(stage.SpritesFolder() / file) == bytes &&
+                kept = kept && stage.Bytes(file) == bytes &&
                        std::count_if(errors.begin(), errors.end(), [&](const std::string& error) {
                            return error.starts_with(prefix) && error.size() > prefix.size();
                        }) == 1;

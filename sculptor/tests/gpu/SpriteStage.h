@@ -93,6 +93,9 @@ public:
         return names;
     }
 
+    // Raises std::runtime_error for a file that is not there.
+    std::string Bytes(const std::string& file) { return m_renderer.Installation().ReadFile("content/sprites/" + file); }
+
     boost::intrusive_ptr<Tools::IPixelArray> Load(const std::string& file)
     {
         return m_renderer.AssetTools().LoadPixelArray((SpritesFolder() / file).string());

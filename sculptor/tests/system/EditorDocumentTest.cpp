@@ -71,11 +71,6 @@ std::vector<Model::IModel::Cell> Positions(Model::IModel& model)
     return positions;
 }
 
-Vyko::SharedPath PathOf(const std::string& text)
-{
-    return Vyko::SharedPath::NewWrapped(std::filesystem::path(text));
-}
-
 class EditorStart : public EditorStage
 {
 };

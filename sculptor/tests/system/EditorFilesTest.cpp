@@ -22,11 +22,6 @@ namespace
 namespace Entry = Editor::MainMenuEntry;
 using testing::IsEmpty;
 
-Vyko::SharedPath PathOf(const std::string& text)
-{
-    return Vyko::SharedPath::NewWrapped(std::filesystem::path(text));
-}
-
 std::vector<std::string> FilesIn(const std::string& folder)
 {
     std::vector<std::string> names;

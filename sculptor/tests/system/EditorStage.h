@@ -13,6 +13,7 @@
 #include <panes/UiWindowFactory.h>
 #include <testsupport/FakeUiWindowFactory.h>
 #include <testsupport/SystemStage.h>
+#include <toolbelt/SharedPath.h>
 #include <toolbelt/Singleton.h>
 
 #include <SDL.h>
@@ -20,10 +21,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace EditorTest
 {
+// A path as a file dialog gives it back.
+inline Vyko::SharedPath PathOf(const std::string& text)
+{
+    return Vyko::SharedPath::NewWrapped(std::filesystem::path(text));
+}
+
 enum class Dialogs
 {
     Fake,

@@ -1,6 +1,7 @@
 // The erase tool in the running program on the fake clock: a sweep held across bricks, paced by
 // the erase delay and undone as one step, presses that start nothing, and the delay's bounds.
 #include "EraseBrickMutator.h"
+#include "InputProbe.h"
 #include "ToolStage.h"
 
 #include <gmock/gmock.h>
@@ -113,7 +114,7 @@ TEST_F(EraseTool, APressThatStartsNothingLetsTheCameraHaveItAndAQuickReleaseEras
         Place({2, 0, 3});
         Model::IBrick* lower = Place({5, 0, 3});
         Model::IBrick* upper = Place({5, 1, 3});
-        SculptorTest::CameraProbe camera;
+        SculptorTest::InputProbe camera(Window::Button::Left);
         auto tool = MakeTool();
 
         // On empty floor: no stroke, and moving onto a brick with the button down erases nothing.

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "MutatorSupport.h"
 #include "PasteBricksMutator.h"
+#include "InputProbe.h"
 #include "ToolStage.h"
 
 #include <blueprint/Blueprint.h>
@@ -92,7 +93,7 @@ TEST_F(PasteTool, LeftCtrlPastesAtTheHoveredBrickAndWithoutOneNowhere)
     Open({8, 8, 8});
     {
         CopyThree();
-        SculptorTest::CameraProbe camera;
+        SculptorTest::InputProbe camera(Window::Button::Left);
         const Model::IBrick* hovered = Place({2, 0, 4}, White);
         const auto tool = MakeTool();
 

@@ -2,6 +2,7 @@
 // and without left Ctrl, for every brick kind, and what the camera input gets to see.
 #include "AddBrickMutator.h"
 #include "EditorSettings.h"
+#include "InputProbe.h"
 #include "ToolStage.h"
 
 #include <testsupport/ExpectApplicationError.h>
@@ -46,7 +47,7 @@ TEST_F(PlaceTool, EveryKindIsPlacedOnTheFloorOnTopOfAColumnAndInPlaceOfABrickWit
 {
     Open({8, 8, 8});
     {
-        SculptorTest::CameraProbe camera;
+        SculptorTest::InputProbe camera(Window::Button::Left);
         for (std::size_t k = 0; k < Kinds.size(); ++k)
         {
             SCOPED_TRACE(Model::BrickKindNames[k]);
@@ -170,7 +171,12 @@ TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndATooMadeUnderLeftCtr
         const auto highlightPixels = [&](const Box& box, const Common::Rgb& color) {
             Settle();
             const auto picture = Picture("place_highlight");
-            return picture == nullptr ? 0 : LineAround(*picture, box, color);
+            if (picture == nullptr)
+            {
+                ADD_FAILURE() << "No picture of the highlight.";
+                return -1;
+            }
+            return LineAround(*picture, box, color);
         };
         {
             const auto tool = MakeTool(Kind::Cube);
@@ -206,7 +212,7 @@ TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndATooMadeUnderLeftCtr
         }
 
         // A released tool reacts to nothing: the click goes on to the camera.
-        SculptorTest::CameraProbe camera;
+        SculptorTest::InputProbe camera(Window::Button::Left);
         const int bricks = BrickCount();
         Click(Floor(6, 6));
         Settle();

@@ -17,7 +17,6 @@
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
-#include <portal/InputCollector.h>
 #include <testsupport/SdlEvents.h>
 #include <testsupport/SystemStage.h>
 #include <toolbelt/CommandExecutor.h>
@@ -82,26 +81,6 @@ private:
     boost::intrusive_ptr<Editor::ToolsWindow> m_toolsWindow;
     mutable Vyko::CommandExecutor m_executor;
     boost::intrusive_ptr<Common::IFrameReactor> m_brickShower;
-};
-
-// Counts the left-button presses that reach the camera input's priority, letting them pass on.
-class CameraProbe
-{
-public:
-    CameraProbe()
-        : m_reactor(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateButtonReactor(Window::Button::Left, 300))
-    {
-        m_reactor->SetPressCallback([this](unsigned int, Window::ModeSet) {
-            ++m_presses;
-            return false;
-        });
-    }
-
-    int Presses() const { return m_presses; }
-
-private:
-    boost::intrusive_ptr<Window::IButtonReactor> m_reactor;
-    int m_presses = 0;
 };
 
 class ToolStage : public Test::SystemStage

@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 class CameraExercises : public testing::Test
 {
 protected:
-    Vulkan::IAperturePositioner& Aperture()
-    {
-        return *m_stage.Renderer().GetStudio()->GetCamera(0)->GetPositioner()->GetAperturePositioner();
-    }
+    Vulkan::ICamera& Camera() { return *m_stage.Renderer().GetStudio()->GetCamera(0); }
+    Vulkan::IAperturePositioner& Aperture() { return *Camera().GetPositioner()->GetAperturePositioner(); }
 
     ::Test::HeadlessRenderer m_stage;
 };
@@ -42,11 +42,27 @@ TEST_F(CameraExercises, TheCornersLeavePitchAndYawAtZeroWhateverTheyWere)
     EXPECT_EQ(Aperture().GetYaw(), 0.0f);
 }
 
-TEST_F(CameraExercises, TheViewLineRunsAtEveryAngleTheHostAsksFor)
+// The eye is stepped 10 to the side of the root and the root turned, so the root lands on the
+// ground 10 to the side at no turn, and wherever that point turns to with the root.
+TEST_F(CameraExercises, TheViewLineLeavesTheRootTurnedToEachAngleOnTheGroundWhereItsCentreRayMetIt)
 {
+    Vulkan::IRootPositioner& root = *Camera().GetPositioner()->GetRootPositioner();
+    Selfcheck::ExerciseViewLine(0.0f);
+    const auto unturned = root.GetPosition();
+    EXPECT_NEAR(unturned.m_x, 10.0f, 1e-3f);
+    EXPECT_NEAR(unturned.m_y, 0.0f, 1e-3f);
+    EXPECT_GT(unturned.m_z, 1.0f) << "ahead of the eye";
+
     for (const float angle : Selfcheck::ViewLineAngles())
     {
-        EXPECT_NO_THROW(Selfcheck::ExerciseViewLine(angle)) << "at " << angle;
+        SCOPED_TRACE(testing::Message() << "at " << angle);
+        ASSERT_NO_THROW(Selfcheck::ExerciseViewLine(angle));
+
+        EXPECT_FLOAT_EQ(root.GetYaw(), angle);
+        const auto centre = root.GetPosition();
+        EXPECT_NEAR(centre.m_x, unturned.m_x * std::cos(angle) + unturned.m_z * std::sin(angle), 1e-3f);
+        EXPECT_NEAR(centre.m_y, 0.0f, 1e-3f);
+        EXPECT_NEAR(centre.m_z, -unturned.m_x * std::sin(angle) + unturned.m_z * std::cos(angle), 1e-3f);
     }
 }
 } // namespace

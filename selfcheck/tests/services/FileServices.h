@@ -22,8 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace SelfcheckTest
@@ -47,12 +45,6 @@ protected:
     FileServices() { m_clock->SetNow(1'000'000); }
     // What the round trips hold goes before the services that made it.
     ~FileServices() override { Selfcheck::Destroy(); }
-
-    std::string ReadFile(const std::string& relative) const
-    {
-        std::ifstream stream(m_installation / relative, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    }
 
     ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> m_log;
     InputInstallation m_installation;

@@ -14,29 +14,98 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace
 {
 using SelfcheckTest::FileServices;
 
+// The files of a folder in the order the kernel saw each first finished: closed after writing, or
+// renamed into the folder. File times cannot tell writes apart that come within the clock's tick.
+class WriteOrder
+{
+public:
+    explicit WriteOrder(const std::filesystem::path& folder) : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_queue >= 0 && inotify_add_watch(m_queue, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0)
+        {
+            close(m_queue);
+            m_queue = -1;
+        }
+    }
+    ~WriteOrder()
+    {
+        if (m_queue >= 0)
+        {
+            close(m_queue);
+        }
+    }
+    WriteOrder(const WriteOrder&) = delete;
+    WriteOrder& operator=(const WriteOrder&) = delete;
+
+    bool Watching() const { return m_queue >= 0; }
+
+    // Each name once, at its first finish; reading empties the queue.
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t length = 0; (length = read(m_queue, buffer, sizeof buffer)) > 0;)
+        {
+            for (const char* at = buffer; at < buffer + length;)
+            {
+                inotify_event event{};
+                std::memcpy(&event, at, sizeof event);
+                if ((event.mask & IN_Q_OVERFLOW) != 0)
+                {
+                    ADD_FAILURE() << "The queue of file events overflowed.";
+                }
+                if (event.len > 0)
+                {
+                    const std::string name(at + sizeof event);
+                    if (std::find(names.begin(), names.end(), name) == names.end())
+                    {
+                        names.push_back(name);
+                    }
+                }
+                at += sizeof event + event.len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_queue;
+};
+
 TEST_F(FileServices, TheRoundTripsWriteTheNineFilesInOrderAndEachCopyEqualsItsFirst)
 {
+    WriteOrder writes(m_installation / "content/ut_result");
+    ASSERT_TRUE(writes.Watching());
+
     Selfcheck::RunFileTests();
 
-    auto previous = std::filesystem::file_time_type::min();
+    std::vector<std::string> listed;
     for (const std::string& file : Selfcheck::FileTestOutputs())
     {
         ASSERT_TRUE(m_installation.Exists(file)) << file;
-        const auto written = std::filesystem::last_write_time(m_installation / file);
-        EXPECT_GE(written, previous) << file << " was written before the file listed ahead of it";
-        previous = written;
+        listed.push_back(std::filesystem::path(file).filename().string());
     }
-    EXPECT_FALSE(ReadFile("content/ut_result/test_file.lum_vxl").empty());
-    EXPECT_EQ(ReadFile("content/ut_result/test_file.lum_vxl"), ReadFile("content/ut_result/test_file_copy.lum_vxl"));
-    EXPECT_FALSE(ReadFile("content/ut_result/model_file.lum_brk").empty());
-    EXPECT_EQ(ReadFile("content/ut_result/model_file.lum_brk"), ReadFile("content/ut_result/model_file_2.lum_brk"));
+    std::vector<std::string> written = writes.Names();
+    std::erase_if(written, [&](const std::string& name) { return std::find(listed.begin(), listed.end(), name) == listed.end(); });
+    EXPECT_EQ(written, listed);
+    EXPECT_FALSE(m_installation.ReadFile("content/ut_result/test_file.lum_vxl").empty());
+    EXPECT_EQ(m_installation.ReadFile("content/ut_result/test_file.lum_vxl"),
+              m_installation.ReadFile("content/ut_result/test_file_copy.lum_vxl"));
+    EXPECT_FALSE(m_installation.ReadFile("content/ut_result/model_file.lum_brk").empty());
+    EXPECT_EQ(m_installation.ReadFile("content/ut_result/model_file.lum_brk"),
+              m_installation.ReadFile("content/ut_result/model_file_2.lum_brk"));
     const auto atlas = m_tools->LoadPixelArray("content/ut_result/atlast_test.png");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSize(), (Tools::PixelSize{651, 313}));

@@ -96,6 +96,20 @@ TEST_F(Periodics, TheColumnsFollowTheClockWithinTheirRanges)
             EXPECT_THAT(std::stof(values[column]), testing::AllOf(testing::Ge(0.0f), testing::Le(1.0f)));
         }
     }
+
+    // Either side of the square's edge, three quarters into the period: the sine at its bottom,
+    // the triangle on its way up to its peak at 0.9, the falling sawtooth before the rising one.
+    const struct
+    {
+        std::uint64_t time;
+        std::string line;
+    } exact[] = {{1'749'999, "-1\t1\t0.833332\t0.250001\t0.749999"}, {750'000, "-1\t0\t0.833333\t0.25\t0.75"}};
+    for (const auto& [time, line] : exact)
+    {
+        const auto at = std::find(times.begin(), times.end(), time);
+        ASSERT_NE(at, times.end());
+        EXPECT_EQ(lines[static_cast<std::size_t>(at - times.begin())], line) << "at " << time;
+    }
 }
 
 TEST_F(Periodics, AfterDestroyALineIsItsEndAlone)
