@@ -3,12 +3,10 @@
 #include "SculptorImpl.h"
 
 #include "ButtonStates.h"
-#include "EditorSettings.h"
 #include "ModelInfoDialog.h"
 
 #include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
-#include <common/ConfigKeys.h>
 #include <common/ContentPaths.h>
 #include <common/FileKind.h>
 #include <panes/UiWindowFactory.h>
@@ -234,9 +232,9 @@ void SculptorImpl::PostDocumentLoadedDecorate()
     m_coordinateArrows->Show();
     m_editLimits->Refresh();
     m_shellHighlight = new ShellHighlight(m_document->GetModel());
-    const int lightModel = Common::Config::ReadKey(Settings::StudioLightModel);
     SetTitleFromPath();
-    SetLightModel(lightModel > 0);
+    // The check box, not the stored setting: the setting is written only when the editor closes.
+    SetLightModel(!m_studioWindow->LightBox().IsReleased());
 }
 
 void SculptorImpl::DecorateWithoutDocument()
