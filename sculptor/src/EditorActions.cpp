@@ -14,6 +14,7 @@
 #include "EraseSelectedBricksCommand.h"
 #include "MakeSprites.h"
 #include "ModelInfoDialog.h"
+#include "MutatorSupport.h"
 #include "RefreshPeriod.h"
 #include "RotateBrickInteralsCommand.h"
 #include "ScaleBrickCommand.h"
@@ -228,10 +229,7 @@ bool SculptorImpl::OnSelectionClick()
     {
         return false;
     }
-    const auto& model = *m_document->GetModel();
-    const bool hoverCurrent = m_brickQuery && m_brickQuery->GetHoveredBrick() &&
-                              m_brickQuery->GetHoverStamp() == model.GetVersion() - m_document->GetSavedVersion();
-    if (hoverCurrent)
+    if (FreshHoveredBrick(*this) != nullptr)
     {
         return false;
     }
