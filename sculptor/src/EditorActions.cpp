@@ -384,10 +384,7 @@ void SculptorImpl::OnMakeSprites()
     }
     // The sprites show the model alone on a plain background, lit as the studio lights it.
     const std::int32_t background = m_currentBackground;
-    while (m_currentBackground != SolidBackground)
-    {
-        ToggleBackground();
-    }
+    ShowBackground(SolidBackground);
     const bool arrowsVisible = m_coordinateArrows->IsVisible();
     m_coordinateArrows->Hide();
     const std::uint32_t limitsMode = m_editLimits->GetMode();
@@ -404,10 +401,7 @@ void SculptorImpl::OnMakeSprites()
     {
         m_coordinateArrows->Show();
     }
-    while (m_currentBackground != background)
-    {
-        ToggleBackground();
-    }
+    ShowBackground(background);
 }
 
 void SculptorImpl::ShowToolsWindow()
