@@ -41,14 +41,14 @@ Model::IModel::Cell CornerOf(const Common::AlignedBox<int>& box)
 } // namespace
 
 AddBrickMutator::AddBrickMutator(Model::BrickKind kind, Model::IModel* model, const IEditorToolset* toolset)
-    : m_kind(kind), m_model(model), m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_kind(kind), m_model(model), m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl))
 {
     m_placements[PlacementKind::TopPlacement];
     m_placements[PlacementKind::Replace];
     m_leftControl->SetReleaseCallback([this] { Swap(); });
     m_leftControl->SetPressCallback([this] { Swap(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
     for (const PlacementKind placementKind : {PlacementKind::TopPlacement, PlacementKind::Replace})
     {
         const PlacementSetup& setup = SetupOf(placementKind);
