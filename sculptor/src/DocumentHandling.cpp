@@ -96,7 +96,6 @@ void SculptorImpl::OnNewModel()
 {
     AskSaveChanges();
     DropTool();
-    m_executor.Clear();
     const auto info = ShowNewModelDialog(Get<Ui::SUiFactory>().GetStrings()->NewModel(),
                                          [](const std::optional<ModelInfo>&) { return true; });
     m_document = Document::New(info);
@@ -106,7 +105,7 @@ void SculptorImpl::OnNewModel()
 void SculptorImpl::OnOpenModel()
 {
     AskSaveChanges();
-    m_currentTool = nullptr;
+    DropTool();
     const std::vector<std::string> extensions = {Common::ExtensionOf(Common::FileKind::BrickModel),
                                                  Common::ExtensionOf(Common::FileKind::Voxels),
                                                  Common::ExtensionOf(Common::FileKind::Png),
@@ -124,7 +123,7 @@ void SculptorImpl::OnOpenModel()
 void SculptorImpl::OpenDocument(const Vyko::SharedPath& path)
 {
     AskSaveChanges();
-    m_currentTool = nullptr;
+    DropTool();
     ReplaceByFile(path);
 }
 
@@ -138,7 +137,6 @@ void SculptorImpl::ReplaceByFile(const Vyko::SharedPath& path)
         ShowNotice(failure);
         return;
     }
-    m_executor.Clear();
     m_document = std::move(document);
     PostDocumentLoadedDecorate();
 }

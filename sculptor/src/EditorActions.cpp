@@ -188,8 +188,9 @@ void SculptorImpl::DropToolIfModelSwapped(const std::function<void()>& action)
     const Model::IModel* after = m_document ? m_document->GetModel().get() : nullptr;
     if (before != after)
     {
-        DropTool();
+        // Released even without a tool: no button may stay pressed over the other model.
         ReleaseToolButtons();
+        m_currentTool = nullptr;
     }
 }
 
