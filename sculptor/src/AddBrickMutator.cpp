@@ -17,7 +17,6 @@ namespace
 {
 struct PlacementSetup
 {
-    PlacementKind kind;
     const char* name;
     const Common::Config::KeyWithDefault<Common::Rgb>& color;
     const Common::Config::KeyWithDefault<BoxHighlight::Margin>& margin;
@@ -26,10 +25,10 @@ struct PlacementSetup
 
 const PlacementSetup& SetupOf(PlacementKind kind)
 {
-    static const PlacementSetup top{PlacementKind::TopPlacement, "TopPlacement", Settings::PositionHighlightColor,
-                                    Settings::PositionHighlightMargin, {}};
-    static const PlacementSetup replace{PlacementKind::Replace, "Replace", Settings::ReplaceHighlightColor,
-                                        Settings::ReplaceHighlightMargin, {Window::Mode::LeftControl}};
+    static const PlacementSetup top{"TopPlacement", Settings::PositionHighlightColor, Settings::PositionHighlightMargin,
+                                    {}};
+    static const PlacementSetup replace{"Replace", Settings::ReplaceHighlightColor, Settings::ReplaceHighlightMargin,
+                                        {Window::Mode::LeftControl}};
     return kind == PlacementKind::TopPlacement ? top : replace;
 }
 
@@ -45,8 +44,6 @@ AddBrickMutator::AddBrickMutator(Model::BrickKind kind, Model::IModel* model, co
       m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl))
 {
-    m_placements[PlacementKind::TopPlacement];
-    m_placements[PlacementKind::Replace];
     m_leftControl->SetReleaseCallback([this] { Swap(); });
     m_leftControl->SetPressCallback([this] { Swap(); });
     for (const PlacementKind placementKind : {PlacementKind::TopPlacement, PlacementKind::Replace})
