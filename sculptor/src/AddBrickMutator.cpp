@@ -17,7 +17,6 @@ namespace
 {
 struct PlacementSetup
 {
-    PlacementKind kind;
     const char* name;
     const Common::Config::KeyWithDefault<Common::Rgb>& color;
     const Common::Config::KeyWithDefault<BoxHighlight::Margin>& margin;
@@ -26,10 +25,10 @@ struct PlacementSetup
 
 const PlacementSetup& SetupOf(PlacementKind kind)
 {
-    static const PlacementSetup top{PlacementKind::TopPlacement, "TopPlacement", Settings::PositionHighlightColor,
-                                    Settings::PositionHighlightMargin, {}};
-    static const PlacementSetup replace{PlacementKind::Replace, "Replace", Settings::ReplaceHighlightColor,
-                                        Settings::ReplaceHighlightMargin, {Window::Mode::LeftControl}};
+    static const PlacementSetup top{"TopPlacement", Settings::PositionHighlightColor, Settings::PositionHighlightMargin,
+                                    {}};
+    static const PlacementSetup replace{"Replace", Settings::ReplaceHighlightColor, Settings::ReplaceHighlightMargin,
+                                        {Window::Mode::LeftControl}};
     return kind == PlacementKind::TopPlacement ? top : replace;
 }
 
@@ -41,14 +40,12 @@ Model::IModel::Cell CornerOf(const Common::AlignedBox<int>& box)
 } // namespace
 
 AddBrickMutator::AddBrickMutator(Model::BrickKind kind, Model::IModel* model, const IEditorToolset* toolset)
-    : m_kind(kind), m_model(model), m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_kind(kind), m_model(model), m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl))
 {
-    m_placements[PlacementKind::TopPlacement];
-    m_placements[PlacementKind::Replace];
     m_leftControl->SetReleaseCallback([this] { Swap(); });
     m_leftControl->SetPressCallback([this] { Swap(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
     for (const PlacementKind placementKind : {PlacementKind::TopPlacement, PlacementKind::Replace})
     {
         const PlacementSetup& setup = SetupOf(placementKind);

@@ -10,12 +10,12 @@
 namespace Editor
 {
 BrickClickMutator::BrickClickMutator(const IEditorToolset* toolset)
-    : m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_binding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_highlight(MakeHighlight(Settings::BrickHoverHighlightColor, Settings::BrickSelectedHighlightMargin, "Sample"))
 {
     m_binding->SetOnPressed([this] { return ClickHovered(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
 }
 
 bool BrickClickMutator::ClickHovered()

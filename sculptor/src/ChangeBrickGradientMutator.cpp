@@ -34,7 +34,8 @@ int& ComponentOf(Model::IBrick::Gradient& gradient, GradientKind kind)
 
 ChangeBrickGradientMutator::ChangeBrickGradientMutator(boost::intrusive_ptr<Model::IModel> model,
                                                        const IEditorToolset* toolset, GradientKind kind)
-    : m_model(std::move(model)), m_toolset(toolset), m_kind(kind), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_model(std::move(model)), m_toolset(toolset), m_kind(kind),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_leftBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_rightBinding(new UniversalReactor(std::nullopt, Window::Button::Right, {})),
       m_resetBinding(new UniversalReactor(Window::Key::Delete, std::nullopt, {})),
@@ -44,7 +45,6 @@ ChangeBrickGradientMutator::ChangeBrickGradientMutator(boost::intrusive_ptr<Mode
     m_rightBinding->SetOnPressed([this] { return StepGradient(1); });
     m_leftBinding->SetOnPressed([this] { return StepGradient(-1); });
     m_resetBinding->SetOnPressed([this] { return ResetGradient(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
 }
 
 bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)

@@ -11,7 +11,8 @@
 namespace Editor
 {
 ChangeBrickShadeMutator::ChangeBrickShadeMutator(Model::IModel* model, const IEditorToolset* toolset)
-    : m_model(model), m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_model(model), m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_stroke(*m_refreshReactor, [this](std::uint64_t frameNumber) { UpdateHover(frameNumber); }),
       m_leftBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_rightBinding(new UniversalReactor(std::nullopt, Window::Button::Right, {})),
@@ -25,7 +26,6 @@ ChangeBrickShadeMutator::ChangeBrickShadeMutator(Model::IModel* model, const IEd
     };
     attach(*m_rightBinding, ShadeDirection::Lighter);
     attach(*m_leftBinding, ShadeDirection::Darker);
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
 }
 
 bool ChangeBrickShadeMutator::Start(ShadeDirection direction)

@@ -3,12 +3,10 @@
 #include "SculptorImpl.h"
 
 #include "ButtonStates.h"
-#include "EditorSettings.h"
 #include "ModelInfoDialog.h"
 
 #include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
-#include <common/ConfigKeys.h>
 #include <common/ContentPaths.h>
 #include <common/FileKind.h>
 #include <panes/UiWindowFactory.h>
@@ -98,7 +96,6 @@ void SculptorImpl::OnNewModel()
 {
     AskSaveChanges();
     DropTool();
-    m_executor.Clear();
     const auto info = ShowNewModelDialog(Get<Ui::SUiFactory>().GetStrings()->NewModel(),
                                          [](const std::optional<ModelInfo>&) { return true; });
     m_document = Document::New(info);
@@ -108,7 +105,7 @@ void SculptorImpl::OnNewModel()
 void SculptorImpl::OnOpenModel()
 {
     AskSaveChanges();
-    m_currentTool = nullptr;
+    DropTool();
     const std::vector<std::string> extensions = {Common::ExtensionOf(Common::FileKind::BrickModel),
                                                  Common::ExtensionOf(Common::FileKind::Voxels),
                                                  Common::ExtensionOf(Common::FileKind::Png),
@@ -126,7 +123,7 @@ void SculptorImpl::OnOpenModel()
 void SculptorImpl::OpenDocument(const Vyko::SharedPath& path)
 {
     AskSaveChanges();
-    m_currentTool = nullptr;
+    DropTool();
     ReplaceByFile(path);
 }
 
@@ -140,7 +137,6 @@ void SculptorImpl::ReplaceByFile(const Vyko::SharedPath& path)
         ShowNotice(failure);
         return;
     }
-    m_executor.Clear();
     m_document = std::move(document);
     PostDocumentLoadedDecorate();
 }
@@ -234,9 +230,9 @@ void SculptorImpl::PostDocumentLoadedDecorate()
     m_coordinateArrows->Show();
     m_editLimits->Refresh();
     m_shellHighlight = new ShellHighlight(m_document->GetModel());
-    const int lightModel = Common::Config::ReadKey(Settings::StudioLightModel);
     SetTitleFromPath();
-    SetLightModel(lightModel > 0);
+    // The check box, not the stored setting: the setting is written only when the editor closes.
+    SetLightModel(!m_studioWindow->LightBox().IsReleased());
 }
 
 void SculptorImpl::DecorateWithoutDocument()

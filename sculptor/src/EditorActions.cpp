@@ -14,6 +14,7 @@
 #include "EraseSelectedBricksCommand.h"
 #include "MakeSprites.h"
 #include "ModelInfoDialog.h"
+#include "MutatorSupport.h"
 #include "RefreshPeriod.h"
 #include "RotateBrickInteralsCommand.h"
 #include "ScaleBrickCommand.h"
@@ -187,8 +188,9 @@ void SculptorImpl::DropToolIfModelSwapped(const std::function<void()>& action)
     const Model::IModel* after = m_document ? m_document->GetModel().get() : nullptr;
     if (before != after)
     {
-        DropTool();
+        // Released even without a tool: no button may stay pressed over the other model.
         ReleaseToolButtons();
+        m_currentTool = nullptr;
     }
 }
 
@@ -228,10 +230,7 @@ bool SculptorImpl::OnSelectionClick()
     {
         return false;
     }
-    const auto& model = *m_document->GetModel();
-    const bool hoverCurrent = m_brickQuery && m_brickQuery->GetHoveredBrick() &&
-                              m_brickQuery->GetHoverStamp() == model.GetVersion() - m_document->GetSavedVersion();
-    if (hoverCurrent)
+    if (FreshHoveredBrick(*this) != nullptr)
     {
         return false;
     }
@@ -386,10 +385,7 @@ void SculptorImpl::OnMakeSprites()
     }
     // The sprites show the model alone on a plain background, lit as the studio lights it.
     const std::int32_t background = m_currentBackground;
-    while (m_currentBackground != SolidBackground)
-    {
-        ToggleBackground();
-    }
+    ShowBackground(SolidBackground);
     const bool arrowsVisible = m_coordinateArrows->IsVisible();
     m_coordinateArrows->Hide();
     const std::uint32_t limitsMode = m_editLimits->GetMode();
@@ -406,10 +402,7 @@ void SculptorImpl::OnMakeSprites()
     {
         m_coordinateArrows->Show();
     }
-    while (m_currentBackground != background)
-    {
-        ToggleBackground();
-    }
+    ShowBackground(background);
 }
 
 void SculptorImpl::ShowToolsWindow()

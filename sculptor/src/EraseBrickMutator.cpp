@@ -29,7 +29,8 @@ std::uint64_t Now()
 } // namespace
 
 EraseBrickMutator::EraseBrickMutator(Model::IModel* model, const IEditorToolset* toolset)
-    : m_model(model), m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_model(model), m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_binding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_highlight(MakeHighlight(Settings::EraseHighlightColor, Settings::EraseHighlightMargin, "Erase")),
       m_eraseDelay(ReadEraseDelay()),
@@ -38,7 +39,6 @@ EraseBrickMutator::EraseBrickMutator(Model::IModel* model, const IEditorToolset*
     m_binding->SetOnPressed([this] { return Start(); });
     m_binding->SetOnHold([this] { return EraseHovered(); });
     m_binding->SetOnReleased([this] { return OnCommit(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
 }
 
 bool EraseBrickMutator::Start()

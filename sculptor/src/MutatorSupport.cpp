@@ -3,8 +3,8 @@
 #include "BrickQuery.h"
 #include "EditorToolset.h"
 #include "HueButton.h"
+#include "PaletteSteps.h"
 #include "RefreshPeriod.h"
-#include "ToolsWindow.h"
 
 #include <toolbelt/CommandExecutor.h>
 #include <toolbelt/Singleton.h>
@@ -48,8 +48,7 @@ void ShowOnBrick(BoxHighlight& highlight, const Model::IBrick* brick)
 
 Common::Rgb CurrentColor(const IEditorToolset& toolset)
 {
-    const ToolsWindow* tools = toolset.GetToolsWindow();
-    return RgbOf(tools == nullptr ? ToolsWindow::NoColor : tools->GetCurrentColor());
+    return RgbOf(CurrentPaletteColor(toolset));
 }
 
 bool ExecuteCommand(const IEditorToolset& toolset, boost::intrusive_ptr<Vyko::ICommand> command)

@@ -25,14 +25,14 @@ PasteOffset CornerOf(const Common::AlignedBox<int>& box)
 } // namespace
 
 PasteBricksMutator::PasteBricksMutator(const IEditorToolset* toolset, Model::IModel* model)
-    : m_toolset(toolset), m_model(model), m_preview(toolset, model), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_toolset(toolset), m_model(model), m_preview(toolset, model),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateTargets(frameNumber); })),
       m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl)),
       m_plainBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_controlBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {Window::Mode::LeftControl}))
 {
     m_leftControl->SetPressCallback([this] { Swap(); });
     m_leftControl->SetReleaseCallback([this] { Swap(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateTargets(frameNumber); });
     m_controlBinding->SetOnPressed([this] { return Paste(); });
     m_plainBinding->SetOnPressed([this] { return Paste(); });
 }

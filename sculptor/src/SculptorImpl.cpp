@@ -63,12 +63,10 @@ void SculptorImpl::Activate()
     m_coordinateArrows->Hide();
 
     auto& gizmos = Get<Tools::SGizmos>();
-    m_backgrounds[0] = gizmos.CreateEditBackground();
-    m_backgrounds[0]->Hide();
     const Common::Rgb solidColor = Common::Config::ReadKey(Settings::SolidBackgroundColor);
+    m_backgrounds[0] = gizmos.CreateEditBackground();
     m_backgrounds[1] = gizmos.CreateSolidBackground(solidColor);
-    m_backgrounds[1]->Hide();
-    m_backgrounds.at(m_currentBackground)->Show();
+    ShowBackground(m_currentBackground);
 
     m_escapeReactor->SetOnPressed([this] { return DropTool(); });
     m_deleteReactor->SetOnPressed([this] { return OnEraseSelection(); });
@@ -155,15 +153,7 @@ void SculptorImpl::Deactivate()
         m_arrowsKeyReactor = nullptr;
     });
     guarded("backgrounds", [this] {
-        for (const auto& [key, background] : m_backgrounds)
-        {
-            background->Hide();
-        }
-        m_currentBackground = 0;
-        if (const auto found = m_backgrounds.find(0); found != m_backgrounds.end())
-        {
-            found->second->Show();
-        }
+        ShowBackground(0);
     });
     guarded("windows", [this] {
         if (m_coordinateArrows)

@@ -10,7 +10,6 @@
 #include <portal/Button.h>
 #include <portal/Mode.h>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -55,10 +54,8 @@ std::vector<Model::IBrick*> SelectBrickMutator::BricksInDrag() const
     {
         return {};
     }
-    const Box drag{{std::min(m_dragStart.m_x, m_dragEnd.m_x), std::min(m_dragStart.m_y, m_dragEnd.m_y),
-                    std::min(m_dragStart.m_z, m_dragEnd.m_z)},
-                   {std::max(m_dragStart.m_x, m_dragEnd.m_x), std::max(m_dragStart.m_y, m_dragEnd.m_y),
-                    std::max(m_dragStart.m_z, m_dragEnd.m_z)}};
+    const Box drag = UprightBox({{m_dragStart.m_x, m_dragStart.m_y, m_dragStart.m_z},
+                                 {m_dragEnd.m_x, m_dragEnd.m_y, m_dragEnd.m_z}});
     const auto low = [](int cell) { return static_cast<float>(cell); };
     const auto high = [](int cell) { return static_cast<float>(cell) + 1.0f; };
     const Model::SpatialIndex::Box query{{low(drag.m_min.m_x), low(drag.m_min.m_y), low(drag.m_min.m_z)},

@@ -12,7 +12,8 @@
 namespace Editor
 {
 SetBrickColorMutator::SetBrickColorMutator(Model::IModel* model, const IEditorToolset* toolset)
-    : m_model(model), m_toolset(toolset), m_refreshReactor(MakeRefreshReactor(nullptr)),
+    : m_model(model), m_toolset(toolset),
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
       m_stroke(*m_refreshReactor, [this](std::uint64_t frameNumber) { UpdateHover(frameNumber); }),
       m_binding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_highlight(MakeHighlight(Settings::BrickHoverHighlightColor, Settings::BrickSelectedHighlightMargin, "Sample"))
@@ -20,7 +21,6 @@ SetBrickColorMutator::SetBrickColorMutator(Model::IModel* model, const IEditorTo
     m_binding->SetOnPressed([this] { return Start(); });
     m_binding->SetOnHold([this] { return PaintHovered(); });
     m_binding->SetOnReleased([this] { return Release(); });
-    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
 }
 
 bool SetBrickColorMutator::Start()

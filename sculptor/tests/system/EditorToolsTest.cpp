@@ -211,6 +211,25 @@ TEST_F(EditorTools, EachKindIsPlacedThroughItsButtonAndErasedAgain)
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+TEST_F(EditorTools, TheOpenDialogLetsGoOfTheToolAndItsButtonEvenWhenCancelled)
+{
+    NewModel("Tower", 8, 8, 6);
+    ChooseTool("/Newvoxel");
+    ASSERT_NE(TheEditor().GetCurrentTool(), nullptr);
+    ASSERT_FALSE(AllToolButtonsReleased());
+
+    auto& dialogs = FakeDialogs();
+    const std::size_t shownBefore = dialogs.fileDialogs.size();
+    ClickOption(Entry::OpenModel);
+    RunScript();
+    RunUntil([&] { return dialogs.fileDialogs.size() == shownBefore + 1; });
+    EXPECT_EQ(TheEditor().GetCurrentTool(), nullptr);
+    EXPECT_TRUE(AllToolButtonsReleased());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
 TEST_F(EditorTools, BricksShowAgainstTheFloorAndTheCeiling)
 {
     NewModel("Tower", 8, 8, 6);

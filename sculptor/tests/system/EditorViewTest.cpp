@@ -80,6 +80,26 @@ TEST_F(EditorStudio, ItsWindowSwitchesTheLightAndItsOwnCloseButtonReleasesTheTog
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+TEST_F(EditorStudio, AModelMadeAfterTheLightIsUntickedIsShownUnlit)
+{
+    NewModel("Tower", 10, 4, 6);
+    ClickOption(Entry::StudioWindow);
+    RunScript();
+    RunRefreshes();
+    Click("Studio/Light/CheckBox");
+    RunScript();
+    ASSERT_TRUE(TheEditor().GetStudioWindow()->LightBox().IsReleased());
+
+    NewModel("Hut", 8, 3, 8);
+    PlaceCube(1, 0, 1);
+    PlaceCube(2, 0, 1);
+    EXPECT_TRUE(EveryBrickUnlit());
+    EXPECT_TRUE(TheEditor().GetStudioWindow()->LightBox().IsReleased());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
 class EditorKeys : public EditorStage
 {
 };
