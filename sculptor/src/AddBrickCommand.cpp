@@ -2,6 +2,7 @@
 
 #include "ClearBoxCommand.h"
 #include "EraseBrickCommand.h"
+#include "HistoryBrick.h"
 
 #include <blueprint/Blueprint.h>
 #include <toolbelt/Singleton.h>
@@ -36,6 +37,11 @@ void AddBrickCommand::Prepare()
 
 void AddBrickCommand::Perform()
 {
+    // An undo that found its brick gone did nothing, so neither does the redo after it.
+    if (!m_brick)
+    {
+        return;
+    }
     Inner(0)->Execute();
     m_model.PlaceBrick(m_target, m_brick);
     m_placed = m_model.BrickAt(m_target) == m_brick.get();
@@ -49,8 +55,12 @@ void AddBrickCommand::Undo()
 {
     if (m_placed)
     {
-        // Every later change has been undone, so the placed brick is there again.
-        m_brick = m_model.BrickAt(m_target);
+        Model::IBrick* placed = FindBrickOfHistory(m_model, m_target, "AddBrickCommand");
+        if (placed == nullptr)
+        {
+            return;
+        }
+        m_brick = placed;
         m_model.RemoveBrick(m_target);
         m_brick->Hide(true);
         m_placed = false;

@@ -58,6 +58,7 @@ AddBrickMutator::AddBrickMutator(Model::BrickKind kind, Model::IModel* model, co
 
 bool AddBrickMutator::Place()
 {
+    CatchUpWithPointer(*m_toolset);
     const auto target = Target();
     if (!target || !m_model->GetBox().Contains(*target))
     {

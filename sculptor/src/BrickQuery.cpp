@@ -9,6 +9,7 @@
 #include <trellis/Cursor.h>
 
 #include <cmath>
+#include <utility>
 
 namespace Editor
 {
@@ -34,14 +35,49 @@ BrickQuery::BrickQuery(Document* document, IEditLimits* editLimits)
     m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { Update(frameNumber); });
 }
 
+bool BrickQuery::Sight::operator==(const Sight& other) const
+{
+    return ray.m_near == other.ray.m_near && ray.m_far == other.ray.m_far && model == other.model &&
+           stamp == other.stamp && floor == other.floor && ceiling == other.ceiling;
+}
+
 void BrickQuery::Update(std::uint64_t)
+{
+    const Sight sight = Look();
+    if (std::exchange(m_caughtUp, false) && sight == m_lastSight)
+    {
+        return;
+    }
+    Search(sight);
+}
+
+void BrickQuery::CatchUp()
+{
+    const Sight sight = Look();
+    if (sight == m_lastSight)
+    {
+        return;
+    }
+    Search(sight);
+    m_caughtUp = true;
+}
+
+BrickQuery::Sight BrickQuery::Look() const
 {
     // Both run y downward across the view, -1 at the top: the renderer's device coordinates, like
     // its pictures, put the first row at the top. The cursor's position is the device point as it
     // stands.
     const auto device = Vyko::Singleton<Ui::SCursor>::Instance()->GetNormalizedPosition();
     auto& camera = *Vyko::Singleton<Vulkan::SPrism>::Instance()->GetStudio()->GetCamera(0);
-    const Vulkan::PickingRay ray = camera.GetPickingRay(device);
+    const Model::IModel& model = TheModel();
+    return {camera.GetPickingRay(device), &model, model.GetVersion() - m_document->GetSavedVersion(),
+            m_editLimits->GetFloor(), m_editLimits->GetCeiling()};
+}
+
+void BrickQuery::Search(const Sight& sight)
+{
+    m_lastSight = sight;
+    const Vulkan::PickingRay& ray = sight.ray;
     const auto segment = ClipRay(Common::PointToPoint3D{ray.m_near, ray.m_far, ray.m_reserved});
 
     m_placementCell.reset();
@@ -72,7 +108,7 @@ void BrickQuery::Update(std::uint64_t)
         if (!bricks.empty() && bricks.front()->IsShown())
         {
             m_hoveredBrick = bricks.front();
-            m_hoverStamp = model.GetVersion() - m_document->GetSavedVersion();
+            m_hoverStamp = sight.stamp;
             break;
         }
     }

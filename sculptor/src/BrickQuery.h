@@ -13,6 +13,7 @@
 #include <blueprint/Brick.h>
 #include <common/AlignedBox.h>
 #include <common/PointToPoint3D.h>
+#include <prism/PickingRay.h>
 #include <toolbelt/Intrudable.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -36,6 +37,10 @@ public:
     // The refresh: the current camera's picking ray through the cursor, cut down to the space
     // around the model and walked from the camera outwards. The frame number is not used.
     void Update(std::uint64_t frameNumber);
+    // The refresh at once, for a press, which acts where the pointer is now: the search runs only
+    // when the ray, the model or the limits differ from what the last search saw, and it stands
+    // in for the next refresh when nothing changes before it.
+    void CatchUp();
     // Where the index is asked along the segment, nearest its from point first.
     std::vector<WorldPoint> PointsOfInterest(const Common::PointToPoint3D& segment) const;
 
@@ -54,6 +59,21 @@ public:
     const std::optional<Cell>& GetLastCursorCell() const { return m_lastCursorCell; }
 
 private:
+    // What a search depends on besides the bricks' shown state, which follows the limits and the
+    // model's version.
+    struct Sight
+    {
+        Vulkan::PickingRay ray;
+        const Model::IModel* model;
+        std::uint64_t stamp;
+        std::uint16_t floor;
+        std::uint16_t ceiling;
+
+        bool operator==(const Sight& other) const;
+    };
+
+    Sight Look() const;
+    void Search(const Sight& sight);
     Model::IModel& TheModel() const;
     std::optional<Common::PointToPoint3D> ClipRay(const Common::PointToPoint3D& ray) const;
     void FindPlacement(WorldPoint point);
@@ -66,5 +86,8 @@ private:
     std::uint64_t m_hoverStamp = 0;
     std::optional<Cell> m_placementCell;
     std::optional<Cell> m_lastCursorCell;
+    std::optional<Sight> m_lastSight;
+    // A press searched since the last refresh.
+    bool m_caughtUp = false;
 };
 } // namespace Editor

@@ -53,6 +53,7 @@ bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)
     {
         return false;
     }
+    CatchUpWithPointer(*m_toolset);
     Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
     if (brick == nullptr)
     {
@@ -76,6 +77,7 @@ bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)
 
 bool ChangeBrickGradientMutator::ResetGradient()
 {
+    CatchUpWithPointer(*m_toolset);
     Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
     if (brick == nullptr)
     {

@@ -22,7 +22,7 @@ ChangeBrickShadeMutator::ChangeBrickShadeMutator(Model::IModel* model, const IEd
     const auto attach = [this](UniversalReactor& binding, ShadeDirection direction) {
         binding.SetOnHold([this, direction] { return ShadeHovered(direction); });
         binding.SetOnPressed([this, direction] { return Start(direction); });
-        binding.SetOnReleased([this, direction] { return Release(direction); });
+        binding.SetOnLetGo([this, direction] { return Release(direction); });
     };
     attach(*m_rightBinding, ShadeDirection::Lighter);
     attach(*m_leftBinding, ShadeDirection::Darker);
@@ -30,13 +30,16 @@ ChangeBrickShadeMutator::ChangeBrickShadeMutator(Model::IModel* model, const IEd
 
 bool ChangeBrickShadeMutator::Start(ShadeDirection direction)
 {
-    if (m_stroke.IsActive() || m_direction != ShadeDirection::None || FreshHoveredBrick(*m_toolset) == nullptr)
+    CatchUpWithPointer(*m_toolset);
+    // The direction is the stroke's: a stroke ended from outside the tool (an undo, a change of
+    // tool) leaves it behind.
+    if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
     {
         return false;
     }
     m_direction = direction;
     m_shaded.clear();
-    m_stroke.Begin();
+    m_stroke.Begin(*m_toolset->GetCommandExecutor());
     ShadeHovered(direction);
     return true;
 }
@@ -108,7 +111,7 @@ bool ChangeBrickShadeMutator::Release(ShadeDirection direction)
 bool ChangeBrickShadeMutator::Stop()
 {
     m_direction = ShadeDirection::None;
-    m_stroke.End(*m_toolset->GetCommandExecutor());
+    m_stroke.End();
     return false;
 }
 

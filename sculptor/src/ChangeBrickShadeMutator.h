@@ -52,6 +52,7 @@ private:
     std::optional<Common::Rgb> ShadeOf(const Model::IBrick& brick, ShadeDirection direction) const;
     void UpdateHover(std::uint64_t frameNumber);
 
+    // The running stroke's; an outside end of the stroke may leave it set until the next hold.
     ShadeDirection m_direction = ShadeDirection::None;
     Model::IModel* m_model;
     const IEditorToolset* m_toolset;

@@ -94,14 +94,14 @@ void SculptorImpl::LinkMenu()
         {Entry::ModelProperties, [this] { OnModelProperties(); }},
         {Entry::Undo,
          [this] {
-             if (m_executor.CanUndo())
+             if (m_document && m_executor.CanUndo())
              {
                  DropToolIfModelSwapped([this] { m_executor.Undo(); });
              }
          }},
         {Entry::Redo,
          [this] {
-             if (m_executor.CanRedo())
+             if (m_document && m_executor.CanRedo())
              {
                  DropToolIfModelSwapped([this] { m_executor.Redo(); });
              }
@@ -129,9 +129,6 @@ void SculptorImpl::LinkMenu()
                  DropToolIfModelSwapped([this] { m_executor.Execute(MakeDoubleResolutionCommand(*m_document)); });
              }
          }},
-        {Entry::ToolsWindow, withDocument(&SculptorImpl::ShowToolsWindow)},
-        {Entry::Rosetta, withDocument(&SculptorImpl::ShowRosettaWindow)},
-        {Entry::StudioWindow, withDocument(&SculptorImpl::ShowStudioWindow)},
         {Entry::MakeSprites, [this] { OnMakeSprites(); }},
         {Entry::Exit,
          [this] {
@@ -139,7 +136,14 @@ void SculptorImpl::LinkMenu()
              Get<Core::SUserInput>().PostAction(0);
          }},
     };
-    const std::vector<std::pair<std::int32_t, std::function<void()>>> released = {
+    // The window switches show and hide windows and nothing else; the refresh presses and releases
+    // them itself to follow the windows.
+    const std::vector<std::pair<std::int32_t, std::function<void()>>> switchPressed = {
+        {Entry::ToolsWindow, withDocument(&SculptorImpl::ShowToolsWindow)},
+        {Entry::Rosetta, withDocument(&SculptorImpl::ShowRosettaWindow)},
+        {Entry::StudioWindow, withDocument(&SculptorImpl::ShowStudioWindow)},
+    };
+    const std::vector<std::pair<std::int32_t, std::function<void()>>> switchReleased = {
         {Entry::ToolsWindow, withDocument(&SculptorImpl::HideToolsWindow)},
         {Entry::Rosetta, withDocument(&SculptorImpl::HideRosettaWindow)},
         {Entry::StudioWindow, withDocument(&SculptorImpl::HideStudioWindow)},
@@ -149,11 +153,20 @@ void SculptorImpl::LinkMenu()
         uiLink->SetCallback([action = std::move(action)](std::uint64_t) { action(); });
         m_uiLinks.at(next++) = std::move(uiLink);
     };
+    // Every other option changes the history or the document, or asks in a dialog, during which
+    // the tool would not see its button come up: a stroke under way is filed first, as it stands.
     for (const auto& [entry, action] : pressed)
+    {
+        link(m_mainMenu->Option(entry).OnPressed(), [this, action] {
+            m_executor.EndOpenStep();
+            action();
+        });
+    }
+    for (const auto& [entry, action] : switchPressed)
     {
         link(m_mainMenu->Option(entry).OnPressed(), action);
     }
-    for (const auto& [entry, action] : released)
+    for (const auto& [entry, action] : switchReleased)
     {
         link(m_mainMenu->Option(entry).OnReleased(), action);
     }
@@ -230,6 +243,7 @@ bool SculptorImpl::OnSelectionClick()
     {
         return false;
     }
+    CatchUpWithPointer(*this);
     if (FreshHoveredBrick(*this) != nullptr)
     {
         return false;

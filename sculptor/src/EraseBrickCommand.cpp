@@ -1,5 +1,7 @@
 #include "EraseBrickCommand.h"
 
+#include "HistoryBrick.h"
+
 namespace Editor
 {
 EraseBrickCommand::EraseBrickCommand(const Model::IModel::Cell& cell, Model::IModel& model)
@@ -9,7 +11,12 @@ EraseBrickCommand::EraseBrickCommand(const Model::IModel::Cell& cell, Model::IMo
 
 void EraseBrickCommand::Execute()
 {
-    m_held = m_model.BrickAt(m_cell);
+    if (!m_erases)
+    {
+        m_erases = m_model.BrickAt(m_cell) != nullptr;
+    }
+    // A redo finds the brick the first run erased back in its place.
+    m_held = *m_erases ? FindBrickOfHistory(m_model, m_cell, "EraseBrickCommand") : nullptr;
     if (!m_held)
     {
         return;

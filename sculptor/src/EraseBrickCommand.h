@@ -6,6 +6,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Editor
@@ -15,7 +16,7 @@ class EraseBrickCommand final : public Vyko::StandardCommand
 public:
     EraseBrickCommand(const Model::IModel::Cell& cell, Model::IModel& model);
 
-    // A cell without a brick changes nothing, now and on undo.
+    // A cell without a brick at the first run changes nothing, then and on every redo and undo.
     void Execute() override;
     // The brick goes back to the position it had, whichever of its cells the command names.
     void Undo() override;
@@ -26,6 +27,8 @@ private:
     // Held only while the command is done: the model owns the brick otherwise.
     boost::intrusive_ptr<Model::IBrick> m_held;
     Model::IModel::Cell m_position;
+    // Whether the first run found a brick to erase; unset before it.
+    std::optional<bool> m_erases;
 };
 
 // Erases the brick at its own position.

@@ -38,16 +38,17 @@ EraseBrickMutator::EraseBrickMutator(Model::IModel* model, const IEditorToolset*
 {
     m_binding->SetOnPressed([this] { return Start(); });
     m_binding->SetOnHold([this] { return EraseHovered(); });
-    m_binding->SetOnReleased([this] { return OnCommit(); });
+    m_binding->SetOnLetGo([this] { return OnCommit(); });
 }
 
 bool EraseBrickMutator::Start()
 {
+    CatchUpWithPointer(*m_toolset);
     if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
     {
         return false;
     }
-    m_stroke.Begin();
+    m_stroke.Begin(*m_toolset->GetCommandExecutor());
     m_lastEraseTime = 0;
     EraseHovered();
     return true;
@@ -78,7 +79,7 @@ bool EraseBrickMutator::OnCommit()
     }
     EraseHovered();
     m_lastEraseTime = 0;
-    m_stroke.End(*m_toolset->GetCommandExecutor());
+    m_stroke.End();
     return true;
 }
 

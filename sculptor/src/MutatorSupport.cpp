@@ -26,6 +26,14 @@ Model::IBrick* FreshHoveredBrick(const IEditorToolset& toolset)
     return query == nullptr ? nullptr : query->GetFreshHoveredBrick();
 }
 
+void CatchUpWithPointer(const IEditorToolset& toolset)
+{
+    if (BrickQuery* query = toolset.GetBrickQuery())
+    {
+        query->CatchUp();
+    }
+}
+
 boost::intrusive_ptr<BoxHighlight> MakeHighlight(const Common::Config::KeyWithDefault<Common::Rgb>& colorKey,
                                                  const Common::Config::KeyWithDefault<BoxHighlight::Margin>& marginKey,
                                                  std::string name)

@@ -25,6 +25,10 @@ boost::intrusive_ptr<Common::IFrameReactor> MakeRefreshReactor(Common::FrameCall
 // found it (it may be gone), or no document is open.
 Model::IBrick* FreshHoveredBrick(const IEditorToolset& toolset);
 
+// Brings the brick query up to date with the pointer at once: a press acts where the pointer is
+// at the press, which the query's last refresh may not have seen. Nothing without a query.
+void CatchUpWithPointer(const IEditorToolset& toolset);
+
 // A highlight of the name, coloured and grown from the settings, read in that order (colour first),
 // so that a bad colour is the one reported when both are.
 boost::intrusive_ptr<BoxHighlight> MakeHighlight(const Common::Config::KeyWithDefault<Common::Rgb>& colorKey,

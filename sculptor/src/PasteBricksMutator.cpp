@@ -39,6 +39,8 @@ PasteBricksMutator::PasteBricksMutator(const IEditorToolset* toolset, Model::IMo
 
 bool PasteBricksMutator::Paste()
 {
+    CatchUpWithPointer(*m_toolset);
+    UpdateTargets(0);
     const Target& target = m_targets[m_current];
     if (!target)
     {

@@ -1,23 +1,34 @@
 #include "RotateBrickInteralsCommand.h"
 
+#include "HistoryBrick.h"
+
 namespace Editor
 {
 RotateBrickInteralsCommand::RotateBrickInteralsCommand(Model::IBrick& brick, const Model::IBrick::Turns& quarterTurns,
                                                        Model::IModel& model)
-    : m_brick(brick), m_turns(quarterTurns), m_model(model)
+    : m_cell(brick.GetPosition()), m_turns(quarterTurns), m_model(model)
 {
 }
 
 void RotateBrickInteralsCommand::Execute()
 {
-    m_brick.Rotate(m_turns);
-    m_model.Touch();
+    Turn(m_turns);
 }
 
 void RotateBrickInteralsCommand::Undo()
 {
     // Reduced first, so that even the most negative count negates without overflow.
-    m_brick.Rotate({-(m_turns.m_x % 4), -(m_turns.m_y % 4), -(m_turns.m_z % 4)});
+    Turn({-(m_turns.m_x % 4), -(m_turns.m_y % 4), -(m_turns.m_z % 4)});
+}
+
+void RotateBrickInteralsCommand::Turn(const Model::IBrick::Turns& quarterTurns)
+{
+    Model::IBrick* brick = FindBrickOfHistory(m_model, m_cell, "RotateBrickInteralsCommand");
+    if (brick == nullptr)
+    {
+        return;
+    }
+    brick->Rotate(quarterTurns);
     m_model.Touch();
 }
 } // namespace Editor

@@ -10,7 +10,8 @@ namespace Editor
 class RotateBrickInteralsCommand final : public Vyko::StandardCommand
 {
 public:
-    // The brick stays in the model for as long as the command is in the history.
+    // The brick is found again at its position whenever the command runs: the one that stands there
+    // then is the same brick, since the history undoes every later change first.
     RotateBrickInteralsCommand(Model::IBrick& brick, const Model::IBrick::Turns& quarterTurns, Model::IModel& model);
 
     // Both stamp the model, which sees no structural change. The brick keeps each axis's count in
@@ -19,7 +20,9 @@ public:
     void Undo() override;
 
 private:
-    Model::IBrick& m_brick;
+    void Turn(const Model::IBrick::Turns& quarterTurns);
+
+    Model::IModel::Cell m_cell;
     Model::IBrick::Turns m_turns;
     Model::IModel& m_model;
 };

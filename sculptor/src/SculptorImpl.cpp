@@ -138,10 +138,19 @@ void SculptorImpl::Deactivate()
             Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": unknown error");
         }
     };
+    // A stroke under way is part of the model the question is about.
+    guarded("stroke", [this] { m_executor.EndOpenStep(); });
     guarded("unsaved changes", [this] { AskSaveChangesAtShutDown(); });
     guarded("decorations", [this] {
         m_shellHighlight = nullptr;
         m_currentTool = nullptr;
+        // The commands point into the model and the selection, which go now: an undo reaching the
+        // editor after its exit finds nothing to run.
+        m_executor.Clear();
+        if (m_mainMenu)
+        {
+            SetDocumentOptionsState(ButtonState::Disabled);
+        }
         m_brickQuery = nullptr;
         if (m_toolsWindow)
         {

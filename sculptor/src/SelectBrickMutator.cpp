@@ -35,6 +35,7 @@ SelectBrickMutator::SelectBrickMutator(const IEditorToolset* toolset)
 
 bool SelectBrickMutator::BeginDrag()
 {
+    CatchUpWithPointer(*m_toolset);
     const Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
     if (brick == nullptr)
     {

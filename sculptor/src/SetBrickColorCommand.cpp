@@ -1,9 +1,11 @@
 #include "SetBrickColorCommand.h"
 
+#include "HistoryBrick.h"
+
 namespace Editor
 {
 SetBrickColorCommand::SetBrickColorCommand(Model::IBrick& brick, Model::IModel& model, const Common::Rgb& color)
-    : m_brick(brick), m_model(model), m_color(color)
+    : m_cell(brick.GetPosition()), m_model(model), m_color(color)
 {
 }
 
@@ -19,8 +21,13 @@ void SetBrickColorCommand::Undo()
 
 void SetBrickColorCommand::Swap()
 {
-    const Common::Rgb old = m_brick.GetColor();
-    m_brick.SetColor(m_color);
+    Model::IBrick* brick = FindBrickOfHistory(m_model, m_cell, "SetBrickColorCommand");
+    if (brick == nullptr)
+    {
+        return;
+    }
+    const Common::Rgb old = brick->GetColor();
+    brick->SetColor(m_color);
     m_color = old;
     m_model.Touch();
 }

@@ -10,7 +10,8 @@ namespace Editor
 class SetBrickColorCommand final : public Vyko::StandardCommand
 {
 public:
-    // The brick stays in the model for as long as the command is in the history.
+    // The brick is found again at its position whenever the command runs: the one that stands there
+    // then is the same brick, since the history undoes every later change first.
     SetBrickColorCommand(Model::IBrick& brick, Model::IModel& model, const Common::Rgb& color);
 
     // Both swap the brick's colour with the one kept here, and stamp the model: the brick's
@@ -21,7 +22,7 @@ public:
 private:
     void Swap();
 
-    Model::IBrick& m_brick;
+    Model::IModel::Cell m_cell;
     Model::IModel& m_model;
     Common::Rgb m_color;
 };

@@ -20,17 +20,18 @@ SetBrickColorMutator::SetBrickColorMutator(Model::IModel* model, const IEditorTo
 {
     m_binding->SetOnPressed([this] { return Start(); });
     m_binding->SetOnHold([this] { return PaintHovered(); });
-    m_binding->SetOnReleased([this] { return Release(); });
+    m_binding->SetOnLetGo([this] { return Release(); });
 }
 
 bool SetBrickColorMutator::Start()
 {
+    CatchUpWithPointer(*m_toolset);
     if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
     {
         return false;
     }
     m_painted.clear();
-    m_stroke.Begin();
+    m_stroke.Begin(*m_toolset->GetCommandExecutor());
     PaintHovered();
     return true;
 }
@@ -72,7 +73,7 @@ bool SetBrickColorMutator::Release()
 
 bool SetBrickColorMutator::Stop()
 {
-    m_stroke.End(*m_toolset->GetCommandExecutor());
+    m_stroke.End();
     return false;
 }
 

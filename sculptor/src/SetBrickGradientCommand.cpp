@@ -1,11 +1,13 @@
 #include "SetBrickGradientCommand.h"
 
+#include "HistoryBrick.h"
+
 namespace Editor
 {
 SetBrickGradientCommand::SetBrickGradientCommand(Model::IBrick& brick, Model::IModel& model,
                                                  const Model::IBrick::Gradient& newGradient,
                                                  const Model::IBrick::Gradient& oldGradient)
-    : m_brick(brick), m_model(model), m_new(newGradient), m_old(oldGradient)
+    : m_cell(brick.GetPosition()), m_model(model), m_new(newGradient), m_old(oldGradient)
 {
 }
 
@@ -21,7 +23,12 @@ void SetBrickGradientCommand::Undo()
 
 void SetBrickGradientCommand::Apply(const Model::IBrick::Gradient& gradient)
 {
-    m_brick.SetGradient(gradient);
+    Model::IBrick* brick = FindBrickOfHistory(m_model, m_cell, "SetBrickGradientCommand");
+    if (brick == nullptr)
+    {
+        return;
+    }
+    brick->SetGradient(gradient);
     m_model.Touch();
 }
 

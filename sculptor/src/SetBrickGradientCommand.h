@@ -11,7 +11,8 @@ namespace Editor
 class SetBrickGradientCommand final : public Vyko::StandardCommand
 {
 public:
-    // The brick stays in the model for as long as the command is in the history.
+    // The brick is found again at its position whenever the command runs: the one that stands there
+    // then is the same brick, since the history undoes every later change first.
     SetBrickGradientCommand(Model::IBrick& brick, Model::IModel& model, const Model::IBrick::Gradient& newGradient,
                             const Model::IBrick::Gradient& oldGradient);
 
@@ -22,7 +23,7 @@ public:
 private:
     void Apply(const Model::IBrick::Gradient& gradient);
 
-    Model::IBrick& m_brick;
+    Model::IModel::Cell m_cell;
     Model::IModel& m_model;
     Model::IBrick::Gradient m_new;
     Model::IBrick::Gradient m_old;

@@ -33,6 +33,10 @@ public:
 
     void SetOnPressed(Action action);
     void SetOnReleased(Action action);
+    // In place of SetOnReleased, for what a press begins and its release must end (a stroke): the
+    // release also reaches the action after a press the binding saw, whatever modifiers are held
+    // by the time the key or button comes up.
+    void SetOnLetGo(Action action);
     // Called at every dispatch of the input collector while the key or button is down.
     void SetOnHold(Action action);
 
@@ -40,12 +44,19 @@ public:
     bool m_muted = false;
 
 private:
-    // Hands the action, guarded, to the reactors that exist, each through its own setter.
-    void Install(Action action, void (Window::IKeyReactor::*setKeyCallback)(Window::KeyCallback),
+    // Whether an event under the held modifiers reaches the binding's actions.
+    bool Fires(const Window::ModeSet& held) const { return !m_muted && held == m_modes; }
+    // The action behind Fires.
+    Window::KeyCallback Guarded(Action action);
+    // Hands the callback to the reactors that exist, each through its own setter.
+    void Install(Window::KeyCallback callback, void (Window::IKeyReactor::*setKeyCallback)(Window::KeyCallback),
                  void (Window::IButtonReactor::*setButtonCallback)(Window::ButtonCallback));
 
     boost::intrusive_ptr<Window::IKeyReactor> m_keyReactor;
     boost::intrusive_ptr<Window::IButtonReactor> m_buttonReactor;
     Window::ModeSet m_modes;
+    // The last press reached the press action; set before that action runs, which may let go of
+    // the binding.
+    bool m_sawPress = false;
 };
 } // namespace Editor

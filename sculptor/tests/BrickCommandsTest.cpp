@@ -5,14 +5,17 @@
 #include "CommandServices.h"
 #include "EraseBrickCommand.h"
 #include "RotateBrickInteralsCommand.h"
+#include "ScaleBrickCommand.h"
 #include "SetBrickColorCommand.h"
 #include "SetBrickGradientCommand.h"
+#include "TranslateBrickCommand.h"
 
 #include <testsupport/Printers.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -284,6 +287,92 @@ TEST_F(BrickCommands, AGradientAndATurnAreTakenBackByUndoWithANewVersionEachTime
         EXPECT_EQ(brick->GetOrientation(), (Model::IBrick::Orientation{1, 0, 3})) << what;
         EXPECT_LT(before, done) << what;
         EXPECT_LT(done, m_model->GetVersion()) << what;
+    }
+}
+
+// A history that no longer matches the model (a brick gone behind its back) is a fault: the step
+// that finds no brick where its history puts one logs it, naming itself and the cell, and leaves
+// the model as it is instead of reaching for a brick that is gone.
+TEST_F(BrickCommands, AStepThatFindsNoBrickWhereTheHistorySaysOneStandsLogsItAndDoesNothing)
+{
+    const Cell cell{2, 1, 1};
+    struct Case
+    {
+        const char* what;
+        std::function<CommandPtr(Model::IBrick&)> make;
+        // The step run once the brick has gone: false undoes, true undoes and redoes after the
+        // brick has gone.
+        bool redo;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"add", [this, cell](Model::IBrick&) { return Editor::MakeAddBrickCommand(cell, {9, 9, 9}, Model::BrickKind::Cube, *m_model); },
+         false, "AddBrickCommand found no brick at cell {2,1,1}"},
+        {"erase", [this](Model::IBrick& brick) { return Editor::MakeEraseBrickCommand(brick, *m_model); }, true,
+         "EraseBrickCommand found no brick at cell {2,1,1}"},
+        {"colour", [this](Model::IBrick& brick) { return CommandPtr(new Editor::SetBrickColorCommand(brick, *m_model, {5, 6, 7})); },
+         false, "SetBrickColorCommand found no brick at cell {2,1,1}"},
+        {"gradient", [this](Model::IBrick& brick) { return Editor::MakeSetBrickGradientCommand({1, 2, 3}, brick, *m_model); },
+         false, "SetBrickGradientCommand found no brick at cell {2,1,1}"},
+        {"rotate",
+         [this](Model::IBrick& brick) { return CommandPtr(new Editor::RotateBrickInteralsCommand(brick, {0, 1, 0}, *m_model)); },
+         false, "RotateBrickInteralsCommand found no brick at cell {2,1,1}"},
+        // Their copies are added, so the undo finds no copy to take back.
+        {"scale",
+         [this](Model::IBrick& brick) {
+             Select({&brick});
+             return Editor::MakeScaleBrickCommand(*m_selection, {1, 0, 0}, *m_model);
+         },
+         false, "AddBrickCommand found no brick at cell {2,1,1}"},
+        {"move",
+         [this](Model::IBrick& brick) {
+             Select({&brick});
+             return Editor::MakeTranslateCommand(*m_selection, {0, 0, 1}, *m_model);
+         },
+         false, "AddBrickCommand found no brick at cell {2,1,2}"},
+    };
+    for (const auto& c : cases)
+    {
+        m_executor.Clear();
+        m_selection->Clear();
+        for (const auto& brick : std::vector(m_model->Bricks()))
+        {
+            m_model->RemoveBrick(brick->GetPosition());
+        }
+        Place({6, 1, 1});
+        Model::IBrick* brick = Place(cell);
+        Execute(c.make(*brick));
+        if (c.redo)
+        {
+            m_executor.Undo();
+        }
+        // Whatever stands where the step looks goes behind the history's back.
+        for (const Cell& at : {Cell{2, 1, 1}, Cell{2, 1, 2}})
+        {
+            m_model->RemoveBrick(at);
+        }
+        const auto before = Contents(*m_model);
+        const std::size_t errors = m_log->Errors().size();
+
+        if (c.redo)
+        {
+            m_executor.Redo();
+        }
+        else
+        {
+            m_executor.Undo();
+        }
+
+        const auto logged = m_log->Errors();
+        ASSERT_EQ(logged.size(), errors + 1) << c.what;
+        EXPECT_THAT(logged.back(), ::testing::StartsWith(c.error)) << c.what;
+        if (std::string(c.what) != "scale" && std::string(c.what) != "move")
+        {
+            EXPECT_EQ(Contents(*m_model), before) << c.what;
+        }
+        // Stepping on over the fault stays safe.
+        m_executor.Redo();
+        m_executor.Undo();
     }
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "EditorServices.h"
 #include "EditorToolset.h"
+#include "ModelContents.h"
 #include "Selection.h"
 
 #include <blueprint/Blueprint.h>
@@ -18,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,16 +60,7 @@ protected:
     void Execute(CommandPtr command) { m_executor.Execute(std::move(command)); }
 
     // What the model holds, whatever order the bricks were placed in and whatever its version.
-    static ::Test::ModelRecord Contents(Model::IModel& model)
-    {
-        auto record = ::Test::Record(model);
-        record.version = 0;
-        std::sort(record.bricks.begin(), record.bricks.end(), [](const auto& a, const auto& b) {
-            return std::tie(a.position.m_x, a.position.m_y, a.position.m_z) <
-                   std::tie(b.position.m_x, b.position.m_y, b.position.m_z);
-        });
-        return record;
-    }
+    static ::Test::ModelRecord Contents(Model::IModel& model) { return SculptorTest::Contents(model); }
 
     template <class Command>
     static bool Is(const CommandPtr& command)

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,23 +69,23 @@ protected:
 
     HeldReactor m_reactor;
     int m_hoverUpdates = 0;
-    Editor::Stroke m_stroke{m_reactor, [this](std::uint64_t) { ++m_hoverUpdates; }};
     Vyko::CommandExecutor m_executor;
     std::vector<std::string> m_journal;
+    std::optional<Editor::Stroke> m_stroke{std::in_place, m_reactor, [this](std::uint64_t) { ++m_hoverUpdates; }};
 };
 
 TEST_F(Strokes, EditsRunAtOnceAndAreUndoneAsOneStepWithoutRunningAgain)
 {
-    m_stroke.Begin();
-    EXPECT_TRUE(m_stroke.IsActive());
+    m_stroke->Begin(m_executor);
+    EXPECT_TRUE(m_stroke->IsActive());
     EXPECT_FALSE(HoverUpdateIsOn());
 
-    m_stroke.Run(new JournalCommand(m_journal, "first"));
-    m_stroke.Run(new JournalCommand(m_journal, "second"));
+    m_stroke->Run(new JournalCommand(m_journal, "first"));
+    m_stroke->Run(new JournalCommand(m_journal, "second"));
     EXPECT_THAT(m_journal, ElementsAre("do first", "do second"));
 
-    m_stroke.End(m_executor);
-    EXPECT_FALSE(m_stroke.IsActive());
+    m_stroke->End();
+    EXPECT_FALSE(m_stroke->IsActive());
     EXPECT_TRUE(HoverUpdateIsOn());
     EXPECT_THAT(m_journal, ElementsAre("do first", "do second"));
 
@@ -95,17 +97,64 @@ TEST_F(Strokes, EditsRunAtOnceAndAreUndoneAsOneStepWithoutRunningAgain)
 
 TEST_F(Strokes, AStrokeThatDidNothingLeavesNoUndoStepAndTheNextStartsEmpty)
 {
-    m_stroke.Begin();
-    m_stroke.End(m_executor);
+    m_stroke->Begin(m_executor);
+    m_stroke->End();
     EXPECT_FALSE(m_executor.CanUndo());
     EXPECT_TRUE(HoverUpdateIsOn());
 
-    m_stroke.Begin();
-    m_stroke.Run(new JournalCommand(m_journal, "only"));
-    m_stroke.End(m_executor);
+    m_stroke->Begin(m_executor);
+    m_stroke->Run(new JournalCommand(m_journal, "only"));
+    m_stroke->End();
     m_executor.Undo();
     EXPECT_THAT(m_journal, ElementsAre("do only", "undo only"));
     EXPECT_FALSE(m_executor.CanUndo());
+}
+
+// Whatever the executor is asked while a stroke is open (an undo with the button still held, a
+// command of the menu), and the tool going with its stroke open (Escape, another tool), first
+// file the stroke as it stands, as one step.
+TEST_F(Strokes, AnOpenStrokeIsFiledBeforeTheHistoryChangesAndWhenItsToolGoes)
+{
+    const struct
+    {
+        const char* interruption;
+        std::function<void()> interrupt;
+        std::vector<std::string> expected;
+        bool hoverUpdateOn;
+    } cases[] = {
+        {"undo", [this] { m_executor.Undo(); }, {"do first", "do second", "undo second", "undo first"}, true},
+        {"another command",
+         [this] { m_executor.Execute(new JournalCommand(m_journal, "next")); },
+         {"do first", "do second", "do next"},
+         true},
+        {"tool gone", [this] { m_stroke.reset(); }, {"do first", "do second"}, false},
+    };
+    for (const auto& c : cases)
+    {
+        m_stroke.emplace(m_reactor, [this](std::uint64_t) { ++m_hoverUpdates; });
+        m_executor.Clear();
+        m_journal.clear();
+        m_stroke->Begin(m_executor);
+        m_stroke->Run(new JournalCommand(m_journal, "first"));
+        m_stroke->Run(new JournalCommand(m_journal, "second"));
+
+        c.interrupt();
+
+        EXPECT_EQ(m_journal, c.expected) << c.interruption;
+        EXPECT_FALSE(m_executor.HasOpenStep()) << c.interruption;
+        EXPECT_EQ(HoverUpdateIsOn(), c.hoverUpdateOn) << c.interruption;
+        if (m_stroke)
+        {
+            EXPECT_FALSE(m_stroke->IsActive()) << c.interruption;
+            // The release that follows finds the stroke ended and files nothing more.
+            m_stroke->End();
+        }
+        while (m_executor.CanUndo())
+        {
+            m_executor.Undo();
+        }
+        EXPECT_EQ(m_journal.back(), "undo first") << c.interruption << ": the stroke is one step, undone last to first";
+    }
 }
 
 using ToolHighlights = SculptorTest::EditorServices;

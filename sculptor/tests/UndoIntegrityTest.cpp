@@ -1,6 +1,6 @@
-// A long random history of every kind of command, undone step by step to the start and redone to
-// the end: each undo must give back exactly the model the command found, and each redo the model
-// it left.
+// A long random history of every kind of command and of the tools' strokes, undone and redone at
+// random on the way and at the end step by step to the start and back: each undo must give back
+// exactly the model the step found, and each redo the model it left.
 #include "AddBrickCommand.h"
 #include "ChangeModelNameCommand.h"
 #include "ChangeModelSizeCommand.h"
@@ -18,12 +18,17 @@
 #include "Selection.h"
 #include "SetBrickColorCommand.h"
 #include "SetBrickGradientCommand.h"
+#include "Stroke.h"
 #include "TranslateBrickCommand.h"
+
+#include <testsupport/FakeFrameUtility.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -209,7 +214,12 @@ protected:
     std::mt19937 m_random{54};
 };
 
-TEST_F(UndoIntegrity, AThousandRandomCommandsUndoneToTheStartAndRedoneToTheEnd)
+// Strokes of the erase and paint tools are opened at random among the commands, and end at random
+// as a user's strokes end: by the button's release, by the tool going (Escape, another tool, a
+// paste), or by whatever the history is asked next (an undo or redo with the button held, a
+// command of the menu). However it ends, a stroke is one step of the history, filed before
+// whatever comes after it.
+TEST_F(UndoIntegrity, AThousandRandomCommandsAndInterruptedStrokesUndoneToTheStartAndRedoneToTheEnd)
 {
     m_model->SetSize({12, 12, 12});
     while (m_model->Bricks().size() < 60)
@@ -222,50 +232,169 @@ TEST_F(UndoIntegrity, AThousandRandomCommandsUndoneToTheStartAndRedoneToTheEnd)
 
     struct Step
     {
-        int kind;
+        std::string what;
         ::Test::ModelRecord before;
+        ::Test::ModelRecord after;
         Model::IModel* model;
     };
-    std::vector<Step> history;
+    // What the executor's two stacks must hold, as the model before and after each step.
+    std::vector<Step> done;
+    std::vector<Step> undone;
+
+    ::Test::FakeFrameUtility frames;
+    const auto refreshReactor = frames.CreateReactor(0);
+    std::optional<Editor::Stroke> stroke;
+    bool strokeErases = false;
+    int strokeEdits = 0;
+    ::Test::ModelRecord strokeBefore;
+    Model::IModel* strokeModel = nullptr;
+    int strokesWithEdits = 0;
+    std::map<std::string, int> strokeEnds;
+    // The executor files the open stroke as the next action begins: the step holds the model as
+    // the stroke left it.
+    const auto strokeEndsBy = [&](const std::string& end) {
+        if (!stroke || !stroke->IsActive())
+        {
+            return;
+        }
+        ++strokeEnds[end];
+        if (strokeEdits > 0)
+        {
+            done.push_back({"stroke", strokeBefore, Contents(Current()), strokeModel});
+            undone.clear();
+            ++strokesWithEdits;
+        }
+    };
+    // One brick under the passing button: erased, or given a colour.
+    const auto strokeEdit = [&] {
+        ASSERT_EQ(&Current(), strokeModel) << "a model swap ends the stroke";
+        Model::IBrick* brick = AnyBrick();
+        if (brick == nullptr)
+        {
+            return;
+        }
+        stroke->Run(strokeErases ? Editor::MakeEraseBrickCommand(*brick, Current())
+                                 : CommandPtr(new Editor::SetBrickColorCommand(*brick, Current(), {Byte(), Byte(), Byte()})));
+        ++strokeEdits;
+    };
+
+    // The executor and the stacks it must hold move alike: an undo gives back the model the step
+    // found, a redo the one it left.
+    const auto undo = [&] {
+        m_executor.Undo();
+        if (done.empty())
+        {
+            return;
+        }
+        undone.push_back(std::move(done.back()));
+        done.pop_back();
+        ASSERT_EQ(&Current(), undone.back().model) << "undoing " << undone.back().what;
+        ASSERT_EQ(Contents(Current()), undone.back().before) << "undoing " << undone.back().what;
+    };
+    const auto redo = [&] {
+        m_executor.Redo();
+        if (undone.empty())
+        {
+            return;
+        }
+        done.push_back(std::move(undone.back()));
+        undone.pop_back();
+        ASSERT_EQ(Contents(Current()), done.back().after) << "redoing " << done.back().what;
+    };
+
     // Adds weigh the most, so the model keeps bricks to work on.
     std::discrete_distribution<int> kinds({8, 8, 6, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1});
     std::array<int, Kinds> made{};
-    while (history.size() < 1000)
+    int executed = 0;
+    while (executed < 1000)
     {
-        const int kind = kinds(m_random);
-        CommandPtr command = Make(kind);
-        if (!command)
+        const bool strokeOpen = stroke && stroke->IsActive();
+        const int roll = Uniform(0, 99);
+        if (strokeOpen && roll < 40)
         {
-            continue;
+            strokeEdit();
         }
-        history.push_back({kind, Contents(Current()), &Current()});
-        Execute(command);
-        ++made[kind];
+        else if (strokeOpen && roll < 50)
+        {
+            strokeEndsBy("release");
+            stroke->End();
+        }
+        else if (strokeOpen && roll < 55)
+        {
+            strokeEndsBy("tool dropped");
+            stroke.reset();
+        }
+        else if (!strokeOpen && roll < 10)
+        {
+            // The press: the stroke opens and the brick under the pointer is handled at once.
+            stroke.emplace(*refreshReactor, [](std::uint64_t) {});
+            stroke->Begin(m_executor);
+            strokeErases = Uniform(0, 1) == 0;
+            strokeEdits = 0;
+            strokeBefore = Contents(Current());
+            strokeModel = &Current();
+            strokeEdit();
+        }
+        else if (roll >= 88 && roll < 95)
+        {
+            ASSERT_EQ(m_executor.CanUndo(), !done.empty());
+            strokeEndsBy("undo");
+            ASSERT_NO_FATAL_FAILURE(undo());
+        }
+        else if (roll >= 95)
+        {
+            ASSERT_EQ(m_executor.CanRedo(), !undone.empty());
+            strokeEndsBy("redo");
+            ASSERT_NO_FATAL_FAILURE(redo());
+        }
+        else
+        {
+            const int kind = kinds(m_random);
+            CommandPtr command = Make(kind);
+            if (!command)
+            {
+                continue;
+            }
+            strokeEndsBy("command");
+            Step step{KindNames[kind], Contents(Current()), {}, &Current()};
+            Execute(command);
+            step.after = Contents(Current());
+            done.push_back(std::move(step));
+            undone.clear();
+            ++made[kind];
+            ++executed;
+        }
+        ASSERT_EQ(stroke && stroke->IsActive(), m_executor.HasOpenStep());
     }
-    const auto end = Contents(Current());
-    Model::IModel* endModel = &Current();
+    strokeEndsBy("release");
+    stroke.reset();
     for (int kind = 0; kind < Kinds; ++kind)
     {
         EXPECT_GE(made[kind], 5) << KindNames[kind];
     }
-
-    for (std::size_t step = history.size(); step-- > 0;)
+    EXPECT_GE(strokesWithEdits, 20);
+    for (const char* end : {"release", "tool dropped", "undo", "redo", "command"})
     {
-        m_executor.Undo();
-        ASSERT_EQ(&Current(), history[step].model) << "undoing step " << step << ", " << KindNames[history[step].kind];
-        ASSERT_EQ(Contents(Current()), history[step].before)
-            << "undoing step " << step << ", " << KindNames[history[step].kind];
+        EXPECT_GE(strokeEnds[end], 5) << end;
+    }
+
+    // The redo stack first, so that the whole history is undone from its end.
+    while (!undone.empty())
+    {
+        ASSERT_NO_FATAL_FAILURE(redo());
+    }
+    const auto end = Contents(Current());
+    Model::IModel* endModel = &Current();
+    while (!done.empty())
+    {
+        ASSERT_NO_FATAL_FAILURE(undo());
     }
     EXPECT_FALSE(m_executor.CanUndo());
     EXPECT_EQ(&Current(), m_model.get());
-
-    for (std::size_t step = 0; step + 1 < history.size(); ++step)
+    while (!undone.empty())
     {
-        m_executor.Redo();
-        ASSERT_EQ(Contents(Current()), history[step + 1].before)
-            << "redoing step " << step << ", " << KindNames[history[step].kind];
+        ASSERT_NO_FATAL_FAILURE(redo());
     }
-    m_executor.Redo();
     EXPECT_FALSE(m_executor.CanRedo());
     EXPECT_EQ(&Current(), endModel);
     EXPECT_EQ(Contents(Current()), end);

@@ -227,6 +227,52 @@ TEST_F(UniversalReactorTest, NoActionRunsOnceTheLastReferenceIsReleased)
     EXPECT_TRUE(m_calls.empty());
 }
 
+// A stroke ends when its button comes up, whatever modifiers the user has taken up meanwhile;
+// a plain release keeps to the bound modifiers.
+TEST_F(UniversalReactorTest, ALetGoFollowsAPressItSawWhateverModifiersAreHeldAtTheRelease)
+{
+    const struct
+    {
+        const char* what;
+        bool letGo;
+        std::vector<SDL_Keycode> atPress;
+        std::vector<SDL_Keycode> atRelease;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"let go, Shift taken up", true, {}, {SDLK_LSHIFT}, {"pressed", "released"}},
+        {"let go, Ctrl taken up", true, {}, {SDLK_LCTRL}, {"pressed", "released"}},
+        {"let go, press not seen", true, {SDLK_LSHIFT}, {SDLK_LSHIFT}, {}},
+        {"let go, press not seen, plain release", true, {SDLK_LSHIFT}, {}, {"released"}},
+        {"plain release, Shift taken up", false, {}, {SDLK_LSHIFT}, {"pressed"}},
+    };
+    for (const auto& c : cases)
+    {
+        m_calls.clear();
+        const auto binding = Bind(std::nullopt, Window::Button::Left);
+        binding->SetOnPressed(Record("pressed"));
+        if (c.letGo)
+        {
+            binding->SetOnLetGo(Record("released"));
+        }
+        else
+        {
+            binding->SetOnReleased(Record("released"));
+        }
+
+        Hold(c.atPress, true);
+        ::Test::SendEvent(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, true));
+        Dispatch();
+        Hold(c.atPress, false);
+        Hold(c.atRelease, true);
+        ::Test::SendEvent(::Test::MouseButtonEvent(SDL_BUTTON_LEFT, false));
+        Dispatch();
+        Hold(c.atRelease, false);
+        Dispatch();
+
+        EXPECT_EQ(m_calls, c.expected) << c.what;
+    }
+}
+
 // A tool that lets go of itself from its own binding, as Escape drops the current tool.
 TEST_F(UniversalReactorTest, AnActionMayReleaseItsOwnBinding)
 {

@@ -41,6 +41,7 @@ CommandExecutor::~CommandExecutor()
 void CommandExecutor::Execute(boost::intrusive_ptr<ICommand>&& command)
 {
     Detail::Check(command != nullptr, "CommandExecutor: a null command cannot be executed");
+    EndOpenStep();
     ReleaseNewestFirst(m_redo);
     command->Execute();
     m_undo.push_back(std::move(command));
@@ -55,18 +56,47 @@ void CommandExecutor::CommitForUndo(boost::intrusive_ptr<ICommand>&& command)
 
 void CommandExecutor::Undo()
 {
+    EndOpenStep();
     MoveNewest(m_undo, m_redo, &ICommand::Undo);
 }
 
 void CommandExecutor::Redo()
 {
+    EndOpenStep();
     MoveNewest(m_redo, m_undo, &ICommand::Execute);
 }
 
 void CommandExecutor::Clear()
 {
+    EndOpenStep();
     ReleaseNewestFirst(m_redo);
     ReleaseNewestFirst(m_undo);
+}
+
+void CommandExecutor::BeginStep(std::function<void()> end)
+{
+    EndOpenStep();
+    m_endOpenStep = std::move(end);
+}
+
+void CommandExecutor::StepEnded()
+{
+    m_endOpenStep = nullptr;
+}
+
+void CommandExecutor::EndOpenStep()
+{
+    // Taken out first: the maker files its step from inside end, through CommitForUndo, and
+    // reports it ended.
+    if (auto end = std::exchange(m_endOpenStep, nullptr))
+    {
+        end();
+    }
+}
+
+bool CommandExecutor::HasOpenStep() const
+{
+    return static_cast<bool>(m_endOpenStep);
 }
 
 bool CommandExecutor::CanUndo() const

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -198,6 +199,62 @@ TEST_F(CommandExecutorJournal, ACommandThatThrowsInUndoOrRedoLeavesBothStacks)
     EXPECT_THAT(Took(), ElementsAre("r-", "~r"));
     EXPECT_FALSE(m_executor.CanUndo());
     EXPECT_FALSE(m_executor.CanRedo());
+}
+
+// A stroke files its commands as one step when it ends; whatever would change the history first
+// has it end, so the step lands before that change and nothing runs underneath it.
+TEST_F(CommandExecutorJournal, AnOpenStepIsFiledBeforeAnythingElseTouchesTheHistory)
+{
+    const struct
+    {
+        const char* action;
+        std::function<void(Vyko::CommandExecutor&)> run;
+        Journal expected;
+    } cases[] = {
+        {"execute", [this](Vyko::CommandExecutor& executor) { executor.Execute(Make("b")); }, {"end", "b+"}},
+        {"undo", [](Vyko::CommandExecutor& executor) { executor.Undo(); }, {"end", "s-"}},
+        {"redo", [](Vyko::CommandExecutor& executor) { executor.Redo(); }, {"end"}},
+        {"clear", [](Vyko::CommandExecutor& executor) { executor.Clear(); }, {"end", "~s", "~a"}},
+        {"end now", [](Vyko::CommandExecutor& executor) { executor.EndOpenStep(); }, {"end"}},
+        {"another step",
+         [](Vyko::CommandExecutor& executor) {
+             executor.BeginStep([] {});
+             executor.StepEnded();
+         },
+         {"end"}},
+    };
+    for (const auto& c : cases)
+    {
+        Vyko::CommandExecutor executor;
+        executor.Execute(Make("a"));
+        executor.Undo();
+        executor.Redo();
+        executor.BeginStep([this, &executor] {
+            m_journal.push_back("end");
+            executor.StepEnded();
+            executor.CommitForUndo(Make("s"));
+        });
+        EXPECT_TRUE(executor.HasOpenStep());
+        Took();
+
+        c.run(executor);
+        EXPECT_EQ(Took(), c.expected) << c.action;
+        EXPECT_FALSE(executor.HasOpenStep()) << c.action;
+        executor.EndOpenStep();
+        EXPECT_THAT(Took(), IsEmpty()) << c.action << ": a step ends once";
+    }
+
+    // Ended by its maker, it is not ended again; a destroyed executor ends the one still open.
+    Took();
+    {
+        Vyko::CommandExecutor executor;
+        executor.BeginStep([this] { m_journal.push_back("first"); });
+        executor.StepEnded();
+        EXPECT_FALSE(executor.HasOpenStep());
+        executor.Undo();
+        executor.BeginStep([this] { m_journal.push_back("second"); });
+    }
+    EXPECT_THAT(Took(), ElementsAre("second"));
 }
 
 // The error is logged once, by whoever catches it; toolbelt itself logs nothing.

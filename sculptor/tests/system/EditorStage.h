@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,13 @@ enum class Dialogs
 {
     Fake,
     Real,
+};
+
+// The fake clock moves one input poll period at every frame (Test::SystemStage).
+enum class Clock
+{
+    Real,
+    Fake,
 };
 
 class EditorStage : public ::Test::SystemStage
@@ -61,13 +69,21 @@ public:
 
     static Ui::IButton& Option(std::int32_t entry) { return TheEditor().GetMainMenu()->Option(entry); }
 
+    static Model::IBrick* BrickAt(const Model::IModel::Cell& cell) { return TheModel()->BrickAt(cell); }
+
+    // The centre of a cell's top face, and of a floor cell, which may lie outside the model.
+    static WorldPoint Top(const Model::IModel::Cell& cell) { return {cell.m_x + 0.5f, cell.m_y + 1.0f, cell.m_z + 0.5f}; }
+    static WorldPoint Floor(int x, int z) { return {x + 0.5f, 0.0f, z + 0.5f}; }
+
 protected:
-    explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {})
+    explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {}, Clock clock = Clock::Real)
         : SystemStage({.deliverable = "sculptor",
-                       .rows = dialogs == Dialogs::Fake ? WithFakeDialogs(SystemRows()) : SystemRows(),
+                       .rows = WithClock(clock, dialogs == Dialogs::Fake ? WithFakeDialogs(SystemRows()) : SystemRows()),
                        .userSettings = "Window/Resolution = {800,700}\n" + userSettings})
     {
     }
+
+    static Rows WithClock(Clock clock, Rows rows) { return clock == Clock::Fake ? WithFakeClock(std::move(rows)) : rows; }
 
     static Rows WithFakeDialogs(Rows rows)
     {
@@ -126,6 +142,33 @@ protected:
 
     // Refreshes run on their own period; these let a few pass.
     void RunRefreshes() { RunFor(std::chrono::milliseconds(120)); }
+
+    // Looks down at the model from its near (z = 0) side, over the tools window's right edge.
+    void AimAtModel()
+    {
+        const auto size = TheModel()->GetSize();
+        const float across = 2.2f * static_cast<float>(std::max({size.m_x, size.m_y, size.m_z}));
+        ::Test::AimCamera(Renderer(), {size.m_x / 2.0f - 1.5f, 0.0f, size.m_z / 2.0f}, 0.0f, 0.7f, across, 800.0f / 700.0f);
+    }
+
+    // By its button in the tools window ("/Erase", "/Newvoxel", ...).
+    void ChooseTool(const std::string& button)
+    {
+        Click("ToolsWindow" + button);
+        RunScript();
+    }
+
+    // Pointer there, the hover refreshed, then a click.
+    void ClickWorld(const WorldPoint& point)
+    {
+        MoveTo(point);
+        RunScript();
+        RunRefreshes();
+        Press();
+        Release();
+        RunScript();
+        RunRefreshes();
+    }
 
     // The menu follows the document on the refresh period, and a disabled option takes neither its
     // click nor its key: a new document, or a change made by a direct call, shows on the options

@@ -34,37 +34,6 @@ using testing::IsEmpty;
 class EditorTools : public EditorStage
 {
 protected:
-    // Looks down at the model from its near (z = 0) side, over the tools window's right edge.
-    void AimAtModel()
-    {
-        const auto size = TheModel()->GetSize();
-        const float across = 2.2f * static_cast<float>(std::max({size.m_x, size.m_y, size.m_z}));
-        ::Test::AimCamera(Renderer(), {size.m_x / 2.0f - 1.5f, 0.0f, size.m_z / 2.0f}, 0.0f, 0.7f, across, 800.0f / 700.0f);
-    }
-
-    // Pointer there, the hover refreshed, then a click.
-    void ClickWorld(const WorldPoint& point)
-    {
-        MoveTo(point);
-        RunScript();
-        RunRefreshes();
-        Press();
-        Release();
-        RunScript();
-        RunRefreshes();
-    }
-
-    void ChooseTool(const std::string& button)
-    {
-        Click("ToolsWindow" + button);
-        RunScript();
-    }
-
-    static WorldPoint Top(const Cell& cell) { return {cell.m_x + 0.5f, cell.m_y + 1.0f, cell.m_z + 0.5f}; }
-    static WorldPoint Floor(int x, int z) { return {x + 0.5f, 0.0f, z + 0.5f}; }
-
-    static Model::IBrick* BrickAt(const Cell& cell) { return TheModel()->BrickAt(cell); }
-
     // The hue buttons' names, in the tools window's order.
     static std::vector<std::string> HueButtons()
     {

@@ -138,10 +138,6 @@ protected:
         return TheModel().BrickAt(cell);
     }
 
-    // Modifier keys held across other steps.
-    void Hold(SDL_Keycode key) { Push(::Test::KeyEvent(key, true)); }
-    void LetGo(SDL_Keycode key) { Push(::Test::KeyEvent(key, false)); }
-
     // The scripted steps run, then frames enough for the query and the tools to refresh.
     void Settle()
     {

@@ -449,6 +449,16 @@ void SystemStage::Release(Uint8 button, std::source_location where)
     Push(MouseButtonEvent(button, false), where);
 }
 
+void SystemStage::Hold(SDL_Keycode key, std::source_location where)
+{
+    Push(KeyEvent(key, true), where);
+}
+
+void SystemStage::LetGo(SDL_Keycode key, std::source_location where)
+{
+    Push(KeyEvent(key, false), where);
+}
+
 void SystemStage::Click(int x, int y, std::source_location where)
 {
     MoveTo(x, y, where);

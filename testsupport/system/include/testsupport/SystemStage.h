@@ -144,6 +144,10 @@ protected:
     // and up after it.
     void Key(SDL_Keycode key, const Window::ModeSet& modes = {},
              std::source_location where = std::source_location::current());
+    // A key held down across the steps after it (a modifier under a button's press or release),
+    // and let go of.
+    void Hold(SDL_Keycode key, std::source_location where = std::source_location::current());
+    void LetGo(SDL_Keycode key, std::source_location where = std::source_location::current());
     // Typed text (UTF-8), as text input delivers it; SDL drops it while no widget takes text.
     void Type(const std::string& text, std::source_location where = std::source_location::current());
     // The window's close button: the program ends its frame loop.
