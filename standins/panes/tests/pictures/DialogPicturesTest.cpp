@@ -4,10 +4,12 @@
 #include "DialogWidgets.h"
 
 #include <panes/UiWindowFactory.h>
+#include <testsupport/EditBoxPictures.h>
 #include <testsupport/HeadlessStage.h>
 #include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
+#include <toolbelt/Utf8.h>
 #include <trellis/Button.h>
 #include <trellis/UiKeys.h>
 
@@ -210,6 +212,51 @@ TEST_F(PanesPicture, TheSaveDialogStartsInItsFilesFolderWithTheNameTypedIn)
     const int boxTop = m_seen->at.m_y + 32 + 16 * 20;
     EXPECT_GT(TextPixels(*m_picture, m_seen->at.m_x + 16, boxTop, 160, 32), 10);
     ExpectNothingLeftBehind();
+}
+
+// A name of 300 letters in the name box: without the focus its start, clicked (the caret after the
+// last letter) its end; not a pixel of it beyond the box, in the window's margin right of it.
+TEST_F(PanesPicture, TheNameBoxKeepsALongNameInsideShowingItsStartOrWhereTheCaretIs)
+{
+    const ModelsFolder folder;
+    const std::wstring name = ::Test::LettersName(300);
+    const auto dialog = Panes().CreateFileDialog(UiWindows::SaveDialog,
+                                                 Vyko::SharedPath::NewWrapped(folder.Path() / Vyko::EncodeUtf8(name)),
+                                                 {".lum_brk"}, {});
+    std::vector<::Test::EditBoxLook> looks;
+    std::vector<bool> marginClear;
+    Windows().SetFrameFunction([&] {
+        Ui::IWidget& window = *Windows().GetActiveWindow();
+        auto& box = *PanesTest::FindAs<Ui::IEditBox>(window, "FileDialog/FileName");
+        const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(window);
+        const Ui::Pixels at = box.GetPosition();
+        for (const char* picture : {"save_dialog_long_name", "save_dialog_long_name_typing"})
+        {
+            if (!looks.empty())
+            {
+                // As a click on the box gives it the focus.
+                Windows().FocusWindowAt({static_cast<short>(at.m_x + 8), static_cast<short>(at.m_y + 8)});
+            }
+            const auto& drawn = Draw(picture);
+            looks.push_back(::Test::LookAtEditBox(drawn, box, rectangle.GetPosition().m_x + rectangle.GetSize().m_x));
+            marginClear.push_back(::Test::NearColor(
+                drawn.GetPixel(static_cast<unsigned short>(at.m_x + box.GetSize().m_x + 4),
+                               static_cast<unsigned short>(at.m_y + box.GetSize().m_y / 2)),
+                Background, 2));
+        }
+        return false;
+    });
+
+    EXPECT_FALSE(dialog->ShowModal());
+
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_FALSE(looks[0].focused);
+    EXPECT_TRUE(looks[1].focused);
+    EXPECT_TRUE(::Test::KeptInside(looks[0]));
+    EXPECT_TRUE(::Test::KeptInside(looks[1]));
+    EXPECT_THAT(marginClear, testing::Each(true));
+    EXPECT_EQ(PanesTest::RegisteredWindow(Windows(), "FileDialog"), nullptr);
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 
 TEST_F(PanesPicture, AQuestionWhoseFrameLoopEndsIsNotAnsweredAndLeavesNoWindow)
