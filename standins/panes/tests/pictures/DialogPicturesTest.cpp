@@ -309,6 +309,55 @@ TEST_F(PanesPicture, ANoticeRunsWhenItIsMadeAndItsHandleHasAnsweredYes)
     ExpectNothingLeftBehind();
 }
 
+// A path has no space to wrap at: where it is wider than a line it is broken where the line ends,
+// and nothing of it runs past the window's edge.
+TEST_F(PanesPicture, ANoticeBreaksAPathTooWideForALineWhereTheLineEnds)
+{
+    const std::wstring path = L"/home/user/content/models/" + ::Test::LettersName(120) + L".lum_brk";
+    const std::wstring text = L"Failed to open model file " + path + L": No such file or directory";
+    // Top to bottom: the text, its width.
+    std::map<int, std::pair<std::wstring, int>> lines;
+    int beyond = -1;
+    Windows().SetFrameFunction([&] {
+        const auto& picture = Draw("notice_long_path");
+        Ui::IWidget& window = *Windows().GetActiveWindow();
+        const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(window);
+        const int right = rectangle.GetPosition().m_x + rectangle.GetSize().m_x;
+        // The window's right margin of a cell, and the stage beyond.
+        beyond = TextPixels(picture, right - 16, rectangle.GetPosition().m_y + 32, 640 - (right - 16),
+                            rectangle.GetSize().m_y - 32);
+        for (Ui::IWidget* part : std::as_const(window).GetChildren())
+        {
+            if (auto* line = dynamic_cast<Ui::IText*>(part); line != nullptr && part->GetName().starts_with("Notice/Line"))
+            {
+                lines[line->GetPosition().m_y] = {line->GetText(), line->GetSize().m_x};
+            }
+        }
+        return false;
+    });
+
+    EXPECT_EQ(Panes().CreateMessageBox(UiWindows::Notice, text, {})->ShowModal(), UiWindows::IMessageBox::Yes);
+
+    EXPECT_EQ(beyond, 0);
+    ASSERT_GE(lines.size(), 3u);
+    std::vector<std::wstring> texts;
+    for (const auto& [top, line] : lines)
+    {
+        EXPECT_LE(line.second, 22 * 16) << Vyko::EncodeUtf8(line.first);
+        EXPECT_FALSE(line.first.empty());
+        texts.push_back(line.first);
+    }
+    // Wrapped at the spaces before and after the path, the path broken into pieces that join up.
+    EXPECT_EQ(texts.front(), L"Failed to open model file");
+    std::wstring joined;
+    for (std::size_t index = 1; index + 1 < texts.size(); ++index)
+    {
+        joined += texts[index];
+    }
+    EXPECT_EQ(joined + L" " + texts.back(), path + L": No such file or directory");
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
 TEST_F(PanesPicture, AFolderLongerThanTheListShowsAllItsFilesByScrolling)
 {
     ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
