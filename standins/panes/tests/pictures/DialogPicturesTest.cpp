@@ -374,29 +374,26 @@ TEST_F(PanesPicture, AFolderLongerThanTheListShowsAllItsFilesByScrolling)
     }
     const auto dialog = Panes().CreateFileDialog(
         UiWindows::OpenDialog, Vyko::SharedPath::NewWrapped(fs::path(folder.Root())), EditorExtensions, {});
-    // Each frame reads the rows at the bar's position, then steps the bar (one step may pass over
-    // a position where the bar has more positions than pixels); the rows follow at the next Show,
-    // the window manager's pass of the frame, which is all the frame needs here.
-    std::vector<std::wstring> seen(expected.size());
+    // Each frame reads the rows, then presses the bar's down arrow as a click does; the rows
+    // follow at the next Show, the window manager's pass of the frame, which is all the frame
+    // needs here. The bar has a position for every five pixels of its handle's travel (160).
+    std::vector<std::wstring> firstRows;
     std::uint32_t positions = 0;
-    int frames = 0;
     Windows().SetFrameFunction([&] {
         Windows().Update();
         Ui::IWidget& window = *Windows().GetActiveWindow();
-        auto& bar = *PanesTest::FindAs<Ui::IScrollBar>(window, "FileDialog/Scroll");
-        positions = bar.GetCount();
+        positions = PanesTest::FindAs<Ui::IScrollBar>(window, "FileDialog/Scroll")->GetCount();
         const auto rows = PanesTest::ListedNames(window);
-        for (std::size_t row = 0; row < rows.size() && bar.GetScrollPosition() + row < seen.size(); ++row)
-        {
-            seen[bar.GetScrollPosition() + row] = rows[row];
-        }
-        return bar.Increment(0) != 0 && ++frames < 1000;
+        firstRows.push_back(rows.front());
+        PanesTest::FindAs<Ui::IButton>(window, "FileDialog/Scroll/Increment")->Press();
+        return rows.back() != expected.back() && firstRows.size() < 1000;
     });
 
     EXPECT_FALSE(dialog->ShowModal());
 
-    EXPECT_EQ(positions, 201u - 8u + 1u);
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(positions, 160u / 5u + 1u);
+    // A row a press, each in turn, until the last eight show.
+    EXPECT_EQ(firstRows, std::vector<std::wstring>(expected.begin(), expected.end() - 7));
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace
