@@ -266,7 +266,7 @@ void FileDialogImpl::Enter(std::filesystem::path folder)
     }
     m_selected.reset();
     Parts& parts = *m_parts;
-    // The old bar stays in the window until the new one replaces it; what it does is no more the list's.
+    // The old bar stays in the window until the new one replaces it, and no longer moves the list.
     parts.m_scroll.reset();
     const auto folderWidth = static_cast<unsigned short>(parts.m_grid.X(WidthInCells - ListLeft - FolderLeft));
     FitText(*parts.m_folder, Vyko::DecodeUtf8(m_folder.string()), folderWidth, Elision::Start);

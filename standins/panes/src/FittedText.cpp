@@ -44,6 +44,7 @@ void FitText(Ui::IText& label, const std::wstring& text, unsigned short width, E
     }
     Fits(label, std::wstring(1, Ellipsis), width);
 }
+
 std::size_t FittingLength(Ui::IText& label, const std::wstring& text, unsigned short width)
 {
     if (Fits(label, text, width))

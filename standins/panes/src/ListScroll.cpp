@@ -114,7 +114,7 @@ void ListScroll::MoveBarTo(std::uint32_t position)
         explicit Moving(bool& moving) : flag(moving) { flag = true; }
         ~Moving() { flag = false; }
     } moving(m_movingBar);
-    // With at most one position a pixel, every step of the bar is one position.
+    // With fewer positions than pixels, every step of the bar is one position.
     while (m_bar->GetScrollPosition() < position && m_bar->Increment(0) != 0)
     {
     }
