@@ -14,6 +14,7 @@
 #include <trellis/WidgetVisitor.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace Ui
@@ -29,12 +30,13 @@ Window::SInputCollector& Input()
 } // namespace
 
 EditBox::EditBox(const EditBoxDescription& description, boost::intrusive_ptr<IFramedPanel> panel,
-                 boost::intrusive_ptr<IText> label, boost::intrusive_ptr<IFrame> caret,
+                 boost::intrusive_ptr<Text> label, boost::intrusive_ptr<IFrame> caret,
                  boost::intrusive_ptr<Common::IPeriodic> blink)
     : CompositeWidget(NextWidgetId(), description.m_name, description.m_z), m_inputMode(description.m_inputMode),
       m_maxLength(description.m_maxLength), m_panel(std::move(panel)), m_label(std::move(label)),
       m_caret(std::move(caret)), m_blink(std::move(blink))
 {
+    FitLabel();
 }
 
 void EditBox::Accept(ConstWidgetVisitor& visitor) const
@@ -113,6 +115,7 @@ void EditBox::SetFocus(Vyko::ConstHandle<IFocusToken> token)
             return;
         }
         m_focus = nullptr;
+        FitLabel();
         Input().StopTextInput();
         m_textReactor.reset();
         m_backspaceReactor.reset();
@@ -143,6 +146,7 @@ void EditBox::SetFocus(Vyko::ConstHandle<IFocusToken> token)
     m_backspaceReactor->SetReleaseCallback([this](Window::ModeSet) { return Backspace(Vyko::RepeatState::Released); });
     // Focused before the gain is told, so a handler that moves the focus on takes it away again.
     m_focus = token;
+    FitLabel();
     input.StartTextInput();
     m_onFocusGained.Fire(GetId());
 }
@@ -162,10 +166,24 @@ Pixels EditBox::GetPosition() const
     return m_panel->GetPosition();
 }
 
+int EditBox::Inset() const
+{
+    // Negative when the text is taller than the box.
+    return (m_panel->GetSize().m_y - m_label->GetCapHeight()) / 2;
+}
+
+void EditBox::FitLabel()
+{
+    // The caret stands after the text, so it takes its width of the focused box's room.
+    const int caret = m_focus ? m_caret->GetSize().m_x : 0;
+    const int room = std::clamp(m_panel->GetSize().m_x - 2 * Inset() - caret, 0, int{UINT16_MAX});
+    m_label->SetRoom(TextRoom{static_cast<std::uint16_t>(room), m_focus ? KeptEnd::End : KeptEnd::Start});
+}
+
 void EditBox::SetPosition(const Pixels& position)
 {
-    // The same inset from the left as from the top; negative when the text is taller than the box.
-    const int inset = (m_panel->GetSize().m_y - m_label->GetCapHeight()) / 2;
+    // The same inset from the left as from the top.
+    const int inset = Inset();
     m_position = position;
     m_label->SetPosition(Offset(position, inset, inset));
     m_panel->SetPosition(position);
@@ -241,7 +259,7 @@ boost::intrusive_ptr<IEditBox> MakeEditBox(const EditBoxDescription& description
 {
     const auto& name = description.m_name;
     const auto z = description.m_z;
-    auto label = MakeText(TextDescription{name + "/TextLabel", L"", TextSize::Large, z});
+    auto label = MakeRoomedText(TextDescription{name + "/TextLabel", L"", TextSize::Large, z});
     auto& config = *Vyko::Singleton<Common::Config::SConfigFile>::Instance();
     const auto cell = Common::Config::ReadKey(config, Keys::FontCellSize);
     auto panel = MakeFramedPanel({name + "/Panel", CellsToPixels(cell, description.m_cells),

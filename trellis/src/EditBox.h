@@ -3,8 +3,10 @@
 // and a caret (a frame one cell wide, two pixels high) under the place of the next character. The
 // caret is no part: it keeps the z it was made with and is never closed. While the box holds the
 // focus token it owns a text reactor and a Backspace key reactor, and the window's text input is
-// on.
+// on. The label keeps inside the box, its inset from either side: a text too long for it shows its
+// start, and while the box is focused the end that the caret follows, the caret inside the box too.
 #include "CompositeWidget.h"
+#include "Text.h"
 #include "UiEventSource.h"
 
 #include <bedrock/TimeProvider.h>
@@ -27,7 +29,7 @@ class EditBox final : public IEditBox, public CompositeWidget
 {
 public:
     EditBox(const EditBoxDescription& description, boost::intrusive_ptr<IFramedPanel> panel,
-            boost::intrusive_ptr<IText> label, boost::intrusive_ptr<IFrame> caret,
+            boost::intrusive_ptr<Text> label, boost::intrusive_ptr<IFrame> caret,
             boost::intrusive_ptr<Common::IPeriodic> blink);
 
     void Accept(ConstWidgetVisitor& visitor) const override;
@@ -64,6 +66,10 @@ private:
     // The text of one text-input event.
     void Typed(const std::wstring& input);
     bool Backspace(Vyko::RepeatState state);
+    // Half the room the cap height leaves in the box: the label's inset from the top and the left.
+    int Inset() const;
+    // The label's room for the focus the box has now.
+    void FitLabel();
 
     std::uint32_t m_inputMode;
     std::uint32_t m_maxLength;
@@ -75,7 +81,7 @@ private:
     // token means the focus has gone on elsewhere.
     bool m_lossTold = false;
     boost::intrusive_ptr<IFramedPanel> m_panel;
-    boost::intrusive_ptr<IText> m_label;
+    boost::intrusive_ptr<Text> m_label;
     boost::intrusive_ptr<IFrame> m_caret;
     boost::intrusive_ptr<Common::IPeriodic> m_blink;
     boost::intrusive_ptr<Window::ITextReactor> m_textReactor;

@@ -47,7 +47,8 @@ void Image::SetTextureArea(const Tools::UvRect& area)
 
 Vulkan::IRenderable* Image::GetRenderable()
 {
-    return RectangleRenderable(*this, GetName(), m_kind, ImageCorners, m_area, CornerMesh::Filled);
+    // Icons are drawn at their own size: texel for pixel, sharp.
+    return RectangleRenderable(*this, GetName(), m_kind, ImageCorners, m_area, CornerMesh::Texels);
 }
 
 NullImage::NullImage(const ImageDescription& description) : ImageWidget(description) {}

@@ -28,19 +28,40 @@ void OverlayCorners::Append(std::vector<Vulkan::Vertex>& vertices, const Pixels&
 {
     const float right = 2.0f * static_cast<short>(size.m_x) / m_width;
     const float bottom = 2.0f * static_cast<short>(size.m_y) / m_height;
-    const Vyko::two_dimensional_coordinate<float> corners[4] = {
-        {1.0f / (2.0f * m_width), 1.0f / (2.0f * m_height)},
-        {right, 1.0f / m_height},
-        {right, bottom},
-        {1.0f / m_width, bottom},
+    Emit(vertices,
+         {Point{1.0f / (2.0f * m_width), 1.0f / (2.0f * m_height)}, Point{right, 1.0f / m_height}, Point{right, bottom},
+          Point{1.0f / m_width, bottom}},
+         {Point{area.m_uMin, area.m_vMin}, Point{area.m_uMax, area.m_vMin}, Point{area.m_uMax, area.m_vMax},
+          Point{area.m_uMin, area.m_vMax}},
+         colors, dx, dy);
+}
+
+void OverlayCorners::AppendTexels(std::vector<Vulkan::Vertex>& vertices, const Pixels& size, const LinearCorners& colors,
+                                  const Tools::UvRect& area) const
+{
+    const int width = static_cast<short>(size.m_x);
+    const int height = static_cast<short>(size.m_y);
+    // Half the step from one pixel's centre to the next, beyond the centre of each edge pixel; a
+    // rectangle one pixel across samples the area's middle.
+    const auto halfStep = [](float low, float high, int pixels) {
+        return pixels > 1 ? (high - low) / (2.0f * static_cast<float>(pixels - 1)) : 0.0f;
     };
-    const Vyko::two_dimensional_coordinate<float> uvs[4] = {
-        {area.m_uMin, area.m_vMin},
-        {area.m_uMax, area.m_vMin},
-        {area.m_uMax, area.m_vMax},
-        {area.m_uMin, area.m_vMax},
-    };
-    for (int corner = 0; corner < 4; ++corner)
+    const float du = halfStep(area.m_uMin, area.m_uMax, width);
+    const float dv = halfStep(area.m_vMin, area.m_vMax, height);
+    const float left = area.m_uMin - du;
+    const float top = area.m_vMin - dv;
+    const float right = area.m_uMax + du;
+    const float bottom = area.m_vMax + dv;
+    const float x = 2.0f * static_cast<float>(width) / m_width;
+    const float y = 2.0f * static_cast<float>(height) / m_height;
+    Emit(vertices, {Point{0.0f, 0.0f}, Point{x, 0.0f}, Point{x, y}, Point{0.0f, y}},
+         {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}, colors, 0.0f, 0.0f);
+}
+
+void OverlayCorners::Emit(std::vector<Vulkan::Vertex>& vertices, const std::array<Point, 4>& corners,
+                          const std::array<Point, 4>& uvs, const LinearCorners& colors, float dx, float dy) const
+{
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
     {
         auto& vertex = vertices.emplace_back();
         vertex.position = {corners[corner].m_x + dx, corners[corner].m_y + dy, 0.0f, 1.0f};
@@ -75,11 +96,18 @@ Vulkan::IRenderable* RectangleRenderable(IRectangular& rectangle, const std::str
     }
     std::vector<Vulkan::Vertex> vertices;
     vertices.reserve(4);
-    OverlayCorners().Append(vertices, rectangle.GetSize(), LinearColors(color), area);
+    if (mesh == CornerMesh::Texels)
+    {
+        OverlayCorners().AppendTexels(vertices, rectangle.GetSize(), LinearColors(color), area);
+    }
+    else
+    {
+        OverlayCorners().Append(vertices, rectangle.GetSize(), LinearColors(color), area);
+    }
     // A mesh that has been drawn takes new geometry only through a reopened builder; the first
     // call reopens it and the rest fill it.
     renderable->GetMeshBuilder(true)->SetVertices(vertices);
-    if (mesh == CornerMesh::Filled)
+    if (mesh != CornerMesh::Outlined)
     {
         renderable->GetMeshBuilder(false)->SetTriangles({{0, 1, 3}, {1, 2, 3}});
     }

@@ -35,11 +35,22 @@ public:
     // a pixel inside, and the area's left-top lies at the top-left corner.
     void Append(std::vector<Vulkan::Vertex>& vertices, const Pixels& size, const LinearCorners& colors,
                 const Tools::UvRect& area, float dx = 0.0f, float dy = 0.0f) const;
+    // The corners on whole pixels, and the area's coordinates (which stand half a texel inside its
+    // edges, as the atlases give them) on the centres of the corner pixels: every pixel's centre
+    // samples a texel's centre, so an image of the area's own size shows each texel unchanged on
+    // one pixel, where the corners above would resample it.
+    void AppendTexels(std::vector<Vulkan::Vertex>& vertices, const Pixels& size, const LinearCorners& colors,
+                      const Tools::UvRect& area) const;
     // The drawable size.
     float Width() const { return m_width; }
     float Height() const { return m_height; }
 
 private:
+    using Point = Vyko::two_dimensional_coordinate<float>;
+    // Top-left, top-right, bottom-right, bottom-left, each with its texture coordinate and colour.
+    void Emit(std::vector<Vulkan::Vertex>& vertices, const std::array<Point, 4>& corners, const std::array<Point, 4>& uvs,
+              const LinearCorners& colors, float dx, float dy) const;
+
     Sfx::EffectWords m_effects;
     float m_width;
     float m_height;
@@ -53,12 +64,13 @@ enum class CornerMesh
 {
     Filled,   // two triangles
     Outlined, // four lines of width 1
+    Texels,   // two triangles laid out by AppendTexels
 };
 
 // The renderable filed under name and kind. Its mesh is built from the rectangle's size when the
 // rectangle asks for a relayout or nothing was built yet, and the relayout is then done: corners
 // top-left, top-right, bottom-right, bottom-left, each in its corner's colour, with the area's
-// left-top at the top-left corner.
+// left-top at the top-left corner (Texels: at the centre of the top-left pixel).
 Vulkan::IRenderable* RectangleRenderable(IRectangular& rectangle, const std::string& name, Vulkan::RenderedContentKind kind,
                                          const Color& color, const Tools::UvRect& area, CornerMesh mesh);
 

@@ -46,6 +46,50 @@ void Warn(const std::string& text)
     }
 }
 
+// A glyph with something to draw, where the pen put its left edge.
+struct PlacedGlyph
+{
+    std::int32_t at;
+    int width;
+    int height;
+    Tools::UvRect uv;
+    std::int16_t top;
+};
+
+// What shows of the pen's path: from left, glyphs cut at right, the text as wide as width.
+struct ShownStretch
+{
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t width;
+};
+
+// Without a room all of it; a path that fits its room whole, cut only beyond the room (where a
+// last glyph may reach past the pen); else the room's width from the kept end.
+ShownStretch Shown(std::int32_t path, const std::optional<TextRoom>& room)
+{
+    if (!room)
+    {
+        return {0, std::numeric_limits<std::int32_t>::max(), path};
+    }
+    const std::int32_t width = room->m_width;
+    if (path <= width)
+    {
+        return {0, width, path};
+    }
+    const std::int32_t left = room->m_kept == KeptEnd::End ? path - width : 0;
+    return {left, left + width, width};
+}
+
+// The glyph's area between the pixel columns from and to of its image, its texture coordinates
+// taken in proportion.
+Tools::UvRect Columns(const PlacedGlyph& glyph, int from, int to)
+{
+    const float perPixel = (glyph.uv.m_uMax - glyph.uv.m_uMin) / static_cast<float>(glyph.width);
+    return {glyph.uv.m_uMin + static_cast<float>(from) * perPixel, glyph.uv.m_vMin,
+            glyph.uv.m_uMax - static_cast<float>(glyph.width - to) * perPixel, glyph.uv.m_vMax};
+}
+
 // The texts alive, by name. Kept for the whole process (never destroyed), so a text released
 // late in the process still finds it.
 std::multimap<std::string, const Text*>& LiveTexts()
@@ -110,6 +154,15 @@ std::uint16_t Text::GetCapHeight() const
     return m_capHeight;
 }
 
+void Text::SetRoom(std::optional<TextRoom> room)
+{
+    if (room != m_room)
+    {
+        m_room = room;
+        Relayout();
+    }
+}
+
 void Text::Accept(ConstWidgetVisitor& visitor) const
 {
     visitor.Visit(static_cast<const IText&>(*this));
@@ -136,13 +189,10 @@ Vulkan::IRenderable* Text::GetRenderable()
     const OverlayCorners corners;
     const std::uint8_t spaceAdvance = SpaceAdvance(m_style.m_size);
 
-    std::vector<Vulkan::Vertex> vertices;
-    std::vector<Vulkan::IndexTriangle> triangles;
-    vertices.reserve(4 * std::min(m_text.size(), MaximumGlyphQuads));
-    triangles.reserve(2 * std::min(m_text.size(), MaximumGlyphQuads));
+    std::vector<PlacedGlyph> placed;
+    placed.reserve(std::min(m_text.size(), MaximumGlyphQuads));
     std::int32_t penX = 0;
     wchar_t previous = 0;
-    std::size_t beyondQuads = 0;
     std::size_t beyondWidth = 0;
     for (std::size_t index = 0; index < m_text.size(); ++index)
     {
@@ -161,20 +211,38 @@ Vulkan::IRenderable* Text::GetRenderable()
         {
             continue;
         }
-        if (triangles.size() / 2 < MaximumGlyphQuads)
+        placed.push_back({at, glyph.m_width, glyph.m_height, glyph.m_uv, glyph.m_top});
+        previous = character;
+    }
+
+    const ShownStretch shown = Shown(penX, m_room);
+    std::vector<Vulkan::Vertex> vertices;
+    std::vector<Vulkan::IndexTriangle> triangles;
+    vertices.reserve(4 * placed.size());
+    triangles.reserve(2 * placed.size());
+    std::size_t beyondQuads = 0;
+    for (const PlacedGlyph& glyph : placed)
+    {
+        // The image's columns inside the shown stretch.
+        const int from = std::max(shown.left - glyph.at, 0);
+        const int to = static_cast<int>(std::min<std::int64_t>(std::int64_t{shown.right} - glyph.at, glyph.width));
+        if (from >= to)
         {
-            const auto base = static_cast<std::uint16_t>(vertices.size());
-            corners.Append(vertices, {glyph.m_width, glyph.m_height}, GlyphCorners, glyph.m_uv,
-                           2.0f * static_cast<float>(at) / corners.Width(), 2.0f * -glyph.m_top / corners.Height());
-            triangles.push_back({base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3)});
-            triangles.push_back({static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                 static_cast<std::uint16_t>(base + 3)});
+            continue;
         }
-        else
+        if (triangles.size() / 2 >= MaximumGlyphQuads)
         {
             ++beyondQuads;
+            continue;
         }
-        previous = character;
+        const auto base = static_cast<std::uint16_t>(vertices.size());
+        corners.Append(vertices, {static_cast<unsigned short>(to - from), static_cast<unsigned short>(glyph.height)},
+                       GlyphCorners, Columns(glyph, from, to),
+                       2.0f * static_cast<float>(glyph.at + from - shown.left) / corners.Width(),
+                       2.0f * -glyph.top / corners.Height());
+        triangles.push_back({base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 3)});
+        triangles.push_back(
+            {static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
     }
     // The baseline lies one cap height below the text's top edge.
     const float baseline = 2.0f * m_capHeight / corners.Height();
@@ -192,7 +260,7 @@ Vulkan::IRenderable* Text::GetRenderable()
         Warn("Text " + GetName() + " has " + std::to_string(beyondWidth) + " glyphs beyond the " +
              std::to_string(WidestLine) + " pixels one line can span; they are left out.");
     }
-    SetSize({static_cast<unsigned short>(m_text.empty() ? 1 : penX), m_capHeight});
+    SetSize({static_cast<unsigned short>(m_text.empty() ? 1 : shown.width), m_capHeight});
 
     // A mesh that has been drawn takes new geometry only through a reopened builder.
     renderable->GetMeshBuilder(true)->SetVertices(vertices);
@@ -208,8 +276,13 @@ boost::intrusive_ptr<IText> MakeText(std::string name, std::wstring text, const 
 
 boost::intrusive_ptr<IText> MakeText(const TextDescription& description)
 {
+    return MakeRoomedText(description);
+}
+
+boost::intrusive_ptr<Text> MakeRoomedText(const TextDescription& description)
+{
     const TextStyle style = MakeTextStyle(description.m_size);
     ReadColorKey(*Vyko::Singleton<Common::Config::SConfigFile>::Instance(), Keys::FontShadow);
-    return MakeText(description.m_name, description.m_text, style, description.m_z);
+    return new Text(description.m_name, description.m_text, style, description.m_z);
 }
 } // namespace Ui

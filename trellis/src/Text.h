@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Ui
@@ -16,6 +17,21 @@ namespace Ui
 // How far the pen moves over a glyph with nothing to draw, such as the space: 0.7 of the text
 // height, rounded half away from zero. Word measures use the same step.
 std::uint8_t SpaceAdvance(std::uint8_t size);
+
+// Which end of a text wider than its room stays in view.
+enum class KeptEnd
+{
+    Start,
+    End,
+};
+
+// The width in pixels a text may take, and the end of it that stays in view when it is wider.
+struct TextRoom
+{
+    std::uint16_t m_width = 0;
+    KeptEnd m_kept = KeptEnd::Start;
+    friend bool operator==(const TextRoom&, const TextRoom&) = default;
+};
 
 class Text final : public IText, public PrimitiveWidget, public Rectangular
 {
@@ -31,6 +47,10 @@ public:
     void SetText(const std::wstring& text) override;
     TextStyle GetStyle() const override;
     std::uint16_t GetCapHeight() const override;
+    // A text wider than its room shows only the room's width of it, from the kept end: glyphs that
+    // cross the room's edges are cut there, and the text's size is the room's. Empty: the whole
+    // text, however wide. Lays the text out again at the next Show when the room changes.
+    void SetRoom(std::optional<TextRoom> room);
 
     void Accept(ConstWidgetVisitor& visitor) const override;
     void Accept(WidgetVisitor& visitor) override;
@@ -44,6 +64,7 @@ private:
     TextStyle m_style;
     Tools::FontSpec m_font;
     std::uint16_t m_capHeight;
+    std::optional<TextRoom> m_room;
     // This text's entry among the live texts of its name.
     std::multimap<std::string, const Text*>::iterator m_live;
 };
@@ -56,4 +77,6 @@ boost::intrusive_ptr<IText> MakeText(std::string name, std::wstring text, const 
 // In the configured style of the description's text size; "Ui/Font/Shadow" is read too and must
 // be a colour, although no text draws a shadow. An unreadable key is fatal and builds nothing.
 boost::intrusive_ptr<IText> MakeText(const TextDescription& description);
+// The same, for the widgets of this library that give the text its room.
+boost::intrusive_ptr<Text> MakeRoomedText(const TextDescription& description);
 } // namespace Ui

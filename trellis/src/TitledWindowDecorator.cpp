@@ -201,14 +201,18 @@ LabelledEditBox TitledWindowDecorator::AddLabelledEditBox(const LabelledEditBoxD
 {
     const std::string name = window->GetName() + description.m_nameSuffix;
     LabelledEditBox group;
-    group.m_label = MakeText({name + "/Label", description.m_label, description.m_textSize, 0});
+    auto label = MakeRoomedText({name + "/Label", description.m_label, description.m_textSize, 0});
     const EditBoxDescription edit{name + "/Edit", {description.m_editWidthInCells, 2}, 32, AnyTextInput, 0};
     const Keys::CellPair cell = CellSize();
     group.m_editBox = MakeEditBox(edit);
     group.m_editBox->SetText(description.m_label);
+    group.m_offset = static_cast<std::uint16_t>(description.m_offsetInCells * cell.m_x);
+    // The label's text is the box's too, and may be long: it keeps to its column, a quarter of a
+    // cell short of the box.
+    label->SetRoom(TextRoom{static_cast<std::uint16_t>(std::max(group.m_offset - cell.m_x / 4, 0)), KeptEnd::Start});
+    group.m_label = std::move(label);
     window->AddContent(group.m_label);
     window->AddContent(group.m_editBox);
-    group.m_offset = static_cast<std::uint16_t>(description.m_offsetInCells * cell.m_x);
     group.m_label->SetPosition({0, CentredTop(Height(*group.m_editBox), group.m_label->GetCapHeight())});
     group.m_editBox->SetPosition({group.m_offset, 0});
     return group;

@@ -199,7 +199,7 @@ TEST_F(ButtonTest, IconsAreAtlasAreasAndNoIconIsTheNullImage)
     EXPECT_EQ(pressed->Name(), "Tool/PressedIcon");
     const auto area = m_tools->GetIconAtlas()->Find("Icon/CheckBoxDown");
     ASSERT_TRUE(area);
-    EXPECT_EQ(pressed->Mesh().m_vertices[0].uv, (Vyko::two_dimensional_coordinate<float>{area->m_uMin, area->m_vMin}));
+    EXPECT_TRUE(UiTest::SameArea(UiTest::DrawnArea(pressed->Mesh()), *area));
     EXPECT_NE(FiledUnder("Tool/ReleasedIcon", RenderedContentKind::Null), nullptr);
     EXPECT_TRUE(Part(*button, "/ReleasedIcon").IsShown());
 }

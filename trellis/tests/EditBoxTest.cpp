@@ -422,4 +422,51 @@ TEST_F(EditBoxInput, TheCaretStandsAtTheBottomRightOfTheText)
               (Ui::Pixels{static_cast<unsigned short>(label.GetPosition().m_x + same->GetSize().m_x),
                           static_cast<unsigned short>(label.GetPosition().m_y + capHeight)}));
 }
+
+// The label's room in a box 160 pixels wide: the box less the label's inset on either side, and
+// while focused less the caret (16 pixels) after it.
+TEST_F(EditBoxInput, ATextLongerThanTheBoxShowsItsStartOrWhileFocusedItsEndWithTheCaretInside)
+{
+    const auto box = Ui::MakeEditBox(Description(400));
+    box->SetPosition({100, 50});
+    const auto& label = dynamic_cast<const Ui::IText&>(*box->GetChildren()[0]);
+    const int inset = (32 - label.GetCapHeight()) / 2;
+    const std::wstring text(60, L'W');
+    box->SetText(text);
+    const auto letter = m_tools->GetGlyphAtlas()->GetGlyph(L'W', Ui::FontOf(label.GetStyle()));
+    const auto& mesh = [this]() -> const ::Test::FakeMesh& {
+        return m_prism->Renderable("Name/TextLabel", RenderedContentKind::OverlayText)->Mesh();
+    };
+
+    box->Show();
+    EXPECT_EQ(box->GetText(), text);
+    EXPECT_EQ(label.GetSize().m_x, 160 - 2 * inset);
+    EXPECT_EQ(mesh().m_vertices.front().uv.m_x, letter.m_uv.m_uMin) << "the first letter whole";
+    EXPECT_LT(mesh().m_vertices.size(), 4 * text.size());
+
+    box->SetFocus(m_token.Handle());
+    m_clock->SetNow(0);
+    box->Show();
+    EXPECT_EQ(label.GetSize().m_x, 160 - 2 * inset - 16);
+    // The last letter's top-right corner at the end of the room (800 pixels span 2 units).
+    EXPECT_FLOAT_EQ(mesh().m_vertices[mesh().m_vertices.size() - 3].position.m_x * 400, 160 - 2 * inset - 16)
+        << "the last letter at the end";
+    EXPECT_GT(mesh().m_vertices.front().uv.m_x, letter.m_uv.m_uMin) << "the first letter shown cut";
+    const auto& caret = CaretOf(*box);
+    EXPECT_TRUE(caret.IsShown());
+    EXPECT_EQ(caret.GetPosition().m_x + caret.GetSize().m_x, 100 + 160 - inset);
+
+    // Typing keeps the end in view.
+    Type("a");
+    Dispatch();
+    box->Show();
+    EXPECT_EQ(box->GetText(), text + L"a");
+    EXPECT_EQ(label.GetSize().m_x, 160 - 2 * inset - 16);
+    EXPECT_EQ(caret.GetPosition().m_x + caret.GetSize().m_x, 100 + 160 - inset);
+
+    // Without the focus the start shows again.
+    box->SetFocus(nullptr);
+    box->Show();
+    EXPECT_EQ(mesh().m_vertices.front().uv.m_x, letter.m_uv.m_uMin);
+}
 } // namespace

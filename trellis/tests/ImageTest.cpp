@@ -1,6 +1,7 @@
 // Images and the null image against the recording renderer.
 #include "Image.h"
 #include "UiServices.h"
+#include "WidgetParts.h"
 
 #include <flourish/SrgbTransfer.h>
 
@@ -12,7 +13,8 @@ namespace
 using Vulkan::RenderedContentKind;
 using ::testing::ElementsAre;
 
-const Tools::UvRect Area{0.25f, 0.5f, 0.375f, 0.625f};
+// As the atlas gives a 32 × 16 entry at texel (64, 128) of 256 × 256: half a texel inside its edges.
+const Tools::UvRect Area{64.5f / 256, 128.5f / 256, 95.5f / 256, 143.5f / 256};
 
 class ImageTest : public UiTest::WithFakeRenderer
 {
@@ -37,23 +39,28 @@ protected:
     }
 };
 
-TEST_F(ImageTest, IsTheAtlasAreaOverFourRedCorners)
+TEST_F(ImageTest, IsTheAtlasAreaTexelForPixelOverFourRedCorners)
 {
     const auto image = Ui::MakeImage(Icon());
     image->Show();
     const auto& mesh = Mesh();
     EXPECT_THAT(mesh.m_triangles, ElementsAre(Vulkan::IndexTriangle{0, 1, 3}, Vulkan::IndexTriangle{1, 2, 3}));
-    EXPECT_THAT(Uvs(mesh), ElementsAre(Vyko::two_dimensional_coordinate<float>{0.25f, 0.5f},
-                                       Vyko::two_dimensional_coordinate<float>{0.375f, 0.5f},
-                                       Vyko::two_dimensional_coordinate<float>{0.375f, 0.625f},
-                                       Vyko::two_dimensional_coordinate<float>{0.25f, 0.625f}));
+    // On whole pixels, reaching the entry's edges: each pixel's centre samples a texel's centre.
+    std::vector<Vyko::two_dimensional_coordinate<float>> corners;
     for (const auto& vertex : mesh.m_vertices)
     {
+        corners.push_back({vertex.position.m_x, vertex.position.m_y});
         EXPECT_EQ(vertex.color, Sfx::SrgbToLinear({250, 0, 0}));
         EXPECT_EQ(m_effects->GetEffect(Sfx::EffectKind::NoLight, vertex.effects), 1u);
     }
-    EXPECT_FLOAT_EQ(mesh.m_vertices[2].position.m_x, 64.0f / 800);
-    EXPECT_FLOAT_EQ(mesh.m_vertices[2].position.m_y, 32.0f / 600);
+    EXPECT_THAT(corners, ElementsAre(Vyko::two_dimensional_coordinate<float>{0.0f, 0.0f},
+                                     Vyko::two_dimensional_coordinate<float>{64.0f / 800, 0.0f},
+                                     Vyko::two_dimensional_coordinate<float>{64.0f / 800, 32.0f / 600},
+                                     Vyko::two_dimensional_coordinate<float>{0.0f, 32.0f / 600}));
+    EXPECT_THAT(Uvs(mesh), ElementsAre(Vyko::two_dimensional_coordinate<float>{0.25f, 0.5f},
+                                       Vyko::two_dimensional_coordinate<float>{0.375f, 0.5f},
+                                       Vyko::two_dimensional_coordinate<float>{0.375f, 0.5625f},
+                                       Vyko::two_dimensional_coordinate<float>{0.25f, 0.5625f}));
     EXPECT_EQ(image->GetZDepth(), 1);
 }
 
@@ -66,7 +73,7 @@ TEST_F(ImageTest, ImagesOfOneNameShareTheRenderableAndTheLastBuildWins)
     first->Show();
     second->Show();
     EXPECT_EQ(m_prism->RenderableCount(), 1u);
-    EXPECT_EQ(Uvs(Mesh())[2], (Vyko::two_dimensional_coordinate<float>{0.125f, 0.125f}));
+    EXPECT_TRUE(UiTest::SameArea(UiTest::DrawnArea(Mesh()), other.m_area));
 }
 
 TEST_F(ImageTest, ACursorImageIsFiledUnderTheCursorKindWithTheSameMesh)
@@ -93,7 +100,7 @@ TEST_F(ImageTest, ANewTextureAreaAlwaysRebuildsAlsoAfterTheMeshWasDrawn)
     m_prism->Renderable("Icon/OkButtonUp", RenderedContentKind::OverlayTexturedTriangles)->Draw();
     image->SetTextureArea({0.5f, 0.5f, 1.0f, 1.0f});
     image->Show();
-    EXPECT_EQ(Uvs(Mesh())[0], (Vyko::two_dimensional_coordinate<float>{0.5f, 0.5f}));
+    EXPECT_TRUE(UiTest::SameArea(UiTest::DrawnArea(Mesh()), {0.5f, 0.5f, 1.0f, 1.0f}));
     EXPECT_EQ(m_prism->Renderable("Icon/OkButtonUp", RenderedContentKind::OverlayTexturedTriangles)->Ignoring().m_ignoredCalls, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "NumericUpDown.h"
 #include "TitledWindow.h"
 #include "UiServices.h"
+#include "WidgetParts.h"
 
 #include <testsupport/ExpectApplicationError.h>
 #include <trellis/Button.h>
@@ -146,8 +147,7 @@ TEST_F(NumericUpDownTest, TheButtonsShowTheArrowIcons)
         ASSERT_TRUE(area) << entry.image;
         const auto* renderable = m_prism->Renderable(entry.image, Vulkan::RenderedContentKind::OverlayTexturedTriangles);
         ASSERT_NE(renderable, nullptr) << entry.image;
-        EXPECT_EQ(renderable->Mesh().m_vertices[0].uv, (Vyko::two_dimensional_coordinate<float>{area->m_uMin, area->m_vMin}))
-            << entry.image;
+        EXPECT_TRUE(UiTest::SameArea(UiTest::DrawnArea(renderable->Mesh()), *area)) << entry.image;
     }
 }
 

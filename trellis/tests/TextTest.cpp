@@ -9,7 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -168,6 +172,74 @@ TEST_F(TextLayout, ALineStopsWhereItsPenWouldPassTheWidestPositionWithOneWarning
     EXPECT_EQ(text->GetSize().m_x, 30000);
     EXPECT_THAT(m_log->Warnings(),
                 ElementsAre("Text Label has 2 glyphs beyond the 32767 pixels one line can span; they are left out."));
+}
+
+// The quads' left and right edges in pixels, and the left edge of each quad's texture area.
+struct Quad
+{
+    float left;
+    float right;
+    float uMin;
+    friend bool operator==(const Quad&, const Quad&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Quad& quad)
+    {
+        return out << '{' << quad.left << ", " << quad.right << ", " << quad.uMin << '}';
+    }
+};
+
+// A text wider than its room: "ABAB" puts A at 0 (12 wide), B at 9 (10 wide), A at 18 and B at 27,
+// the pen ending at 36.
+TEST_F(TextLayout, ATextWiderThanItsRoomShowsTheRoomsWidthFromTheKeptEndCutAtItsEdges)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<Ui::TextRoom> room;
+        std::vector<Quad> quads;
+        unsigned short width;
+    };
+    const std::vector<Quad> whole{{0, 12, 0.0f}, {9, 19, 0.5f}, {18, 30, 0.0f}, {27, 37, 0.5f}};
+    const Case cases[] = {
+        {"no room", std::nullopt, whole, 36},
+        {"a room it fits", Ui::TextRoom{40, Ui::KeptEnd::End}, whole, 36},
+        // Cut at the room's edge, though the pen ends inside it.
+        {"a room the last bitmap crosses", Ui::TextRoom{36, Ui::KeptEnd::End},
+         {{0, 12, 0.0f}, {9, 19, 0.5f}, {18, 30, 0.0f}, {27, 36, 0.5f}}, 36},
+        {"the start kept", Ui::TextRoom{20, Ui::KeptEnd::Start}, {{0, 12, 0.0f}, {9, 19, 0.5f}, {18, 20, 0.0f}}, 20},
+        {"the end kept", Ui::TextRoom{20, Ui::KeptEnd::End}, {{0, 3, 0.5f + 7 * 0.025f}, {2, 14, 0.0f}, {11, 20, 0.5f}}, 20},
+    };
+    for (const auto& [what, room, quads, width] : cases)
+    {
+        const auto text = Ui::MakeRoomedText({"Label", L"ABAB", Ui::TextSize::Large, 4});
+        text->SetRoom(room);
+        text->Show();
+        std::vector<Quad> drawn;
+        const auto& vertices = Mesh().m_vertices;
+        for (std::size_t first = 0; first + 3 < vertices.size(); first += 4)
+        {
+            // Rounded, as float sums of pixels and texture steps are not exact.
+            const auto rounded = [](float value) { return std::round(value * 1000) / 1000; };
+            drawn.push_back({rounded(vertices[first].position.m_x * 400 - 0.25f),
+                             rounded(vertices[first + 1].position.m_x * 400), rounded(vertices[first].uv.m_x)});
+        }
+        EXPECT_THAT(drawn, ::testing::Pointwise(::testing::Eq(), quads)) << what;
+        EXPECT_EQ(text->GetSize().m_x, width) << what;
+        text->Close();
+    }
+}
+
+TEST_F(TextLayout, ANewRoomIsLaidOutAtTheNextShowAndTheSameRoomIsNot)
+{
+    const auto text = Ui::MakeRoomedText({"Label", L"ABAB", Ui::TextSize::Large, 4});
+    text->Show();
+    text->SetRoom(Ui::TextRoom{20, Ui::KeptEnd::Start});
+    EXPECT_TRUE(text->NeedsRelayout());
+    text->Show();
+    EXPECT_EQ(text->GetSize().m_x, 20);
+    text->SetRoom(Ui::TextRoom{20, Ui::KeptEnd::Start});
+    EXPECT_FALSE(text->NeedsRelayout());
+    text->SetRoom(Ui::TextRoom{20, Ui::KeptEnd::End});
+    EXPECT_TRUE(text->NeedsRelayout());
 }
 
 // Texts of one name lay their glyphs out into one renderable, so both show the one laid out last.

@@ -120,6 +120,18 @@ TEST_F(Decorator, ALabelledEditBoxStartsWithTheLabelAndTakesThirtyTwoCharactersO
     EXPECT_EQ(group.m_editBox->GetText(), L"Name:abcdefghijklmnopqrstuvwxyzy") << "letters taken up to 32";
 }
 
+// The label's text is the box's first text, so a long one would run over the box.
+TEST_F(Decorator, ALabelKeepsToItsColumnAQuarterCellShortOfTheBox)
+{
+    const auto window = Window();
+    const std::wstring name(100, L'W');
+    const auto group = m_decorator.AddLabelledEditBox({name, Ui::TextSize::Small, "/Name", 4, 8}, window);
+    group.m_label->Show();
+    EXPECT_EQ(group.m_label->GetText(), name);
+    EXPECT_EQ(group.m_label->GetSize().m_x, 64 - 4);
+    EXPECT_EQ(group.m_editBox->GetText(), name);
+}
+
 TEST_F(Decorator, OkAndCancelAreConfirmAndCancelButtonsOnReturnAndEscape)
 {
     const auto window = Window();

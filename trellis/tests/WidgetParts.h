@@ -3,6 +3,7 @@
 #include "OverlayMesh.h"
 
 #include <artkit/TextureAtlas.h>
+#include <bedrock/MessageTotem.h>
 #include <testsupport/FakePrism.h>
 #include <trellis/Rectangular.h>
 #include <trellis/Widget.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,13 +90,40 @@ inline const ::Test::FakeRenderable* FiledUnder(const ::Test::FakePrism& prism, 
     return nullptr;
 }
 
+// The atlas area an image's mesh draws texel for pixel: its texture coordinates at the centres of
+// its corner pixels. The mesh's size in pixels comes from the drawable size the totem holds.
+inline Tools::UvRect DrawnArea(const ::Test::FakeMesh& mesh)
+{
+    const Ui::Pixels drawable = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+    const auto& first = mesh.m_vertices.at(0);
+    const auto& last = mesh.m_vertices.at(2);
+    const float width = (last.position.m_x - first.position.m_x) * drawable.m_x / 2.0f;
+    const float height = (last.position.m_y - first.position.m_y) * drawable.m_y / 2.0f;
+    const float du = (last.uv.m_x - first.uv.m_x) / (2.0f * width);
+    const float dv = (last.uv.m_y - first.uv.m_y) / (2.0f * height);
+    return {first.uv.m_x + du, first.uv.m_y + dv, last.uv.m_x - du, last.uv.m_y - dv};
+}
+
+// Equal within float rounding.
+inline ::testing::AssertionResult SameArea(const Tools::UvRect& actual, const Tools::UvRect& expected)
+{
+    constexpr float Close = 1e-6f;
+    if (std::abs(actual.m_uMin - expected.m_uMin) <= Close && std::abs(actual.m_vMin - expected.m_vMin) <= Close &&
+        std::abs(actual.m_uMax - expected.m_uMax) <= Close && std::abs(actual.m_vMax - expected.m_vMax) <= Close)
+    {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "area {" << actual.m_uMin << ", " << actual.m_vMin << ", " << actual.m_uMax
+                                         << ", " << actual.m_vMax << "}, not {" << expected.m_uMin << ", "
+                                         << expected.m_vMin << ", " << expected.m_uMax << ", " << expected.m_vMax << "}";
+}
+
 // Whether the shown image of that instance name draws the atlas area of the icon key.
 inline bool ShowsIcon(const ::Test::FakePrism& prism, const Tools::ITextureAtlas& atlas, const std::string& instance,
                       const std::string& iconKey)
 {
     const auto* renderable = FiledUnder(prism, instance, Vulkan::RenderedContentKind::OverlayTexturedTriangles);
     const auto area = atlas.Find(iconKey);
-    return renderable != nullptr && area &&
-           renderable->Mesh().m_vertices.at(0).uv == Vyko::two_dimensional_coordinate<float>{area->m_uMin, area->m_vMin};
+    return renderable != nullptr && area && SameArea(DrawnArea(renderable->Mesh()), *area);
 }
 } // namespace UiTest

@@ -4,6 +4,7 @@
 #include "ModelInfoDialog.h"
 #include "ToolsWindowTesting.h"
 
+#include <testsupport/EditBoxPictures.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/HeadlessStage.h>
 #include <testsupport/PictureChecks.h>
@@ -273,6 +274,45 @@ TEST_F(ModelInfoDialogTest, PictureShowsTheLabelsTheNameAndTheButtonsInTheirCell
     Editor::ShowNewModelDialog(L"New Model", [](const std::optional<ModelInfo>&) { return true; });
 
     ASSERT_TRUE(m_seen);
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+// A name of 300 letters: its box shows the start, and clicked (the caret after the last letter) the
+// end, and nothing of it reaches past the box into the window's margin or beyond the window.
+TEST_F(ModelInfoDialogTest, ALongNameStaysInItsBoxShowingItsStartOrWhereTheCaretIs)
+{
+    std::vector<::Test::EditBoxLook> looks;
+    std::vector<bool> besideClear;
+    Windows().SetFrameFunction([&] {
+        Ui::IWidget& dialog = Dialog(Windows());
+        auto& edit = Content<Ui::IEditBox>(dialog, Name + "/ModelName/Edit");
+        const auto& window = dynamic_cast<const Ui::IRectangular&>(dialog);
+        const Ui::Pixels at = edit.GetPosition();
+        for (const char* picture : {"long_model_name", "long_model_name_typing"})
+        {
+            if (!looks.empty())
+            {
+                // As a click on the box gives it the focus.
+                Windows().FocusWindowAt({static_cast<short>(at.m_x + 8), static_cast<short>(at.m_y + 8)});
+            }
+            const auto& drawn = Draw(picture);
+            // To the stage's right edge, past the window.
+            looks.push_back(::Test::LookAtEditBox(drawn, edit, 320));
+            besideClear.push_back(::Test::NearColor(
+                drawn.GetPixel(static_cast<unsigned short>(window.GetPosition().m_x + window.GetSize().m_x + 3),
+                               static_cast<unsigned short>(at.m_y + edit.GetSize().m_y / 2)),
+                ClearColor, 2));
+        }
+        return false;
+    });
+
+    EXPECT_EQ(Editor::ShowModelInfoDialog(::Test::LettersName(300), {8, 8, 8}, L"Properties", {}), std::nullopt);
+
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_FALSE(looks[0].focused);
+    EXPECT_TRUE(looks[1].focused);
+    EXPECT_TRUE(::Test::KeptInside(looks[0]));
+    EXPECT_TRUE(::Test::KeptInside(looks[1]));
+    EXPECT_THAT(besideClear, testing::Each(true)) << "the stage's colour beside the window";
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace

@@ -304,15 +304,22 @@ TEST_F(RosettaStage, ShowsEachModesIconsAroundTheSwitch)
                                                    static_cast<unsigned short>(corner.m_y + y)));
             }
         }
-        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::SwitchRosettaUp, pad.Switch().GetPosition())) << pictures[mode];
+        // The switch and the shown set sharp, each pixel its icon's texel.
+        EXPECT_TRUE(ShowsIcon(picture, Tools::IconId::SwitchRosettaUp, pad.Switch().GetPosition(),
+                              ::Test::IconMatch::TexelForPixel))
+            << pictures[mode];
         for (std::size_t slot = 0; slot < Editor::RosettaSlotCount; ++slot)
         {
             const auto at = pad.Buttons(mode).All()[slot]->GetPosition();
+            const auto suffix = Editor::RosettaDirections[slot].m_suffix;
+            EXPECT_TRUE(ShowsIcon(picture, Editor::RosettaIconSets[mode].m_icons[slot].m_released, at,
+                                  ::Test::IconMatch::TexelForPixel))
+                << pictures[mode] << ": " << suffix;
             for (int set = 0; set < 3; ++set)
             {
                 // The three sets share the cells; only the shown one may appear there.
                 EXPECT_EQ(ShowsIcon(picture, Editor::RosettaIconSets[set].m_icons[slot].m_released, at), set == mode)
-                    << pictures[mode] << ": " << Editor::RosettaIconSets[set].m_name << Editor::RosettaDirections[slot].m_suffix;
+                    << pictures[mode] << ": " << Editor::RosettaIconSets[set].m_name << suffix;
             }
         }
     }

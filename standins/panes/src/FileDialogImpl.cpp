@@ -26,6 +26,9 @@ constexpr double ListTop = 2;
 constexpr double ListWidth = 26;
 constexpr double RowHeight = 2;
 constexpr double ScrollBarLeft = ListLeft + ListWidth;
+// The bar's arrows and its handle are each two cells long; the handle travels the bar's length
+// less the three.
+constexpr double ScrollBarButtonLength = 2;
 constexpr double NameIndent = 2.5;
 constexpr double FolderLeft = 4.5;
 constexpr double FileNameLabelTop = ListTop + FileDialogImpl::RowCount * RowHeight + 0.5;
@@ -37,7 +40,7 @@ constexpr double ButtonGap = 2;
 constexpr std::uint32_t MaximumNameLength = 4096;
 // Served before the window manager (100), which swallows the wheel while a dialog is modal.
 constexpr Window::InputPriority WheelPriority = 50;
-constexpr std::uint32_t RowsPerWheelStep = 3;
+constexpr std::ptrdiff_t RowsPerWheelStep = 3;
 
 Common::Rgb Configured(const Common::Config::KeyWithDefault<Common::Rgb>& key)
 {
@@ -261,9 +264,10 @@ void FileDialogImpl::Enter(std::filesystem::path folder)
         Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Warning("Cannot list the folder " + m_folder.string() +
                                                                        ": " + m_listing.m_failure);
     }
-    m_first = 0;
     m_selected.reset();
     Parts& parts = *m_parts;
+    // The old bar stays in the window until the new one replaces it, and no longer moves the list.
+    parts.m_scroll.reset();
     const auto folderWidth = static_cast<unsigned short>(parts.m_grid.X(WidthInCells - ListLeft - FolderLeft));
     FitText(*parts.m_folder, Vyko::DecodeUtf8(m_folder.string()), folderWidth, Elision::Start);
     m_barStale = true;
@@ -278,22 +282,28 @@ void FileDialogImpl::ReplaceScrollBar()
         parts.m_window->RemoveContent(parts.m_scrollBar->GetId());
     }
     const std::size_t entries = m_listing.m_entries.size();
-    const auto positions = static_cast<std::uint32_t>(entries > RowCount ? entries - RowCount + 1 : 1);
-    parts.m_scrollBar = Widgets().CreateVerticalScrollBar(
-        {parts.m_name + "/Scroll", {2, static_cast<unsigned short>(RowCount * RowHeight)}, positions, 0});
+    const std::size_t lastFirst = entries > RowCount ? entries - RowCount : 0;
+    const double length = RowCount * RowHeight;
+    const std::uint32_t travel = parts.m_grid.Y(length - 3 * ScrollBarButtonLength);
+    parts.m_scrollBar = Widgets().CreateVerticalScrollBar({parts.m_name + "/Scroll",
+                                                           {static_cast<unsigned short>(ScrollBarButtonLength),
+                                                            static_cast<unsigned short>(length)},
+                                                           ListScroll::Positions(lastFirst, travel),
+                                                           0});
     parts.m_scrollBar->SetPosition(Place(ScrollBarLeft, ListTop));
-    parts.m_scrolled = parts.m_scrollBar->OnScrolled();
-    parts.m_scrolled->SetCallback([this](std::uint64_t) {
-        m_first = m_parts->m_scrollBar->GetScrollPosition();
-        FillRows();
-    });
+    parts.m_scroll = std::make_unique<ListScroll>(parts.m_scrollBar, lastFirst, [this] { FillRows(); });
     parts.m_window->AddContent(parts.m_scrollBar);
     m_barStale = false;
 }
 
+std::size_t FileDialogImpl::First() const
+{
+    return m_parts->m_scroll ? m_parts->m_scroll->First() : 0;
+}
+
 const FolderEntry* FileDialogImpl::EntryOf(std::size_t row) const
 {
-    const std::size_t entry = m_first + row;
+    const std::size_t entry = First() + row;
     return entry < m_listing.m_entries.size() ? &m_listing.m_entries[entry] : nullptr;
 }
 
@@ -306,7 +316,7 @@ void FileDialogImpl::FillRows()
     for (std::size_t index = 0; index < RowCount; ++index)
     {
         Row& row = parts.m_rows[index];
-        const bool highlighted = m_selected == m_first + index;
+        const bool highlighted = m_selected == First() + index;
         if (highlighted != row.m_highlighted)
         {
             row.m_panel->SetColor(Ui::Color::Uniform(highlighted ? highlight : secondary));
@@ -323,7 +333,7 @@ void FileDialogImpl::FillRows()
 
 void FileDialogImpl::RowClicked(std::size_t row)
 {
-    const std::size_t entry = m_first + row;
+    const std::size_t entry = First() + row;
     if (entry >= m_listing.m_entries.size())
     {
         return;
@@ -371,16 +381,9 @@ bool FileDialogImpl::Wheel(int direction)
     {
         return false;
     }
-    for (std::uint32_t step = 0; step < RowsPerWheelStep; ++step)
+    if (parts.m_scroll)
     {
-        if (direction > 0)
-        {
-            parts.m_scrollBar->Increment(0);
-        }
-        else
-        {
-            parts.m_scrollBar->Decrement(0);
-        }
+        parts.m_scroll->Scroll(direction * RowsPerWheelStep);
     }
     return true;
 }

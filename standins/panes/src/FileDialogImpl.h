@@ -5,6 +5,7 @@
 // and let go once it has run.
 #include "DialogParts.h"
 #include "FolderListing.h"
+#include "ListScroll.h"
 
 #include <panes/FileDialog.h>
 #include <portal/ButtonReactor.h>
@@ -54,7 +55,8 @@ private:
         std::array<Row, RowCount> m_rows;
         boost::intrusive_ptr<Ui::IFrame> m_listFrame;
         boost::intrusive_ptr<Ui::IScrollBar> m_scrollBar;
-        boost::intrusive_ptr<Ui::IUiLink> m_scrolled;
+        // Null from entering a folder until its bar is made.
+        std::unique_ptr<ListScroll> m_scroll;
         boost::intrusive_ptr<Ui::IText> m_fileNameLabel;
         boost::intrusive_ptr<Ui::IEditBox> m_fileName;
         CaptionedButton m_ok;
@@ -76,6 +78,8 @@ private:
     void ShowContents();
     void Enter(std::filesystem::path folder);
     void ReplaceScrollBar();
+    // The entry the first row shows.
+    std::size_t First() const;
     // Null for a row below the last entry.
     const FolderEntry* EntryOf(std::size_t row) const;
     // The rows' names and highlights for the entries from the first one shown.
@@ -95,7 +99,6 @@ private:
 
     std::filesystem::path m_folder;
     FolderListing m_listing;
-    std::size_t m_first = 0;
     std::optional<std::size_t> m_selected;
     // A folder entered by a click gets its scroll bar at the window's next Show: the click's walk
     // still holds the window's contents, the old bar among them.

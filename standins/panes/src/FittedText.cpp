@@ -1,5 +1,7 @@
 #include "FittedText.h"
 
+#include <algorithm>
+
 namespace UiWindows
 {
 namespace
@@ -41,5 +43,30 @@ void FitText(Ui::IText& label, const std::wstring& text, unsigned short width, E
         }
     }
     Fits(label, std::wstring(1, Ellipsis), width);
+}
+
+std::size_t FittingLength(Ui::IText& label, const std::wstring& text, unsigned short width)
+{
+    if (Fits(label, text, width))
+    {
+        return text.size();
+    }
+    // The longest start that fits lies between low, which fits (or is the one character taken
+    // anyway), and high.
+    std::size_t low = std::min<std::size_t>(text.size(), 1);
+    std::size_t high = text.size();
+    while (low < high)
+    {
+        const std::size_t middle = low + (high - low + 1) / 2;
+        if (Fits(label, text.substr(0, middle), width))
+        {
+            low = middle;
+        }
+        else
+        {
+            high = middle - 1;
+        }
+    }
+    return low;
 }
 } // namespace UiWindows

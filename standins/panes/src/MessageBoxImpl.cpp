@@ -1,5 +1,7 @@
 #include "MessageBoxImpl.h"
 
+#include "FittedText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,6 +15,28 @@ constexpr std::uint16_t WidthInCells = 24;
 constexpr std::uint16_t TextWidthInCells = WidthInCells - 2;
 // Between the first button's word and the second button.
 constexpr double ButtonGapCells = 2.5;
+
+// The line as it is when it fits width pixels; else its text broken where the width ends, into
+// pieces that each fit: a long path has no space to wrap at. The line keeps the first piece, and
+// each further one is a new text named after it.
+std::vector<boost::intrusive_ptr<Ui::IText>> BrokenToFit(const boost::intrusive_ptr<Ui::IText>& line, unsigned short width)
+{
+    const std::wstring text = line->GetText();
+    std::vector<boost::intrusive_ptr<Ui::IText>> pieces;
+    std::size_t from = 0;
+    do
+    {
+        const auto piece = pieces.empty() ? line
+                                          : Widgets().CreateText({line->GetName() + "/" + std::to_string(pieces.size()),
+                                                                  L"", Ui::TextSize::Large, 0});
+        const std::wstring rest = text.substr(from);
+        const std::size_t length = FittingLength(*piece, rest, width);
+        piece->SetText(rest.substr(0, length));
+        pieces.push_back(piece);
+        from += length;
+    } while (from < text.size());
+    return pieces;
+}
 
 // Line feeds end a line; the rest wraps at spaces.
 std::vector<std::wstring> Paragraphs(const std::wstring& text)
@@ -64,9 +88,12 @@ MessageBoxImpl::Window MessageBoxImpl::Build()
     Window built;
     for (const std::wstring& paragraph : Paragraphs(m_text))
     {
-        for (auto& line : Widgets().CreateTextLines(paragraph, name + "/Line", TextWidthInCells, Ui::TextSize::Large))
+        for (const auto& line : Widgets().CreateTextLines(paragraph, name + "/Line", TextWidthInCells, Ui::TextSize::Large))
         {
-            built.m_lines.push_back(std::move(line));
+            for (auto& piece : BrokenToFit(line, grid.X(TextWidthInCells)))
+            {
+                built.m_lines.push_back(std::move(piece));
+            }
         }
     }
     const int capHeight = built.m_lines.front()->GetCapHeight();

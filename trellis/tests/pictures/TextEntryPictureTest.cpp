@@ -57,4 +57,44 @@ TEST_F(TextEntryPicture, AFocusedBoxShowsItsTypedTextAndTheCaretAfterIt)
     EXPECT_GT(CountNear(picture, {caretX - 6, at.m_y, 6, size.m_y}, Foreground, 12), 0) << "the last glyph";
     EXPECT_EQ(CountNear(picture, {caretX, at.m_y - 4, 20, size.m_y - 2}, Foreground, 12), 0) << "nothing above the caret";
 }
+// Two boxes 192 pixels wide with a name of 300 letters, on the clear colour: the one without the
+// focus shows the name's start, the focused one its end with the caret after it; neither draws a
+// pixel of text beyond its edges.
+TEST_F(TextEntryPicture, ALongTextStaysInsideItsBoxShowingItsStartOrWhereTheCaretIs)
+{
+    std::wstring name;
+    for (int index = 0; index < 300; ++index)
+    {
+        name += static_cast<wchar_t>(L'a' + index % 26);
+    }
+    auto& resting = Stage(Ui::MakeEditBox({"Resting", {12, 2}, 400, Ui::AnyTextInput, 4}));
+    resting.SetText(name);
+    resting.SetPosition({10, 10});
+    auto& typing = Stage(Ui::MakeEditBox({"Typing", {12, 2}, 400, Ui::AnyTextInput, 4}));
+    typing.SetText(name);
+    typing.SetPosition({10, 60});
+    typing.SetFocus(m_token.Handle());
+
+    const auto& picture = Draw("long_text_entry");
+
+    for (const Ui::IEditBox* box : {&resting, &typing})
+    {
+        const Ui::Pixels at = box->GetPosition();
+        const Ui::Pixels size = box->GetSize();
+        const int right = at.m_x + size.m_x;
+        EXPECT_EQ(CountNear(picture, {right, at.m_y, 400 - right, size.m_y}, Foreground, 60), 0)
+            << box->GetName() << ": nothing beyond the right edge";
+        EXPECT_TRUE(PixelIsNear(picture, right + 4, at.m_y + size.m_y / 2, ClearColor, 2)) << box->GetName();
+        // Text from just inside the left edge to the right one (for the focused box, to the caret).
+        const int inset = (size.m_y - dynamic_cast<const Ui::IText&>(UiTest::PartNamed(*box, box->GetName() + "/TextLabel"))
+                                          .GetCapHeight()) /
+                          2;
+        const int end = right - inset - (box == &typing ? 16 : 0);
+        EXPECT_GT(CountNear(picture, {at.m_x + inset, at.m_y, 12, size.m_y}, Foreground, 60), 0) << box->GetName();
+        EXPECT_GT(CountNear(picture, {end - 12, at.m_y, 12, size.m_y}, Foreground, 60), 0) << box->GetName();
+    }
+    // The caret on the baseline between the text's end and the box's right inset.
+    const Ui::Pixels at = typing.GetPosition();
+    EXPECT_GE(CountNear(picture, {at.m_x + 192 - 26, at.m_y + 20, 16, 6}, Foreground, 12), 16);
+}
 } // namespace

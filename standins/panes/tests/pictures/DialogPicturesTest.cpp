@@ -4,10 +4,12 @@
 #include "DialogWidgets.h"
 
 #include <panes/UiWindowFactory.h>
+#include <testsupport/EditBoxPictures.h>
 #include <testsupport/HeadlessStage.h>
 #include <testsupport/PictureChecks.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
+#include <toolbelt/Utf8.h>
 #include <trellis/Button.h>
 #include <trellis/UiKeys.h>
 
@@ -212,6 +214,51 @@ TEST_F(PanesPicture, TheSaveDialogStartsInItsFilesFolderWithTheNameTypedIn)
     ExpectNothingLeftBehind();
 }
 
+// A name of 300 letters in the name box: without the focus its start, clicked (the caret after the
+// last letter) its end; not a pixel of it beyond the box, in the window's margin right of it.
+TEST_F(PanesPicture, TheNameBoxKeepsALongNameInsideShowingItsStartOrWhereTheCaretIs)
+{
+    const ModelsFolder folder;
+    const std::wstring name = ::Test::LettersName(300);
+    const auto dialog = Panes().CreateFileDialog(UiWindows::SaveDialog,
+                                                 Vyko::SharedPath::NewWrapped(folder.Path() / Vyko::EncodeUtf8(name)),
+                                                 {".lum_brk"}, {});
+    std::vector<::Test::EditBoxLook> looks;
+    std::vector<bool> marginClear;
+    Windows().SetFrameFunction([&] {
+        Ui::IWidget& window = *Windows().GetActiveWindow();
+        auto& box = *PanesTest::FindAs<Ui::IEditBox>(window, "FileDialog/FileName");
+        const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(window);
+        const Ui::Pixels at = box.GetPosition();
+        for (const char* picture : {"save_dialog_long_name", "save_dialog_long_name_typing"})
+        {
+            if (!looks.empty())
+            {
+                // As a click on the box gives it the focus.
+                Windows().FocusWindowAt({static_cast<short>(at.m_x + 8), static_cast<short>(at.m_y + 8)});
+            }
+            const auto& drawn = Draw(picture);
+            looks.push_back(::Test::LookAtEditBox(drawn, box, rectangle.GetPosition().m_x + rectangle.GetSize().m_x));
+            marginClear.push_back(::Test::NearColor(
+                drawn.GetPixel(static_cast<unsigned short>(at.m_x + box.GetSize().m_x + 4),
+                               static_cast<unsigned short>(at.m_y + box.GetSize().m_y / 2)),
+                Background, 2));
+        }
+        return false;
+    });
+
+    EXPECT_FALSE(dialog->ShowModal());
+
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_FALSE(looks[0].focused);
+    EXPECT_TRUE(looks[1].focused);
+    EXPECT_TRUE(::Test::KeptInside(looks[0]));
+    EXPECT_TRUE(::Test::KeptInside(looks[1]));
+    EXPECT_THAT(marginClear, testing::Each(true));
+    EXPECT_EQ(PanesTest::RegisteredWindow(Windows(), "FileDialog"), nullptr);
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
 TEST_F(PanesPicture, AQuestionWhoseFrameLoopEndsIsNotAnsweredAndLeavesNoWindow)
 {
     std::vector<Answer> heard;
@@ -262,6 +309,55 @@ TEST_F(PanesPicture, ANoticeRunsWhenItIsMadeAndItsHandleHasAnsweredYes)
     ExpectNothingLeftBehind();
 }
 
+// A path has no space to wrap at: where it is wider than a line it is broken where the line ends,
+// and nothing of it runs past the window's edge.
+TEST_F(PanesPicture, ANoticeBreaksAPathTooWideForALineWhereTheLineEnds)
+{
+    const std::wstring path = L"/home/user/content/models/" + ::Test::LettersName(120) + L".lum_brk";
+    const std::wstring text = L"Failed to open model file " + path + L": No such file or directory";
+    // Top to bottom: the text, its width.
+    std::map<int, std::pair<std::wstring, int>> lines;
+    int beyond = -1;
+    Windows().SetFrameFunction([&] {
+        const auto& picture = Draw("notice_long_path");
+        Ui::IWidget& window = *Windows().GetActiveWindow();
+        const auto& rectangle = dynamic_cast<const Ui::IRectangular&>(window);
+        const int right = rectangle.GetPosition().m_x + rectangle.GetSize().m_x;
+        // The window's right margin of a cell, and the stage beyond.
+        beyond = TextPixels(picture, right - 16, rectangle.GetPosition().m_y + 32, 640 - (right - 16),
+                            rectangle.GetSize().m_y - 32);
+        for (Ui::IWidget* part : std::as_const(window).GetChildren())
+        {
+            if (auto* line = dynamic_cast<Ui::IText*>(part); line != nullptr && part->GetName().starts_with("Notice/Line"))
+            {
+                lines[line->GetPosition().m_y] = {line->GetText(), line->GetSize().m_x};
+            }
+        }
+        return false;
+    });
+
+    EXPECT_EQ(Panes().CreateMessageBox(UiWindows::Notice, text, {})->ShowModal(), UiWindows::IMessageBox::Yes);
+
+    EXPECT_EQ(beyond, 0);
+    ASSERT_GE(lines.size(), 3u);
+    std::vector<std::wstring> texts;
+    for (const auto& [top, line] : lines)
+    {
+        EXPECT_LE(line.second, 22 * 16) << Vyko::EncodeUtf8(line.first);
+        EXPECT_FALSE(line.first.empty());
+        texts.push_back(line.first);
+    }
+    // Wrapped at the spaces before and after the path, the path broken into pieces that join up.
+    EXPECT_EQ(texts.front(), L"Failed to open model file");
+    std::wstring joined;
+    for (std::size_t index = 1; index + 1 < texts.size(); ++index)
+    {
+        joined += texts[index];
+    }
+    EXPECT_EQ(joined + L" " + texts.back(), path + L": No such file or directory");
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
 TEST_F(PanesPicture, AFolderLongerThanTheListShowsAllItsFilesByScrolling)
 {
     ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
@@ -278,29 +374,26 @@ TEST_F(PanesPicture, AFolderLongerThanTheListShowsAllItsFilesByScrolling)
     }
     const auto dialog = Panes().CreateFileDialog(
         UiWindows::OpenDialog, Vyko::SharedPath::NewWrapped(fs::path(folder.Root())), EditorExtensions, {});
-    // Each frame reads the rows at the bar's position, then steps the bar (one step may pass over
-    // a position where the bar has more positions than pixels); the rows follow at the next Show,
-    // the window manager's pass of the frame, which is all the frame needs here.
-    std::vector<std::wstring> seen(expected.size());
+    // Each frame reads the rows, then presses the bar's down arrow as a click does; the rows
+    // follow at the next Show, the window manager's pass of the frame, which is all the frame
+    // needs here. The bar has a position for every five pixels of its handle's travel (160).
+    std::vector<std::wstring> firstRows;
     std::uint32_t positions = 0;
-    int frames = 0;
     Windows().SetFrameFunction([&] {
         Windows().Update();
         Ui::IWidget& window = *Windows().GetActiveWindow();
-        auto& bar = *PanesTest::FindAs<Ui::IScrollBar>(window, "FileDialog/Scroll");
-        positions = bar.GetCount();
+        positions = PanesTest::FindAs<Ui::IScrollBar>(window, "FileDialog/Scroll")->GetCount();
         const auto rows = PanesTest::ListedNames(window);
-        for (std::size_t row = 0; row < rows.size() && bar.GetScrollPosition() + row < seen.size(); ++row)
-        {
-            seen[bar.GetScrollPosition() + row] = rows[row];
-        }
-        return bar.Increment(0) != 0 && ++frames < 1000;
+        firstRows.push_back(rows.front());
+        PanesTest::FindAs<Ui::IButton>(window, "FileDialog/Scroll/Increment")->Press();
+        return rows.back() != expected.back() && firstRows.size() < 1000;
     });
 
     EXPECT_FALSE(dialog->ShowModal());
 
-    EXPECT_EQ(positions, 201u - 8u + 1u);
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(positions, 160u / 5u + 1u);
+    // A row a press, each in turn, until the last eight show.
+    EXPECT_EQ(firstRows, std::vector<std::wstring>(expected.begin(), expected.end() - 7));
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 } // namespace

@@ -94,9 +94,10 @@ protected:
 
     // Whether the picture shows the icon's file at its own size, untinted, with its top-left corner
     // at the point.
-    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at) const
+    ::testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::IconId id, const Ui::Pixels& at,
+                                         IconMatch match = IconMatch::Neighbourhood) const
     {
-        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y);
+        return ::Test::ShowsIcon(picture, *m_tools, m_installation.Root(), id, at.m_x, at.m_y, match);
     }
 
     // Published as the renderer publishes it: written, then committed by the next tick.

@@ -98,10 +98,46 @@ inline testing::AssertionResult ShowsImage(const Tools::IPixelArray& picture, co
     return testing::AssertionSuccess();
 }
 
+// Whether the image is drawn texel for pixel with its top-left corner at (x, y) of the picture:
+// each inner texel's pixel within the tolerance of the texel in red, green and blue, as only a
+// texture sampled at its texels' centres gives it. The outer ring is left out, since a button draws
+// its outline over its icon's edge.
+inline testing::AssertionResult ShowsImageTexelForPixel(const Tools::IPixelArray& picture, const Tools::IPixelArray& image,
+                                                        int x, int y, int tolerance = 2)
+{
+    const auto size = image.GetSize();
+    for (int v = 1; v + 1 < size.m_y; ++v)
+    {
+        for (int u = 1; u + 1 < size.m_x; ++u)
+        {
+            const Tools::Color texel = image.GetPixel(static_cast<unsigned short>(u), static_cast<unsigned short>(v));
+            const Tools::Color pixel = picture.GetPixel(static_cast<unsigned short>(x + u), static_cast<unsigned short>(y + v));
+            if (std::abs(pixel.m_x - texel.m_x) > tolerance || std::abs(pixel.m_y - texel.m_y) > tolerance ||
+                std::abs(pixel.m_z - texel.m_z) > tolerance)
+            {
+                return testing::AssertionFailure()
+                       << "pixel (" << x + u << ", " << y + v << ") is (" << +pixel.m_x << ", " << +pixel.m_y << ", "
+                       << +pixel.m_z << "), its texel (" << u << ", " << v << ") (" << +texel.m_x << ", " << +texel.m_y
+                       << ", " << +texel.m_z << ")";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// How closely an icon's pixels must follow its file: within its texels' neighbourhoods
+// (ShowsImage) or texel for pixel (ShowsImageTexelForPixel).
+enum class IconMatch
+{
+    Neighbourhood,
+    TexelForPixel,
+};
+
 // Whether the picture shows the icon's file from the installation's content/ui_icons at its own
-// size, untinted, with its top-left corner at (x, y); see ShowsImage.
+// size, untinted, with its top-left corner at (x, y).
 inline testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Tools::Content::STools& tools,
-                                          const std::filesystem::path& installation, Tools::IconId id, int x, int y)
+                                          const std::filesystem::path& installation, Tools::IconId id, int x, int y,
+                                          IconMatch match = IconMatch::Neighbourhood)
 {
     const Tools::IconInfo info = tools.GetIconInfo(id);
     const auto file = tools.LoadPixelArray((installation / Common::Paths::ContentFolder / "ui_icons" / info.m_file).string());
@@ -109,6 +145,8 @@ inline testing::AssertionResult ShowsIcon(const Tools::IPixelArray& picture, Too
     {
         return testing::AssertionFailure() << "no icon file " << info.m_file;
     }
-    return ShowsImage(picture, *file, x, y) << " (" << info.m_file << ")";
+    return (match == IconMatch::TexelForPixel ? ShowsImageTexelForPixel(picture, *file, x, y)
+                                              : ShowsImage(picture, *file, x, y))
+           << " (" << info.m_file << ")";
 }
 } // namespace Test
