@@ -2,6 +2,7 @@
 
 #include "EditorSettings.h"
 #include "ModelFileName.h"
+#include "ModelName.h"
 #include "SamePlace.h"
 
 #include <bedrock/MessageLog.h>
@@ -11,6 +12,7 @@
 #include <common/FileKind.h>
 #include <masonry/ModelFile.h>
 #include <toolbelt/Singleton.h>
+#include <toolbelt/Utf8.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +44,12 @@ std::uint64_t Now()
 Common::Log::SMessageLog& Log()
 {
     return *Vyko::Singleton<Common::Log::SMessageLog>::Instance();
+}
+
+// The log is UTF-8 text; the name holds one character per byte.
+std::string LoggedName(const Model::IModel& model)
+{
+    return Vyko::EncodeUtf8(WideModelName(model.GetName()));
 }
 
 // "<name>_autosave_<microseconds>.lum_brk" in the folder.
@@ -107,7 +115,7 @@ void Autosave::Update()
         // A full disk fails every period: one warning for the run; the next period tries again.
         if (!m_failing)
         {
-            Log().Warning("Autosave of model " + m_model->GetName() + " failed: " + failure +
+            Log().Warning("Autosave of model " + LoggedName(*m_model) + " failed: " + failure +
                           "; the earlier copies are kept.");
         }
         m_failing = true;
@@ -150,12 +158,12 @@ std::optional<Vyko::SharedPath> KeepCopy(const boost::intrusive_ptr<Model::IMode
         std::string failure;
         if (Vyko::Singleton<Brick::SModelFile>::Instance()->TryWrite(model, path, failure))
         {
-            Log().Warning("Unsaved changes of model " + model->GetName() + " were kept in " + path.String() + ".");
+            Log().Warning("Unsaved changes of model " + LoggedName(*model) + " were kept in " + path.String() + ".");
             return path;
         }
         tried += (tried.empty() ? "" : "; ") + path.String() + " (" + failure + ")";
     }
-    Log().Error("Unsaved changes of model " + model->GetName() + " could not be kept; tried " + tried + ".");
+    Log().Error("Unsaved changes of model " + LoggedName(*model) + " could not be kept; tried " + tried + ".");
     return std::nullopt;
 }
 } // namespace Editor

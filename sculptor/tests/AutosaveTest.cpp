@@ -306,6 +306,25 @@ TEST_F(AutosaveTest, ALongNameIsShortenedSoThatCopiesAndTheShutDownCopyAreWritte
     EXPECT_EQ(kept->Path().filename().string(), copies.back());
 }
 
+// The name holds one character per byte; the file system and the log take UTF-8, where a raw
+// 0xE8 byte once stood.
+TEST_F(AutosaveTest, CopiesAndTheLogWriteANamesCharactersInUtf8)
+{
+    const auto model = ModelWithCubes("mod\xe8le", 1);
+    Autosave autosave(model);
+    autosave.Update();
+    AfterSeconds(autosave, 60);
+    const std::string copy = CopyName("mod\xc3\xa8le");
+    m_clock->Advance(1);
+
+    const auto kept = Editor::KeepCopy(model, PathOf("content/models/x.lum_brk"));
+
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(Copies(), ElementsAre(copy, CopyName("mod\xc3\xa8le")));
+    EXPECT_EQ(ReadCopy(copy)->GetName(), "mod\xe8le");
+    EXPECT_THAT(m_log->Warnings(), ElementsAre("Unsaved changes of model mod\xc3\xa8le were kept in " + kept->String() + "."));
+}
+
 // The shut-down copy is the only place where unsaved changes survive: when the autosave folder
 // cannot take it, the document's folder and then the temporary folder do.
 TEST_F(AutosaveTest, TheShutDownCopyFallsBackToTheDocumentsFolderAndThenTheTemporaryFolder)
