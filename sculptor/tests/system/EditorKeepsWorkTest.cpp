@@ -130,6 +130,8 @@ TEST_F(EditorFailedSave, StopsNewAndOpenWithANoticeAndAtExitLeavesTheKeptCopy)
     NewModel("Tower", 10, 4, 6);
     auto& dialogs = FakeDialogs();
     PlaceCube(1, 0, 1);
+    // The option takes its key only once the menu shows the change.
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     Key(SDLK_s, {Window::Mode::LeftControl});
     RunScript();
     ASSERT_TRUE(fs::is_regular_file("content/models/Tower.lum_brk"));
@@ -242,6 +244,7 @@ TEST_F(EditorForeignFiles, SaveNeverReplacesAFileTheDocumentDoesNotOwn)
     NewModel("Tower", 6, 6, 6);
     PlaceCube(1, 0, 1);
     std::wstring proposed;
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     Key(SDLK_s, {Window::Mode::LeftControl});
     Observe([&proposed] { proposed = TypedFileName(); });
     Click("FileDialog/Cancel");
@@ -258,6 +261,7 @@ TEST_F(EditorForeignFiles, SaveNeverReplacesAFileTheDocumentDoesNotOwn)
     ASSERT_NE(TheModel(), nullptr);
     ASSERT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/filename.lum_brk");
     PlaceCube(0, 0, 0);
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     Key(SDLK_s, {Window::Mode::LeftControl});
     RunScript();
     ASSERT_TRUE(fs::is_regular_file("content/models/filename.lum_brk"));
@@ -271,6 +275,7 @@ TEST_F(EditorForeignFiles, SaveNeverReplacesAFileTheDocumentDoesNotOwn)
     PlaceCube(1, 1, 1);
     PlaceCube(2, 2, 2);
     std::wstring asked;
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
     Key(SDLK_s, {Window::Mode::LeftControl});
     Observe([&proposed] { proposed = TypedFileName(); });
     ReplaceField("FileDialog/FileName", "Tower", 20);
