@@ -21,9 +21,25 @@ const Layer& Layer::Empty()
     return empty;
 }
 
-LayerFileReader::LayerFileReader(std::vector<LayerEntry> entries)
-    : m_entries(std::move(entries)), m_index(m_entries.empty() ? std::numeric_limits<std::uint64_t>::max() : 0)
+namespace
 {
+// Each problem goes to the log as it is found, and to the reader for its caller.
+void LogProblem(std::vector<std::string>& problems, std::string text)
+{
+    Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(text);
+    problems.push_back(std::move(text));
+}
+} // namespace
+
+LayerFileReader::LayerFileReader(std::vector<LayerEntry> entries, std::vector<std::string> problems)
+    : m_entries(std::move(entries)), m_problems(std::move(problems)),
+      m_index(m_entries.empty() ? std::numeric_limits<std::uint64_t>::max() : 0)
+{
+}
+
+void LayerFileReader::Problem(std::string text)
+{
+    LogProblem(m_problems, std::move(text));
 }
 
 bool LayerFileReader::AtEnd() const
@@ -51,8 +67,7 @@ const Layer* LayerFileReader::Current()
             {
                 // The layer stays, without voxels: its size line still holds for the layers after
                 // it, and the image is neither decoded nor reported again in this walk.
-                Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error("Error reading layer image " + std::to_string(m_index) +
-                                                                              " reason: " + error.Message());
+                Problem("Error reading layer image " + std::to_string(m_index) + " reason: " + error.Message());
             }
         }
         m_current = std::move(layer);
@@ -217,10 +232,7 @@ constexpr std::array<SideKeyword, 6> sideKeywords{{{"front", Front},
 class LayerFileParser
 {
 public:
-    explicit LayerFileParser(const Vyko::SharedPath& path)
-        : m_log(Vyko::Singleton<Common::Log::SMessageLog>::Instance()), m_folder(path.Path().parent_path())
-    {
-    }
+    explicit LayerFileParser(const Vyko::SharedPath& path) : m_folder(path.Path().parent_path()) {}
 
     void Line(std::string_view line)
     {
@@ -255,10 +267,10 @@ public:
         SyntaxError(" invalid layer side.");
     }
 
-    std::vector<LayerEntry> Finish()
+    boost::intrusive_ptr<ILayerFileReader> Finish()
     {
         AppendSizeOnlyLayer();
-        return std::move(m_entries);
+        return new LayerFileReader(std::move(m_entries), std::move(m_problems));
     }
 
 private:
@@ -318,11 +330,11 @@ private:
         }
     }
 
-    void SyntaxError(const std::string& text) { m_log->Error("Syntax error at line: " + std::to_string(m_number) + text); }
+    void SyntaxError(const std::string& text) { LogProblem(m_problems, "Syntax error at line: " + std::to_string(m_number) + text); }
 
-    Common::Log::SMessageLog* m_log;
     std::filesystem::path m_folder;
     std::vector<LayerEntry> m_entries;
+    std::vector<std::string> m_problems;
     std::optional<LayerSize> m_pendingSize;
     std::uint64_t m_number = 0;
 };
@@ -330,25 +342,27 @@ private:
 
 boost::intrusive_ptr<ILayerFileReader> ReadLayerFile(const Vyko::SharedPath& path)
 {
-    auto* log = Vyko::Singleton<Common::Log::SMessageLog>::Instance();
+    const auto unread = [](std::string problem) -> boost::intrusive_ptr<ILayerFileReader> {
+        std::vector<std::string> problems;
+        LogProblem(problems, std::move(problem));
+        return new LayerFileReader({}, std::move(problems));
+    };
     if (!path.Exists())
     {
-        log->Error("File: " + path.String() + " does not exist.");
-        return new LayerFileReader({});
+        return unread("File: " + path.String() + " does not exist.");
     }
     FileSource source(path);
     if (!source.Opened())
     {
-        log->Error("Failed to open file: " + path.String() + " for reading.");
-        return new LayerFileReader({});
+        return unread("Failed to open file: " + path.String() + " for reading.");
     }
-    log->Message("Reading layer file: " + path.String() + ".");
+    Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Message("Reading layer file: " + path.String() + ".");
     LayerFileParser parser(path);
     LineReader lines(source);
     for (std::string_view line; lines.Next(line);)
     {
         parser.Line(line);
     }
-    return new LayerFileReader(parser.Finish());
+    return parser.Finish();
 }
 } // namespace Voxels

@@ -20,14 +20,20 @@ struct LayerEntry
 class LayerFileReader final : public ILayerFileReader
 {
 public:
-    explicit LayerFileReader(std::vector<LayerEntry> entries);
+    // problems: what reading the file logged.
+    LayerFileReader(std::vector<LayerEntry> entries, std::vector<std::string> problems);
 
     const Layer* Next() override;
     const Layer* Current() override;
     bool AtEnd() const override;
+    const std::vector<std::string>& Problems() const override { return m_problems; }
 
 private:
+    // Logged as an error and kept.
+    void Problem(std::string text);
+
     std::vector<LayerEntry> m_entries;
+    std::vector<std::string> m_problems;
     std::uint64_t m_index;
     std::optional<Layer> m_current;
 };

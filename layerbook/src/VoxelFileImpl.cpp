@@ -32,6 +32,12 @@ boost::intrusive_ptr<IVoxelsContainer> VoxelFileImpl::NewContainer()
 
 boost::intrusive_ptr<IVoxelsContainer> VoxelFileImpl::ReadVoxelFile(const Vyko::SharedPath& path)
 {
+    std::string failure;
+    return TryReadVoxelFile(path, failure);
+}
+
+boost::intrusive_ptr<IVoxelsContainer> VoxelFileImpl::TryReadVoxelFile(const Vyko::SharedPath& path, std::string& failure)
+{
     try
     {
         return ReadVoxelTextFile(path);
@@ -39,6 +45,7 @@ boost::intrusive_ptr<IVoxelsContainer> VoxelFileImpl::ReadVoxelFile(const Vyko::
     catch (const VoxelFileError& error)
     {
         Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(error.Message());
+        failure = error.Message();
         return nullptr;
     }
 }

@@ -8,6 +8,7 @@ class VoxelFileImpl final : public SVoxelFile
 public:
     boost::intrusive_ptr<IVoxelsContainer> NewContainer() override;
     boost::intrusive_ptr<IVoxelsContainer> ReadVoxelFile(const Vyko::SharedPath& path) override;
+    boost::intrusive_ptr<IVoxelsContainer> TryReadVoxelFile(const Vyko::SharedPath& path, std::string& failure) override;
     boost::intrusive_ptr<IVoxelsContainer> ReadImage(const Vyko::SharedPath& path) override;
     boost::intrusive_ptr<ILayerFileReader> OpenLayerFile(const Vyko::SharedPath& path) override;
     bool WriteVoxelFile(const boost::intrusive_ptr<IVoxelsContainer>& container, const Vyko::SharedPath& path) override;

@@ -119,6 +119,7 @@ TEST_P(LayerFileLines, GiveTheirLayersAndLogEachBadLine)
         expected.push_back(InFolder(error));
     }
     EXPECT_EQ(m_log->Errors(), expected);
+    EXPECT_EQ(reader->Problems(), expected) << "the reader keeps what it logged";
     EXPECT_EQ(m_log->Messages(), (std::vector<std::string>{"Reading layer file: " + (m_folder / "layers.lum_lyr").string() + "."}));
 }
 
@@ -235,6 +236,8 @@ TEST_F(LayerFiles, AFileMissingOrUnreadableGivesAReaderWithoutLayers)
         const auto reader = ReadLayerFile(path);
         EXPECT_TRUE(reader->AtEnd());
         EXPECT_EQ(reader->Current(), &Layer::Empty());
+        ASSERT_EQ(reader->Problems().size(), 1u);
+        EXPECT_EQ(reader->Problems().front(), m_log->Errors().back());
     }
     EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{"File: " + missing.String() + " does not exist.",
                                                          "Failed to open file: " + folder.String() + " for reading.",

@@ -231,6 +231,10 @@ TEST_F(VoxelFileService, AMissingFileIsLoggedForVoxelFilesAndRaisedForImages)
 
     EXPECT_EQ(m_service->ReadVoxelFile(missing), nullptr);
     EXPECT_EQ(m_log->Errors(), (std::vector<std::string>{"File " + missing.String() + " not found."}));
+    std::string failure;
+    EXPECT_EQ(m_service->TryReadVoxelFile(missing, failure), nullptr);
+    EXPECT_EQ(failure, "File " + missing.String() + " not found.") << "the reason that was logged";
+    EXPECT_EQ(m_log->Errors().size(), 2u);
 
     try
     {

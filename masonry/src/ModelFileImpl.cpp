@@ -71,6 +71,12 @@ boost::intrusive_ptr<Model::IModel> ModelFileImpl::TryRead(const Vyko::SharedPat
 
 bool ModelFileImpl::Write(const boost::intrusive_ptr<Model::IModel>& model, const Vyko::SharedPath& path)
 {
+    std::string failure;
+    return TryWrite(model, path, failure);
+}
+
+bool ModelFileImpl::TryWrite(const boost::intrusive_ptr<Model::IModel>& model, const Vyko::SharedPath& path, std::string& failure)
+{
     const std::string name = model->GetName();
     if (name.find('"') != std::string::npos)
     {
@@ -82,6 +88,7 @@ bool ModelFileImpl::Write(const boost::intrusive_ptr<Model::IModel>& model, cons
     {
         Log().Message("Failed to access filesystem for saving file: " + path.String());
         Log().Message(written.reason);
+        failure = written.reason;
         return false;
     }
     return true;

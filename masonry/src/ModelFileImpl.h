@@ -13,6 +13,7 @@ public:
     boost::intrusive_ptr<Model::IModel> Read(const Vyko::SharedPath& path) override;
     bool Write(const boost::intrusive_ptr<Model::IModel>& model, const Vyko::SharedPath& path) override;
     boost::intrusive_ptr<Model::IModel> TryRead(const Vyko::SharedPath& path, std::string& failure) override;
+    bool TryWrite(const boost::intrusive_ptr<Model::IModel>& model, const Vyko::SharedPath& path, std::string& failure) override;
 
 private:
     // Logs each line as a warning, gives them in failure and no model.

@@ -65,6 +65,23 @@ TEST_F(ModelFileWriteTest, AWriteIntoAMissingFolderIsFalseWithTheMessageAndCreat
     EXPECT_EQ(Record(*m_sample), before);
 }
 
+// The editor tells the user why an autosave copy failed, in its own words around the reason.
+TEST_F(ModelFileWriteTest, TryWriteGivesTheReasonItLoggedWhereWriteOnlySaysFalse)
+{
+    const auto path = PathOf("missing/house.lum_brk");
+    std::string failure;
+
+    EXPECT_FALSE(m_files.TryWrite(m_sample, path, failure));
+
+    const auto lines = NewLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ("message: " + failure, lines[1]);
+    EXPECT_THAT(failure, StartsWith("cannot create a temporary file"));
+    failure.clear();
+    EXPECT_TRUE(m_files.TryWrite(m_sample, PathOf("house.lum_brk"), failure));
+    EXPECT_EQ(failure, "");
+}
+
 // Read back, such a name would end at its first double quote and the file would not read.
 TEST_F(ModelFileWriteTest, ANameWithDoubleQuotesIsSavedWithSingleQuotesAfterAWarning)
 {

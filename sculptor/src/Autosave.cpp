@@ -2,18 +2,24 @@
 
 #include "EditorSettings.h"
 #include "ModelFileName.h"
+#include "ModelName.h"
+#include "SamePlace.h"
 
+#include <bedrock/MessageLog.h>
 #include <bedrock/TimeProvider.h>
 #include <common/ConfigKeys.h>
 #include <common/ContentPaths.h>
 #include <common/FileKind.h>
 #include <masonry/ModelFile.h>
 #include <toolbelt/Singleton.h>
+#include <toolbelt/Utf8.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace Editor
 {
@@ -35,12 +41,40 @@ std::uint64_t Now()
     return Vyko::Singleton<Common::STimeProvider>::Instance()->Now();
 }
 
-// "<name>_autosave_<microseconds>.lum_brk" in the autosave folder.
-Vyko::SharedPath CopyPath(const Model::IModel& model)
+Common::Log::SMessageLog& Log()
 {
-    const std::string fileName = ModelFileName(model.GetName()) + "_autosave_" + std::to_string(Now()) +
-                                 Common::ExtensionOf(Common::FileKind::BrickModel);
-    return Vyko::SharedPath::NewWrapped(std::filesystem::path(Common::Paths::AutosaveFolder + "/" + fileName));
+    return *Vyko::Singleton<Common::Log::SMessageLog>::Instance();
+}
+
+// The log is UTF-8 text; the name holds one character per byte.
+std::string LoggedName(const Model::IModel& model)
+{
+    return Vyko::EncodeUtf8(WideModelName(model.GetName()));
+}
+
+// "<name>_autosave_<microseconds>.lum_brk" in the folder.
+Vyko::SharedPath CopyPath(const std::filesystem::path& folder, const Model::IModel& model)
+{
+    const std::string fileName = ModelFileName(
+        model.GetName(), "_autosave_" + std::to_string(Now()) + Common::ExtensionOf(Common::FileKind::BrickModel));
+    // The folder's own text, so that the log names the copy as the user finds it.
+    return Vyko::SharedPath::NewWrapped(std::filesystem::path(folder.string() + "/" + fileName));
+}
+
+// The places a shut-down copy may go, best first, each once.
+std::vector<std::filesystem::path> KeepingFolders(const Vyko::SharedPath& documentPath)
+{
+    std::vector<std::filesystem::path> folders{Common::Paths::AutosaveFolder};
+    std::error_code error;
+    for (const auto& folder : {documentPath.Path().parent_path(), std::filesystem::temp_directory_path(error)})
+    {
+        if (!folder.empty() && std::none_of(folders.begin(), folders.end(),
+                                            [&folder](const auto& taken) { return SamePlace(taken, folder); }))
+        {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
 }
 } // namespace
 
@@ -74,10 +108,21 @@ void Autosave::Update()
         return;
     }
     m_lastSaveTime = Now();
-    auto path = CopyPath(*m_model);
+    auto path = CopyPath(Common::Paths::AutosaveFolder, *m_model);
+    std::string failure;
+    if (!Vyko::Singleton<Brick::SModelFile>::Instance()->TryWrite(m_model, path, failure))
+    {
+        // A full disk fails every period: one warning for the run; the next period tries again.
+        if (!m_failing)
+        {
+            Log().Warning("Autosave of model " + LoggedName(*m_model) + " failed: " + failure +
+                          "; the earlier copies are kept.");
+        }
+        m_failing = true;
+        return;
+    }
+    m_failing = false;
     path.SetTemporary();
-    // A copy that fails is logged by the writer; the next period tries again.
-    Vyko::Singleton<Brick::SModelFile>::Instance()->Write(m_model, path);
     m_writtenFiles.push_back(std::move(path));
     if (static_cast<std::int64_t>(m_writtenFiles.size()) > m_count)
     {
@@ -86,18 +131,39 @@ void Autosave::Update()
     }
 }
 
+void Autosave::Forget(const Vyko::SharedPath& path)
+{
+    std::erase_if(m_writtenFiles, [&path](const Vyko::SharedPath& copy) {
+        if (!SamePlace(copy.Path(), path.Path()))
+        {
+            return false;
+        }
+        copy.SetWrapped();
+        return true;
+    });
+}
+
 void Autosave::SetModel(boost::intrusive_ptr<Model::IModel> model)
 {
     m_model = std::move(model);
 }
 
-std::optional<Vyko::SharedPath> KeepCopy(const boost::intrusive_ptr<Model::IModel>& model)
+std::optional<Vyko::SharedPath> KeepCopy(const boost::intrusive_ptr<Model::IModel>& model,
+                                         const Vyko::SharedPath& documentPath)
 {
-    auto path = CopyPath(*model);
-    if (!Vyko::Singleton<Brick::SModelFile>::Instance()->Write(model, path))
+    std::string tried;
+    for (const auto& folder : KeepingFolders(documentPath))
     {
-        return std::nullopt;
+        auto path = CopyPath(folder, *model);
+        std::string failure;
+        if (Vyko::Singleton<Brick::SModelFile>::Instance()->TryWrite(model, path, failure))
+        {
+            Log().Warning("Unsaved changes of model " + LoggedName(*model) + " were kept in " + path.String() + ".");
+            return path;
+        }
+        tried += (tried.empty() ? "" : "; ") + path.String() + " (" + failure + ")";
     }
-    return path;
+    Log().Error("Unsaved changes of model " + LoggedName(*model) + " could not be kept; tried " + tried + ".");
+    return std::nullopt;
 }
 } // namespace Editor

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "ModelFileName.h"
+#include "ModelName.h"
 
 #include <bedrock/MessageLog.h>
 #include <blueprint/Blueprint.h>
@@ -11,9 +12,11 @@
 #include <masonry/ModelFile.h>
 #include <toolbelt/Singleton.h>
 #include <toolbelt/TextHelpers.h>
+#include <toolbelt/Utf8.h>
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace Editor
 {
@@ -59,6 +62,16 @@ std::string JoinedLines(const std::string& lines)
     }
     return joined;
 }
+
+std::string JoinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+    {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return JoinedLines(text);
+}
 } // namespace
 
 Document::Document(boost::intrusive_ptr<Model::IModel> model, const Vyko::SharedPath& path)
@@ -78,7 +91,7 @@ boost::intrusive_ptr<Document> Document::New(const std::optional<ModelInfo>& inf
     const std::string name = Vyko::ToAsciiString(info->name);
     auto model = Vyko::Singleton<Model::SBlueprint>::Instance()->NewModel(name, info->size);
     const std::string path =
-        Common::Paths::ModelsFolder + "/" + ModelFileName(name) + Common::ExtensionOf(Common::FileKind::BrickModel);
+        Common::Paths::ModelsFolder + "/" + ModelFileName(name, Common::ExtensionOf(Common::FileKind::BrickModel));
     return new Document(std::move(model), Vyko::SharedPath::NewWrapped(std::filesystem::path(path)));
 }
 
@@ -98,22 +111,29 @@ boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std:
         Log().Error(failure);
         return nullptr;
     }
-    return new Document(std::move(model), path);
+    boost::intrusive_ptr<Document> document = new Document(std::move(model), path);
+    // A brick-model file is the document's own; an import is saved beside its file, where
+    // another file may stand.
+    document->m_ownsPath = HasExtension(path, Common::FileKind::BrickModel);
+    return document;
 }
 
 boost::intrusive_ptr<Model::IModel> Document::LoadModel(const Vyko::SharedPath& path, std::string& reason)
 {
-    const std::string name = StemOf(path);
+    // The stem is UTF-8; the model's name holds one character per byte, as a typed one does.
+    const std::string name = Vyko::ToAsciiString(Vyko::DecodeUtf8(StemOf(path)));
     boost::intrusive_ptr<Model::IModel> model;
     if (HasExtension(path, Common::FileKind::Layers))
     {
         auto& voxels = *Vyko::Singleton<Voxels::SVoxelFile>::Instance();
-        model = voxels.NewModelFromLayers(name, voxels.OpenLayerFile(path));
+        const auto layers = voxels.OpenLayerFile(path);
+        model = voxels.NewModelFromLayers(name, layers);
+        reason = JoinedLines(layers->Problems());
     }
     else if (HasExtension(path, Common::FileKind::Voxels))
     {
         auto& voxels = *Vyko::Singleton<Voxels::SVoxelFile>::Instance();
-        model = voxels.NewModelFromContainer(name, voxels.ReadVoxelFile(path));
+        model = voxels.NewModelFromContainer(name, voxels.TryReadVoxelFile(path, reason));
     }
     else if (HasExtension(path, Common::FileKind::Png))
     {
@@ -153,13 +173,34 @@ Vyko::SharedPath Document::ForceBrickExtension(const Vyko::SharedPath& path)
 
 bool Document::Save()
 {
+    std::string failure;
+    return Save(failure);
+}
+
+bool Document::Save(std::string& failure)
+{
+    return WriteTo(m_path, failure);
+}
+
+bool Document::SaveAs(const Vyko::SharedPath& path, std::string& failure)
+{
+    return WriteTo(ForceBrickExtension(path), failure);
+}
+
+bool Document::WriteTo(const Vyko::SharedPath& path, std::string& failure)
+{
+    // The autosave must never delete what the user saves, should the path be one of its copies.
+    m_autosave->Forget(path);
     // The version the file holds; it counts as saved only once the file is in place.
     const std::uint64_t version = m_model->GetVersion();
-    if (!Vyko::Singleton<Brick::SModelFile>::Instance()->Write(m_model, m_path))
+    if (!Vyko::Singleton<Brick::SModelFile>::Instance()->Write(m_model, path))
     {
-        Log().Warning("Failed to save model file " + m_path.String() + ".");
+        failure = "Failed to save model file " + path.String() + ".";
+        Log().Warning(failure);
         return false;
     }
+    m_path = path;
+    m_ownsPath = true;
     m_savedVersion = version;
     if (m_path.Exists())
     {
@@ -182,13 +223,6 @@ void Document::SetModel(boost::intrusive_ptr<Model::IModel> model)
 
 std::wstring Document::GetWideName() const
 {
-    const std::string name = m_model->GetName();
-    std::wstring wide;
-    wide.reserve(name.size());
-    for (const char byte : name)
-    {
-        wide += static_cast<wchar_t>(static_cast<unsigned char>(byte));
-    }
-    return wide;
+    return WideModelName(m_model->GetName());
 }
 } // namespace Editor

@@ -37,27 +37,43 @@ public:
     // new path with its extension replaced.
     static Vyko::SharedPath ForceBrickExtension(const Vyko::SharedPath& path);
 
-    // True when the file is in place. Only then does the document count as saved: a failed save
-    // leaves the old file and the changes both as they were, and is logged.
+    // True when the file is in place. Only then does the document count as saved, and own its
+    // path: a failed save leaves the old file and the changes both as they were, and is logged.
     bool Save();
+    // The same, also handing back the logged line when the save fails.
+    bool Save(std::string& failure);
+    // Saves under the path, with the brick-model extension forced; only once the file is in place
+    // does the path become the document's. A failure leaves the document as it was.
+    bool SaveAs(const Vyko::SharedPath& path, std::string& failure);
+    // Whether the file at the path is this document's: it was read from it or saved to it. A new
+    // model's path, an import's ".lum_brk" beside its file and a path set by SetPath are not,
+    // until a save has written them.
+    bool OwnsPath() const { return m_ownsPath; }
     bool IsChanged() const;
     // The path, the saved version and the autosave stay; the autosave copies the new model.
     void SetModel(boost::intrusive_ptr<Model::IModel> model);
-    // One character per byte of the model's name, each byte taken as unsigned.
+    // The model's name as the user reads it (see ModelName.h).
     std::wstring GetWideName() const;
 
     const boost::intrusive_ptr<Model::IModel>& GetModel() const { return m_model; }
     const Vyko::SharedPath& GetPath() const { return m_path; }
-    void SetPath(const Vyko::SharedPath& path) { m_path = path; }
+    void SetPath(const Vyko::SharedPath& path)
+    {
+        m_path = path;
+        m_ownsPath = false;
+    }
     std::uint64_t GetSavedVersion() const { return m_savedVersion; }
     Autosave& GetAutosave() const { return *m_autosave; }
 
 private:
     // The model the file holds or makes, or null and why not.
     static boost::intrusive_ptr<Model::IModel> LoadModel(const Vyko::SharedPath& path, std::string& reason);
+    // Writes the model to the path, which becomes the document's, owned, once the file is in place.
+    bool WriteTo(const Vyko::SharedPath& path, std::string& failure);
 
     boost::intrusive_ptr<Model::IModel> m_model;
     Vyko::SharedPath m_path;
+    bool m_ownsPath = false;
     // The model's version when it was made, read or last saved.
     std::uint64_t m_savedVersion;
     boost::intrusive_ptr<Autosave> m_autosave;

@@ -4,8 +4,8 @@
 
 #include "ButtonStates.h"
 #include "ModelInfoDialog.h"
+#include "SamePlace.h"
 
-#include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
 #include <common/ContentPaths.h>
 #include <common/FileKind.h>
@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Editor
@@ -50,51 +51,68 @@ void ShowNotice(const std::string& text)
     Dialogs().CreateMessageBox(UiWindows::Notice, Vyko::DecodeUtf8(text), [](UiWindows::IMessageBox::Answer) {});
 }
 
-// The file name of the path, narrow in the file system's own encoding.
-std::string FileNameOf(const Vyko::SharedPath& path)
+// The file name of the path as the user reads it: taken from the stored narrow path, which is
+// UTF-8 here, with bytes that are not UTF-8 shown as U+FFFD. No conversion through the locale,
+// which fails on the first non-ASCII byte.
+std::wstring ShownFileName(const Vyko::SharedPath& path)
 {
-    const std::wstring wide = path.WString();
-    const auto separator = wide.find_last_of(L"\\/");
-    return std::filesystem::path(separator == std::wstring::npos ? wide : wide.substr(separator + 1)).string();
+    const std::string text = path.String();
+    const auto separator = text.find_last_of("\\/");
+    return Vyko::DecodeUtf8(separator == std::string::npos ? text : text.substr(separator + 1));
+}
+
+// Something stands at the path already: a file, a folder or a link.
+bool Occupied(const Vyko::SharedPath& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path.Path(), error));
+}
+
+bool AllowedToReplace(const Vyko::SharedPath& path)
+{
+    const std::wstring text = L"File " + ShownFileName(path) + L" already exists. Do you want to replace it?";
+    return Dialogs().CreateMessageBox(UiWindows::Question, text, [](UiWindows::IMessageBox::Answer) {})->ShowModal() ==
+           UiWindows::IMessageBox::Yes;
 }
 
 constexpr Window::Key BackgroundKey = Window::Key::B;
 constexpr Window::Key ArrowsKey = Window::Key::K;
 } // namespace
 
-std::optional<std::int32_t> SculptorImpl::AskSaveChanges()
+bool SculptorImpl::AskSaveChanges()
 {
+    // A stroke under way is part of the model the question is about.
+    m_executor.EndOpenStep();
     if (!m_document || !m_document->IsChanged())
     {
-        return std::nullopt;
+        return true;
     }
     const std::wstring text = Get<Ui::SUiFactory>().GetStrings()->ModelModified(m_document->GetWideName());
     const auto question = Dialogs().CreateMessageBox(UiWindows::Question, text, [](UiWindows::IMessageBox::Answer) {});
     const std::int32_t answer = question->ShowModal();
     if (answer == UiWindows::IMessageBox::Yes)
     {
-        m_document->Save();
+        return SaveDocument();
     }
-    return answer;
+    // Closed by its title bar, or the program ends: nobody said no to the changes.
+    return answer == UiWindows::IMessageBox::No;
 }
 
-void SculptorImpl::AskSaveChangesAtShutDown()
+void SculptorImpl::KeepUnsavedChanges()
 {
-    if (AskSaveChanges() != UiWindows::IMessageBox::NotAnswered)
-    {
-        return;
-    }
     // Nobody said no to these changes: they are kept where the user looks for lost work.
-    if (const auto copy = KeepCopy(m_document->GetModel()))
+    if (m_document && m_document->IsChanged())
     {
-        Get<Common::Log::SMessageLog>().Warning("Unsaved changes of model " + m_document->GetModel()->GetName() +
-                                                " were kept in " + copy->String() + ".");
+        KeepCopy(m_document->GetModel(), m_document->GetPath());
     }
 }
 
 void SculptorImpl::OnNewModel()
 {
-    AskSaveChanges();
+    if (!AskSaveChanges())
+    {
+        return;
+    }
     DropTool();
     const auto info = ShowNewModelDialog(Get<Ui::SUiFactory>().GetStrings()->NewModel(),
                                          [](const std::optional<ModelInfo>&) { return true; });
@@ -104,7 +122,10 @@ void SculptorImpl::OnNewModel()
 
 void SculptorImpl::OnOpenModel()
 {
-    AskSaveChanges();
+    if (!AskSaveChanges())
+    {
+        return;
+    }
     DropTool();
     const std::vector<std::string> extensions = {Common::ExtensionOf(Common::FileKind::BrickModel),
                                                  Common::ExtensionOf(Common::FileKind::Voxels),
@@ -122,7 +143,10 @@ void SculptorImpl::OnOpenModel()
 
 void SculptorImpl::OpenDocument(const Vyko::SharedPath& path)
 {
-    AskSaveChanges();
+    if (!AskSaveChanges())
+    {
+        return;
+    }
     DropTool();
     ReplaceByFile(path);
 }
@@ -143,45 +167,65 @@ void SculptorImpl::ReplaceByFile(const Vyko::SharedPath& path)
 
 void SculptorImpl::OnSaveModel()
 {
-    if (!m_document)
+    if (m_document)
     {
-        return;
+        SaveDocument();
     }
-    if (m_document->GetPath().String().empty())
-    {
-        OnSaveModelAs();
-        return;
-    }
-    m_document->Save();
 }
 
 void SculptorImpl::OnSaveModelAs()
 {
-    if (!m_document)
+    if (m_document)
     {
-        return;
+        SaveDocumentAs();
     }
+}
+
+bool SculptorImpl::SaveDocument()
+{
+    const Vyko::SharedPath& path = m_document->GetPath();
+    // A new model's or an import's path may hold another model's file: the user says where.
+    if (path.String().empty() || (!m_document->OwnsPath() && Occupied(path)))
+    {
+        return SaveDocumentAs();
+    }
+    std::string failure;
+    if (!m_document->Save(failure))
+    {
+        ShowNotice(failure);
+        return false;
+    }
+    return true;
+}
+
+bool SculptorImpl::SaveDocumentAs()
+{
     const auto chosen =
         AskForPath(UiWindows::SaveDialog, m_document->GetPath(), {Common::ExtensionOf(Common::FileKind::BrickModel)});
     if (!chosen)
     {
-        return;
+        return false;
     }
-    const Vyko::SharedPath previous = m_document->GetPath();
-    m_document->SetPath(Document::ForceBrickExtension(*chosen));
-    if (m_document->Save())
+    const Vyko::SharedPath target = Document::ForceBrickExtension(*chosen);
+    const bool ownFile = m_document->OwnsPath() && SamePlace(target.Path(), m_document->GetPath().Path());
+    if (!ownFile && Occupied(target) && !AllowedToReplace(target))
     {
-        SetTitleFromPath();
+        return false;
     }
-    else
+    std::string failure;
+    if (!m_document->SaveAs(target, failure))
     {
-        m_document->SetPath(previous);
+        ShowNotice(failure);
+        return false;
     }
+    SetTitleFromPath();
+    return true;
 }
 
 void SculptorImpl::SetTitleFromPath()
 {
-    Get<Vulkan::SPrism>().GetWindow()->SetTitleSuffix(m_document ? FileNameOf(m_document->GetPath()) : std::string());
+    Get<Vulkan::SPrism>().GetWindow()->SetTitleSuffix(m_document ? Vyko::EncodeUtf8(ShownFileName(m_document->GetPath()))
+                                                                 : std::string());
 }
 
 void SculptorImpl::PostDocumentLoadedDecorate()

@@ -82,7 +82,7 @@ SpriteCamera::~SpriteCamera()
 
 std::string SpriteFileName(const std::string& modelName, float angle)
 {
-    return Common::Paths::SpritesFolder + "/" + ModelFileName(modelName) + "_" + AngleText(angle) + ".png";
+    return Common::Paths::SpritesFolder + "/" + ModelFileName(modelName, "_" + AngleText(angle) + ".png");
 }
 
 // The aspect comes after the extents: when the whole-number picture size has a slightly other

@@ -6,7 +6,10 @@
 
 namespace Editor
 {
-// Made safe for a file name; an empty name stays empty, so an unnamed model is saved as
-// ".lum_brk" rather than under a made-up name.
-std::string ModelFileName(const std::string& modelName);
+// The whole file name: the model's name made safe, then suffix. The name holds one character
+// per byte (as the new-model dialog narrows it) and is written in UTF-8, the file system's
+// encoding here; it is shortened at a character's end where the whole name would pass the file
+// system's limit. An empty name stays empty, so an unnamed model is saved as ".lum_brk" rather
+// than under a made-up name.
+std::string ModelFileName(const std::string& modelName, const std::string& suffix);
 } // namespace Editor

@@ -138,9 +138,14 @@ void SculptorImpl::Deactivate()
             Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": unknown error");
         }
     };
-    // A stroke under way is part of the model the question is about.
-    guarded("stroke", [this] { m_executor.EndOpenStep(); });
-    guarded("unsaved changes", [this] { AskSaveChangesAtShutDown(); });
+    // A question that cannot be asked, as when the frame it runs fails again, counts as not
+    // answered: the changes are kept all the same.
+    bool safe = false;
+    guarded("unsaved changes", [this, &safe] { safe = AskSaveChanges(); });
+    if (!safe)
+    {
+        guarded("kept copy", [this] { KeepUnsavedChanges(); });
+    }
     guarded("decorations", [this] {
         m_shellHighlight = nullptr;
         m_currentTool = nullptr;

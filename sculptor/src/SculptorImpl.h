@@ -123,11 +123,15 @@ private:
     void ShowBackground(std::int32_t key);
 
     // Document handling.
-    // Asks only with unsaved changes, and saves on yes; none when nothing was asked. The caller
-    // goes on whatever the answer.
-    std::optional<std::int32_t> AskSaveChanges();
-    // The question at shut-down: unanswered, the model is kept as a copy beside the autosaves.
-    void AskSaveChangesAtShutDown();
+    // Asks only with unsaved changes, and saves on yes. True when the changes are safe: none,
+    // saved, or given up by the user's no. A question closed without an answer, or a save that
+    // failed or was cancelled, is false: the caller must not drop the document.
+    bool AskSaveChanges();
+    // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves.
+    void KeepUnsavedChanges();
+    // Save and Save as; true when the file is in place. A failure is shown as well as logged.
+    bool SaveDocument();
+    bool SaveDocumentAs();
     void SetTitleFromPath();
     // Loads first; only a successful load replaces the document. A failure is logged and shown.
     void ReplaceByFile(const Vyko::SharedPath& path);

@@ -5,16 +5,19 @@
 #include "EditorFiles.h"
 
 #include <testsupport/BrickModels.h>
+#include <testsupport/ChildProcess.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,159 @@ TEST_F(AutosaveTest, ACopyThatCannotBeWrittenIsLoggedByTheWriterAndEditingGoesOn
     AfterSeconds(autosave, 60);
     ASSERT_EQ(Copies().size(), 1u);
     EXPECT_EQ(Record(*ReadCopy(Copies().front())), Record(*model));
+}
+
+// A save onto a kept copy once left that path in the queue, marked for deletion: two periods
+// later the autosave deleted the user's saved model.
+TEST_F(AutosaveTest, ASaveOntoAKeptCopyMakesItTheUsersFileWhichLaterCopiesLeaveAlone)
+{
+    m_config->Set("Editor/Autosave/Count", "2");
+    const auto document = Document::New(Editor::ModelInfo{L"Tower", {8, 8, 8}});
+    auto& autosave = document->GetAutosave();
+    autosave.Update();
+    AfterSeconds(autosave, 60);
+    AfterSeconds(autosave, 60);
+    ASSERT_EQ(Copies().size(), 2u);
+    const std::string oldest = Copies().front();
+    document->GetModel()->PlaceBrick({1, 2, 3}, m_blueprint->NewBrick(Model::BrickKind::Cube));
+
+    std::string failure;
+    ASSERT_TRUE(document->SaveAs(PathOf(AutosaveFolder + "/" + oldest), failure)) << failure;
+    AfterSeconds(autosave, 60);
+    AfterSeconds(autosave, 60);
+
+    ASSERT_TRUE(fs::is_regular_file(AutosaveFolder + "/" + oldest));
+    EXPECT_EQ(Record(*ReadCopy(oldest)), Record(*document->GetModel()));
+    EXPECT_EQ(Copies().size(), 3u) << "the saved file and the two newest copies";
+}
+
+// On a full disk every copy fails; such failures once took places in the queue and pushed the
+// good copies out, deleting them. Every write of the child process fails as on a full disk.
+TEST_F(AutosaveTest, CopiesThatFailKeepTheEarlierCopiesAndWarnOnceForTheRun)
+{
+    m_config->Set("Editor/Autosave/Count", "2");
+    const auto model = ModelWithCubes("Tower", 4);
+    Autosave autosave(model);
+    autosave.Update();
+    AfterSeconds(autosave, 60);
+    AfterSeconds(autosave, 60);
+    const auto good = Copies();
+    ASSERT_EQ(good.size(), 2u);
+
+    const bool kept = ::Test::WithFileSizeLimit(64, [&] {
+        AfterSeconds(autosave, 60);
+        AfterSeconds(autosave, 60);
+        const auto warnings = m_log->Warnings();
+        const std::string expected = "Autosave of model Tower failed: cannot write ";
+        const bool warnedOnce = warnings.size() == 1 && warnings.front().starts_with(expected) &&
+                                warnings.front().ends_with(": File too large; the earlier copies are kept.");
+        if (!warnedOnce)
+        {
+            for (const auto& warning : warnings)
+            {
+                std::cerr << "warning: " << warning << "\n";
+            }
+        }
+        return warnedOnce && Copies() == good;
+    });
+
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Copies(), good);
+}
+
+// Past about 227 bytes of name, "<name>_autosave_<stamp>.lum_brk" passed the file systems' limit
+// of 255 bytes, and neither a copy nor the shut-down copy was ever written.
+TEST_F(AutosaveTest, ALongNameIsShortenedSoThatCopiesAndTheShutDownCopyAreWritten)
+{
+    const std::string name(235, 'n');
+    const auto model = ModelWithCubes(name, 2);
+    Autosave autosave(model);
+    autosave.Update();
+    AfterSeconds(autosave, 60);
+    m_clock->Advance(1);
+
+    const auto kept = Editor::KeepCopy(model, PathOf("content/models/x.lum_brk"));
+
+    ASSERT_TRUE(kept);
+    const auto copies = Copies();
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& copy : copies)
+    {
+        EXPECT_EQ(copy.size(), 255u) << copy;
+        EXPECT_TRUE(copy.starts_with(std::string(229, 'n') + "_autosave_")) << copy;
+        EXPECT_EQ(ReadCopy(copy)->GetName(), name);
+    }
+    EXPECT_EQ(kept->Path().filename().string(), copies.back());
+}
+
+// The name holds one character per byte; the file system and the log take UTF-8, where a raw
+// 0xE8 byte once stood.
+TEST_F(AutosaveTest, CopiesAndTheLogWriteANamesCharactersInUtf8)
+{
+    const auto model = ModelWithCubes("mod\xe8le", 1);
+    Autosave autosave(model);
+    autosave.Update();
+    AfterSeconds(autosave, 60);
+    const std::string copy = CopyName("mod\xc3\xa8le");
+    m_clock->Advance(1);
+
+    const auto kept = Editor::KeepCopy(model, PathOf("content/models/x.lum_brk"));
+
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(Copies(), ElementsAre(copy, CopyName("mod\xc3\xa8le")));
+    EXPECT_EQ(ReadCopy(copy)->GetName(), "mod\xe8le");
+    EXPECT_THAT(m_log->Warnings(), ElementsAre("Unsaved changes of model mod\xc3\xa8le were kept in " + kept->String() + "."));
+}
+
+// The shut-down copy is the only place where unsaved changes survive: when the autosave folder
+// cannot take it, the document's folder and then the temporary folder do.
+TEST_F(AutosaveTest, TheShutDownCopyFallsBackToTheDocumentsFolderAndThenTheTemporaryFolder)
+{
+    const std::string temporary = (m_installation.Root() / "tmp").string();
+    fs::create_directory(temporary);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    fs::remove_all(AutosaveFolder);
+    m_installation.WriteFile(AutosaveFolder, "a file where the folder should be");
+    const auto model = ModelWithCubes("Tower", 3);
+    // The document's path, and where its copy goes.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"content/models/Tower.lum_brk", "content/models"},
+        {"gone/Tower.lum_brk", temporary},
+    };
+    for (const auto& [document, folder] : cases)
+    {
+        m_clock->Advance(1);
+        const std::size_t warningsBefore = m_log->Warnings().size();
+
+        const auto kept = Editor::KeepCopy(model, PathOf(document));
+
+        ASSERT_TRUE(kept) << document;
+        EXPECT_EQ(kept->String(), folder + "/" + CopyName("Tower"));
+        std::string failure;
+        const auto read = m_modelFile->TryRead(*kept, failure);
+        ASSERT_NE(read, nullptr) << failure;
+        EXPECT_EQ(Record(*read), Record(*model)) << document;
+        ASSERT_EQ(m_log->Warnings().size(), warningsBefore + 1) << document;
+        EXPECT_EQ(m_log->Warnings().back(), "Unsaved changes of model Tower were kept in " + kept->String() + ".");
+        EXPECT_TRUE(m_log->Errors().empty()) << document;
+    }
+
+    // Nowhere to write: the error names the model and every place tried.
+    fs::remove(AutosaveFolder);
+    fs::create_directory(AutosaveFolder);
+    m_clock->Advance(1);
+    const bool reported = ::Test::WithFileSizeLimit(64, [&] {
+        const auto kept = Editor::KeepCopy(model, PathOf("content/models/Tower.lum_brk"));
+        const auto errors = m_log->Errors();
+        const std::string copy = CopyName("Tower");
+        const auto names = [&errors](const std::string& path) {
+            return errors.front().find(path + " (cannot write ") != std::string::npos;
+        };
+        return !kept && errors.size() == 1 &&
+               errors.front().starts_with("Unsaved changes of model Tower could not be kept; tried ") &&
+               names(AutosaveFolder + "/" + copy) && names("content/models/" + copy) && names(temporary + "/" + copy);
+    });
+    EXPECT_TRUE(reported);
 }
 
 // The editor is killed without warning right after a copy was written: no destructor runs, and

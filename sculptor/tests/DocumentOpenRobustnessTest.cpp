@@ -127,7 +127,20 @@ std::vector<OpenCase> OpenCases()
               "Cannot read file: x.lum_brk; Is a directory"),
         Fixed("VoxelFileWithoutVoxels", "empty.lum_vxl",
               [](const std::string& path) { Write(path, "voxels version 1\ncolors\ncolors_end\nvoxels_end\n"); }, NoModel),
-        Fixed("MissingVoxelFile", "gone.lum_vxl", nothing, NoModel),
+        // The reader's own reason, which once stood only in the log.
+        Fixed("MissingVoxelFile", "gone.lum_vxl", nothing, "File gone.lum_vxl not found."),
+        Fixed("TruncatedVoxelFile", "cut.lum_vxl",
+              [](const std::string& path) {
+                  auto& voxels = *Vyko::Singleton<Voxels::SVoxelFile>::Instance();
+                  const auto container = voxels.NewContainer();
+                  container->SetColor(Voxels::Position{1, 2, 3}, Common::Rgb{10, 20, 30});
+                  voxels.WriteVoxelFile(container, Vyko::SharedPath::NewWrapped("whole.lum_vxl"));
+                  std::ifstream stream("whole.lum_vxl", std::ios::binary);
+                  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+                  fs::remove("whole.lum_vxl");
+                  Write(path, text.substr(0, text.size() / 2));
+              },
+              "Expected 'layer' keyword at line: 5"),
         Fixed("FullyTransparentImage", "clear.png", [](const std::string& path) { ::Test::TestImage(3, 3).WritePng(path); },
               NoModel),
         Fixed("ImageOf300By300", "large.png",
@@ -137,8 +150,16 @@ std::vector<OpenCase> OpenCases()
               "File x.png not a recognized file."),
         Fixed("MissingImage", "gone.png", nothing, "File gone.png not found."),
         Fixed("LayerFileWhoseImagesAreAllMissing", "layers.lum_lyr",
-              [](const std::string& path) { Write(path, "size {4,4,4}\nfront missing.png\nrear gone.png\n"); }, NoModel),
-        Fixed("MissingLayerFile", "gone.lum_lyr", nothing, NoModel),
+              [](const std::string& path) { Write(path, "size {4,4,4}\nfront missing.png\nrear gone.png\n"); },
+              "Syntax error at line: 2: File: missing.png is not a valid file.; "
+              "Syntax error at line: 3: File: gone.png is not a valid file."),
+        Fixed("LayerFileWhoseImageIsNoImage", "layers.lum_lyr",
+              [](const std::string& path) {
+                  Write("text.png", "no pixels here\n");
+                  Write(path, "front text.png\n");
+              },
+              "Error reading layer image 0 reason: File text.png not a recognized file."),
+        Fixed("MissingLayerFile", "gone.lum_lyr", nothing, "File: gone.lum_lyr does not exist."),
         Cut("CutAfterATenth", [](std::size_t size) { return size / 10; }),
         Cut("CutAfterHalf", [](std::size_t size) { return size / 2; }),
         Cut("CutAfterNineTenths", [](std::size_t size) { return size * 9 / 10; }),

@@ -80,14 +80,24 @@ TEST_F(DocumentTest, NoAnswerOfTheNewModelDialogMakesNoDocument)
     EXPECT_EQ(Document::New(std::nullopt), nullptr);
 }
 
-// The model keeps its name; only the file name is made safe, and an empty one stays empty.
+// The model keeps its name, one byte per character; only the file name is made safe, written in
+// UTF-8 (a raw 0xE9 byte once stood in it) and cut at a character's end to fit the file systems'
+// 255 bytes, and an empty one stays empty.
 TEST_F(DocumentTest, ANewModelsNameBecomesAFileNameInsideTheModelsFolder)
 {
+    const std::string e = "\xc3\xa9";
+    std::string shortened;
+    for (int character = 0; character < 123; ++character)
+    {
+        shortened += e;
+    }
     const std::vector<std::tuple<std::wstring, std::string, std::string>> cases = {
         {L"../x", "../x", "content/models/_x.lum_brk"},
         {L"a/b", "a/b", "content/models/a_b.lum_brk"},
         {L"", "", "content/models/.lum_brk"},
-        {L"Caf\u00e9 \u20ac", "Caf\xe9  ", "content/models/Caf\xe9.lum_brk"},
+        {L"Caf\u00e9 \u20ac", "Caf\xe9  ", "content/models/Caf" + e + ".lum_brk"},
+        {L"mod\u00e8le", "mod\xe8le", "content/models/mod\xc3\xa8le.lum_brk"},
+        {std::wstring(300, L'\u00e9'), std::string(300, '\xe9'), "content/models/" + shortened + ".lum_brk"},
     };
     for (const auto& [typed, name, path] : cases)
     {
@@ -98,8 +108,55 @@ TEST_F(DocumentTest, ANewModelsNameBecomesAFileNameInsideTheModelsFolder)
         EXPECT_TRUE(document->Save()) << path;
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
     }
-    EXPECT_EQ(Names("content/models"),
-              (std::set<std::string>{"autosave", "_x.lum_brk", "a_b.lum_brk", ".lum_brk", "Caf\xe9.lum_brk"}));
+    EXPECT_EQ(Names("content/models"), (std::set<std::string>{"autosave", "_x.lum_brk", "a_b.lum_brk", ".lum_brk",
+                                                              "Caf" + e + ".lum_brk", "mod\xc3\xa8le.lum_brk",
+                                                              shortened + ".lum_brk"}));
+}
+
+// Only a file the document was read from or saved to is its own: Save must not replace another.
+TEST_F(DocumentTest, ADocumentOwnsItsPathOnceItWasReadFromItOrSavedToIt)
+{
+    TestImage(2, 2).FillOpaque().WritePng("face.png");
+    ASSERT_TRUE(m_modelFile->Write(EveryKindModel(), PathOf("house.lum_brk")));
+    const auto made = Document::New(Editor::ModelInfo{L"Tower", {8, 8, 8}});
+    const auto read = Document::Open(PathOf("house.lum_brk"));
+    const auto imported = Document::Open(PathOf("face.png"));
+    EXPECT_FALSE(made->OwnsPath());
+    EXPECT_TRUE(read->OwnsPath());
+    EXPECT_FALSE(imported->OwnsPath());
+
+    ASSERT_TRUE(made->Save());
+    EXPECT_TRUE(made->OwnsPath());
+    read->SetPath(PathOf("elsewhere.lum_brk"));
+    EXPECT_FALSE(read->OwnsPath());
+
+    std::string failure;
+    ASSERT_TRUE(imported->SaveAs(PathOf("copy.png"), failure)) << failure;
+    EXPECT_EQ(imported->GetPath().String(), "copy.lum_brk");
+    EXPECT_TRUE(imported->OwnsPath());
+    EXPECT_TRUE(fs::is_regular_file("copy.lum_brk"));
+
+    imported->SetPath(PathOf("face.lum_brk"));
+    imported->GetModel()->SetVersion(imported->GetSavedVersion() + 1);
+    EXPECT_FALSE(imported->SaveAs(PathOf("no folder/x.lum_brk"), failure));
+    EXPECT_EQ(failure, "Failed to save model file no folder/x.lum_brk.");
+    EXPECT_EQ(imported->GetPath().String(), "face.lum_brk") << "a failed save keeps the path";
+    EXPECT_FALSE(imported->OwnsPath());
+    EXPECT_TRUE(imported->IsChanged());
+}
+
+// The file's name is UTF-8; the model's name holds one character per byte, as a typed one does,
+// so the question names the model as its file does.
+TEST_F(DocumentTest, AnImportIsNamedAfterItsFileInTheCharactersTheFileNameShows)
+{
+    TestImage(2, 2).FillOpaque().WritePng("\xc3\xa9t\xc3\xa9.png");
+
+    const auto document = Document::Open(PathOf("\xc3\xa9t\xc3\xa9.png"));
+
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetModel()->GetName(), "\xe9t\xe9");
+    EXPECT_EQ(document->GetWideName(), L"\u00e9t\u00e9");
+    EXPECT_EQ(document->GetPath().String(), "\xc3\xa9t\xc3\xa9.lum_brk");
 }
 
 // Only the record shows whether two handles share one path: a mark set through one shows in the other.

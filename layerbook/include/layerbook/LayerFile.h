@@ -12,6 +12,8 @@
 #include <boost/intrusive_ptr.hpp>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Voxels
 {
@@ -51,5 +53,8 @@ public:
     // and leaves the layer without voxels, its size and place kept.
     virtual const Layer* Current() = 0;
     virtual bool AtEnd() const = 0;
+    // Every problem logged so far while the file was read and its layers walked, as logged and in
+    // that order: the reasons a file gives fewer layers than it names.
+    virtual const std::vector<std::string>& Problems() const = 0;
 };
 } // namespace Voxels

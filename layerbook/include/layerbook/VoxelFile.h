@@ -24,6 +24,9 @@ public:
     virtual boost::intrusive_ptr<IVoxelsContainer> NewContainer() = 0;
     // A file that cannot be read is logged as an error with the reader's message and gives null.
     virtual boost::intrusive_ptr<IVoxelsContainer> ReadVoxelFile(const Vyko::SharedPath& path) = 0;
+    // Reads and logs as ReadVoxelFile does, and where that gives null, also the reader's message,
+    // for callers that tell the user why.
+    virtual boost::intrusive_ptr<IVoxelsContainer> TryReadVoxelFile(const Vyko::SharedPath& path, std::string& failure) = 0;
     // Raises VoxelFileError for a missing file or one that is no usable image.
     virtual boost::intrusive_ptr<IVoxelsContainer> ReadImage(const Vyko::SharedPath& path) = 0;
     // Never null: a missing or broken file gives a reader of the layers it could read, all logged.

@@ -29,6 +29,10 @@ public:
     // the lines it logged in failure (one per line), for callers that must not replace what they
     // hold with a stand-in.
     virtual boost::intrusive_ptr<Model::IModel> TryRead(const Vyko::SharedPath& path, std::string& failure) = 0;
+    // Writes and logs as Write does, and where Write gives false, also gives the system's reason
+    // (the step that failed and why), for callers that tell the user in their own words.
+    virtual bool TryWrite(const boost::intrusive_ptr<Model::IModel>& model, const Vyko::SharedPath& path,
+                          std::string& failure) = 0;
 };
 
 // One successful call per process; refuses a second one and missing model service or message log

@@ -31,18 +31,6 @@ namespace Entry = Editor::MainMenuEntry;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::string WindowTitle()
-{
-    for (Uint32 id = 1; id < 16; ++id)
-    {
-        if (SDL_Window* window = SDL_GetWindowFromID(id))
-        {
-            return SDL_GetWindowTitle(window);
-        }
-    }
-    return {};
-}
-
 // Options 0, 1 and 15 alone are enabled.
 std::set<std::int32_t> EnabledOptions()
 {
@@ -238,6 +226,10 @@ TEST_F(EditorSaving, SaveAndSaveAsWriteTheDocumentAndAFailureKeepsItChanged)
     EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
     EXPECT_THAT(Log().Warnings(), testing::Contains("Failed to save model file content/models/Tower.lum_brk/copy.lum_brk."));
     EXPECT_TRUE(std::filesystem::is_regular_file("content/models/Tower.lum_brk"));
+    // Once only the log said so.
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].kind, UiWindows::Notice);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, L"Failed to save model file content/models/Tower.lum_brk/copy.lum_brk.");
 
     // Save as with a name: the brick extension is added and the title follows.
     dialogs.fileResults.push_back(PathOf("content/models/tower_one"));
@@ -247,6 +239,19 @@ TEST_F(EditorSaving, SaveAndSaveAsWriteTheDocumentAndAFailureKeepsItChanged)
     EXPECT_TRUE(std::filesystem::exists("content/models/tower_one.lum_brk"));
     EXPECT_FALSE(TheEditor().GetDocument()->IsChanged());
     EXPECT_EQ(WindowTitle(), "Hewmark. Version: 905 - tower_one.lum_brk");
+
+    // Save into its own file, which has turned into a folder: the same notice.
+    std::filesystem::remove("content/models/tower_one.lum_brk");
+    std::filesystem::create_directory("content/models/tower_one.lum_brk");
+    PlaceCube(5, 0, 3);
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+    Key(SDLK_s, {Window::Mode::LeftControl});
+    RunScript();
+    EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
+    ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_EQ(dialogs.messageBoxes[1].kind, UiWindows::Notice);
+    EXPECT_EQ(dialogs.messageBoxes[1].text, L"Failed to save model file content/models/tower_one.lum_brk.");
+    EXPECT_EQ(dialogs.fileDialogs.size(), 2u) << "its own path: no dialog";
 
     // An empty path makes save ask for one; cancelled, nothing is written.
     TheEditor().GetDocument()->SetPath(Vyko::SharedPath());
@@ -300,14 +305,20 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
     }
     ::Test::TestImage(4, 4).WritePng("content/models/clear.png");
     ::Test::TestImage(300, 300).FillOpaque().WritePng("content/models/big.png");
+    {
+        std::ofstream("content/models/cut.lum_vxl") << "voxels version 1\n";
+        std::ofstream("content/models/layers.lum_lyr") << "size {4,4,4}\nfront missing.png\n";
+    }
     const Editor::Document* document = TheEditor().GetDocument();
     const auto* limits = TheEditor().GetEditLimits();
     int notices = 0;
-    for (const char* file : {"content/models/broken.lum_brk", "content/models/clear.png", "content/models/big.png"})
+    for (const char* file : {"content/models/broken.lum_brk", "content/models/clear.png", "content/models/big.png",
+                             "content/models/cut.lum_vxl", "content/models/layers.lum_lyr"})
     {
         dialogs.answers.push_back(UiWindows::IMessageBox::No);
         dialogs.fileResults.push_back(PathOf(file));
         const std::size_t shownBefore = dialogs.fileDialogs.size();
+        const std::size_t errorsBefore = Log().Errors().size();
         ClickOption(Entry::OpenModel);
         RunScript();
         RunUntil([&] { return dialogs.fileDialogs.size() > shownBefore; });
@@ -320,6 +331,14 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
         const auto& notice = dialogs.messageBoxes.back();
         EXPECT_EQ(notice.kind, UiWindows::Notice) << file;
         EXPECT_TRUE(notice.text.starts_with(L"Failed to open model file ")) << file;
+        // Whatever the readers logged as errors on the way stands in the notice too: for voxel
+        // and layer files it once said only that no model could be made.
+        const auto errors = Log().Errors();
+        for (auto reason = errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore); reason + 1 < errors.end(); ++reason)
+        {
+            EXPECT_NE(notice.text.find(std::wstring(reason->begin(), reason->end())), std::wstring::npos)
+                << file << ": " << *reason;
+        }
     }
 
     // A folder does nothing after the question; a cancelled dialog keeps the document too.

@@ -22,17 +22,6 @@ namespace
 namespace Entry = Editor::MainMenuEntry;
 using testing::IsEmpty;
 
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-    {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
 class EditorImport : public EditorStage
 {
 protected:

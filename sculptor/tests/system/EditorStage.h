@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace EditorTest
 {
@@ -31,6 +32,31 @@ namespace EditorTest
 inline Vyko::SharedPath PathOf(const std::string& text)
 {
     return Vyko::SharedPath::NewWrapped(std::filesystem::path(text));
+}
+
+// The program window's title.
+inline std::string WindowTitle()
+{
+    for (Uint32 id = 1; id < 16; ++id)
+    {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+        {
+            return SDL_GetWindowTitle(window);
+        }
+    }
+    return {};
+}
+
+// The names of the folder's entries, sorted.
+inline std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 enum class Dialogs
@@ -75,6 +101,19 @@ public:
     static WorldPoint Top(const Model::IModel::Cell& cell) { return {cell.m_x + 0.5f, cell.m_y + 1.0f, cell.m_z + 0.5f}; }
     static WorldPoint Floor(int x, int z) { return {x + 0.5f, 0.0f, z + 0.5f}; }
 
+    // Closes the shown window of that name as its title bar's close button would; false when
+    // none is shown. For a step that looks whether a dialog followed and must not leave it open.
+    static bool CloseIfShown(const std::string& window)
+    {
+        Ui::IWidget* shown = FindShownWidget(window);
+        if (shown == nullptr)
+        {
+            return false;
+        }
+        Windows().Close(shown->GetId());
+        return true;
+    }
+
 protected:
     explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {}, Clock clock = Clock::Real)
         : SystemStage({.deliverable = "sculptor",
@@ -115,6 +154,12 @@ protected:
     void ScriptNewModel(const std::string& name, int x, int y, int z)
     {
         ClickOption(Editor::MainMenuEntry::NewModel);
+        FillNewModelDialog(name, x, y, z);
+    }
+
+    // The same once the dialog is shown (after the question about unsaved changes).
+    void FillNewModelDialog(const std::string& name, int x, int y, int z)
+    {
         ReplaceField("NewModelDialog/ModelName/Edit", name);
         ReplaceField("NewModelDialog/SizeX/UpDown/Panel", std::to_string(x));
         ReplaceField("NewModelDialog/SizeY/UpDown/Panel", std::to_string(y));
@@ -129,11 +174,11 @@ protected:
         ASSERT_NE(TheModel(), nullptr);
     }
 
-    // The field takes the focus by a click and loses what it held.
-    void ReplaceField(const std::string& field, const std::string& text)
+    // The field takes the focus by a click and loses what it held, up to so many characters.
+    void ReplaceField(const std::string& field, const std::string& text, int held = 12)
     {
         Click(field);
-        for (int stroke = 0; stroke < 12; ++stroke)
+        for (int stroke = 0; stroke < held; ++stroke)
         {
             Key(SDLK_BACKSPACE);
         }

@@ -292,9 +292,17 @@ void SystemStage::Settle(std::chrono::milliseconds span)
 
 void SystemStage::RunScript(std::chrono::milliseconds limit, std::source_location where)
 {
-    const auto end = RealClock::now() + limit;
+    // The limit holds for each step, from the one before: a long script on a slow run (a
+    // sanitizer build on a busy machine) goes on as long as its steps keep running.
+    auto end = RealClock::now() + limit;
+    std::size_t waiting = m_steps.size();
     while (!m_steps.empty() || m_phase != Phase::Ready)
     {
+        if (m_steps.size() < waiting)
+        {
+            waiting = m_steps.size();
+            end = RealClock::now() + limit;
+        }
         if (RealClock::now() >= end)
         {
             if (m_steps.empty())

@@ -107,7 +107,7 @@ protected:
     // poll period).
     void RunFor(std::chrono::microseconds span);
     // Frames until every scripted step has run, been dispatched and shown. A step that has not run
-    // within the limit fails the test, naming where it was scripted.
+    // within the limit after the one before it fails the test, naming where it was scripted.
     void RunScript(std::chrono::milliseconds limit = DefaultLimit,
                    std::source_location where = std::source_location::current());
     // Frames until the condition holds; false, and a failure of the test, when it still does not

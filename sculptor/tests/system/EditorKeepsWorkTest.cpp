@@ -1,0 +1,377 @@
+// An edited model is never lost without the user saying so: a save that fails, a question left
+// without an answer, a file the document does not own, a frame that fails at shut-down, names
+// that are not ASCII. Flows that live in a dialog run through the panes stand-in's own windows;
+// the recording fake answers where answers must be scripted. One test case per scenario.
+#include "DialogWidgets.h"
+#include "EditorStage.h"
+
+#include <bedrock/FrameUtility.h>
+#include <blueprint/Blueprint.h>
+#include <blueprint/Brick.h>
+#include <masonry/ModelFile.h>
+#include <toolbelt/Singleton.h>
+#include <trellis/WindowManager.h>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace EditorTest
+{
+namespace
+{
+namespace fs = std::filesystem;
+namespace Entry = Editor::MainMenuEntry;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Answer = UiWindows::IMessageBox::Answer;
+
+const std::string TitlePrefix = "Hewmark. Version: 905 - ";
+const std::string AutosaveFolder = "content/models/autosave";
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+boost::intrusive_ptr<Model::IModel> ReadModel(const std::string& path)
+{
+    std::string failure;
+    auto model = Vyko::Singleton<Brick::SModelFile>::Instance()->TryRead(PathOf(path), failure);
+    EXPECT_NE(model, nullptr) << path << ": " << failure;
+    return model;
+}
+
+std::vector<Model::IBrick::Position> Positions(Model::IModel& model)
+{
+    std::vector<Model::IBrick::Position> positions;
+    for (const auto& brick : model.Bricks())
+    {
+        positions.push_back(brick->GetPosition());
+    }
+    return positions;
+}
+
+// The active window's texts, the lines of a wrapped text joined again.
+std::wstring ShownText()
+{
+    std::wstring joined;
+    for (const std::wstring& line : PanesTest::ShownTexts(*Vyko::Singleton<Ui::SWindowManager>::Instance()->GetActiveWindow()))
+    {
+        joined += (joined.empty() ? L"" : L" ") + line;
+    }
+    return joined;
+}
+
+std::wstring TypedFileName()
+{
+    auto* dialog = Vyko::Singleton<Ui::SWindowManager>::Instance()->GetActiveWindow();
+    auto* box = dialog == nullptr ? nullptr : PanesTest::FindAs<Ui::IEditBox>(*dialog, "FileDialog/FileName");
+    return box == nullptr ? L"(no file dialog)" : box->GetText();
+}
+
+class EditorKeepsWork : public EditorStage
+{
+protected:
+    explicit EditorKeepsWork(Dialogs dialogs = Dialogs::Fake) : EditorStage(dialogs) {}
+
+    // A new model with two cubes, not saved.
+    void EditTower()
+    {
+        NewModel("Tower", 10, 4, 6);
+        PlaceCube(1, 0, 1);
+        PlaceCube(3, 2, 4);
+    }
+
+    // Whether the bricks are the two cubes of EditTower.
+    static testing::AssertionResult TheEditedCubes(const std::vector<Model::IBrick::Position>& positions)
+    {
+        const testing::Matcher<std::vector<Model::IBrick::Position>> edited =
+            UnorderedElementsAre(Model::IBrick::Position{1, 0, 1}, Model::IBrick::Position{3, 2, 4});
+        if (edited.Matches(positions))
+        {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << positions.size() << " bricks, not the two edited cubes";
+    }
+
+    // The one copy the end of the program kept, with the warning that says where; its bricks'
+    // positions.
+    std::vector<Model::IBrick::Position> KeptCopy()
+    {
+        const auto copies = FilesIn(AutosaveFolder);
+        if (copies.size() != 1)
+        {
+            ADD_FAILURE() << copies.size() << " copies kept";
+            return {};
+        }
+        const std::string copy = AutosaveFolder + "/" + copies.front();
+        EXPECT_THAT(Log().Warnings(), Contains("Unsaved changes of model Tower were kept in " + copy + "."));
+        const auto model = ReadModel(copy);
+        return model ? Positions(*model) : std::vector<Model::IBrick::Position>{};
+    }
+};
+
+class EditorFailedSave : public EditorKeepsWork
+{
+};
+
+// A yes whose save failed went on as if the model were saved: New and Open dropped it, and the
+// end of the program lost it, with nothing said to the user.
+TEST_F(EditorFailedSave, StopsNewAndOpenWithANoticeAndAtExitLeavesTheKeptCopy)
+{
+    NewModel("Tower", 10, 4, 6);
+    auto& dialogs = FakeDialogs();
+    PlaceCube(1, 0, 1);
+    // The option takes its key only once the menu shows the change.
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+    Key(SDLK_s, {Window::Mode::LeftControl});
+    RunScript();
+    ASSERT_TRUE(fs::is_regular_file("content/models/Tower.lum_brk"));
+    // The model's own file turned into a folder: every save of it fails, for every user.
+    fs::remove("content/models/Tower.lum_brk");
+    fs::create_directory("content/models/Tower.lum_brk");
+    PlaceCube(2, 0, 2);
+    const Editor::Document* document = TheEditor().GetDocument();
+
+    for (const std::int32_t entry : {Entry::NewModel, Entry::OpenModel})
+    {
+        const std::size_t asked = dialogs.messageBoxes.size();
+        dialogs.answers.push_back(Answer::Yes);
+        bool newModelDialog = true;
+        ClickOption(entry);
+        Observe([&newModelDialog] { newModelDialog = CloseIfShown("NewModelDialog"); });
+        RunScript();
+
+        ASSERT_EQ(dialogs.messageBoxes.size(), asked + 2) << entry;
+        EXPECT_EQ(dialogs.messageBoxes[asked].kind, UiWindows::Question) << entry;
+        EXPECT_EQ(dialogs.messageBoxes[asked + 1].kind, UiWindows::Notice) << entry;
+        EXPECT_EQ(dialogs.messageBoxes[asked + 1].text, L"Failed to save model file content/models/Tower.lum_brk.") << entry;
+        EXPECT_FALSE(newModelDialog) << entry;
+        EXPECT_THAT(dialogs.fileDialogs, IsEmpty()) << entry;
+        ASSERT_EQ(TheEditor().GetDocument(), document) << entry;
+        EXPECT_TRUE(document->IsChanged()) << entry;
+        EXPECT_EQ(TheModel()->Bricks().size(), 2u) << entry;
+    }
+
+    const std::size_t asked = dialogs.messageBoxes.size();
+    dialogs.answers.push_back(Answer::Yes);
+    ClickOption(Entry::Exit);
+    EXPECT_TRUE(RunUntilQuit());
+    ASSERT_EQ(dialogs.messageBoxes.size(), asked + 2);
+    EXPECT_EQ(dialogs.messageBoxes[asked + 1].text, L"Failed to save model file content/models/Tower.lum_brk.");
+    EXPECT_THAT(KeptCopy(), UnorderedElementsAre(Model::IBrick::Position{1, 0, 1}, Model::IBrick::Position{2, 0, 2}));
+    ShutDown();
+}
+
+class EditorUnansweredQuestion : public EditorKeepsWork
+{
+protected:
+    EditorUnansweredQuestion() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The question answered "not answered" when the loop ended; New went on, its own dialog gave no
+// model because the loop had ended, and the end of the program found no document to keep.
+TEST_F(EditorUnansweredQuestion, ClosingTheWindowWhileNewAsksKeepsTheModelAsTheShutDownCopy)
+{
+    EditTower();
+    bool asked = false;
+    ClickOption(Entry::NewModel);
+    Observe([&asked] { asked = FindShownWidget("Question") != nullptr; });
+    CloseWindow();
+    EXPECT_TRUE(RunUntilQuit());
+    EXPECT_TRUE(asked);
+    // As the host ends: the question again, after the loop.
+    TheEditor().Deactivate();
+
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+// Closed by its close button, the question once let New go on to its dialog, whose Cancel left
+// the editor without a model and nothing on disk holding the changes.
+TEST_F(EditorUnansweredQuestion, ClosingTheQuestionByItsCloseButtonStopsNewAndOpen)
+{
+    EditTower();
+    const Editor::Document* document = TheEditor().GetDocument();
+
+    for (const std::int32_t entry : {Entry::NewModel, Entry::OpenModel})
+    {
+        bool followed = true;
+        ClickOption(entry);
+        Click("Question/TitleBar/CloseButton");
+        Observe([&followed] { followed = CloseIfShown("NewModelDialog") || CloseIfShown("FileDialog"); });
+        RunScript();
+
+        EXPECT_FALSE(followed) << entry;
+        ASSERT_EQ(TheEditor().GetDocument(), document) << entry;
+        EXPECT_TRUE(document->IsChanged()) << entry;
+        EXPECT_TRUE(TheEditedCubes(Positions(*TheModel()))) << entry;
+    }
+
+    // The question at the end, answered no.
+    Click("Question/No");
+    ShutDown();
+    EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorForeignFiles : public EditorKeepsWork
+{
+protected:
+    EditorForeignFiles() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// A new model's first save wrote content/models/<name>.lum_brk over any file of that name, and
+// every name without a Latin-1 letter is content/models/filename.lum_brk.
+TEST_F(EditorForeignFiles, SaveNeverReplacesAFileTheDocumentDoesNotOwn)
+{
+    auto& blueprint = *Vyko::Singleton<Model::SBlueprint>::Instance();
+    const auto other = blueprint.NewModel("Tower", {4, 4, 4});
+    other->PlaceBrick({0, 0, 0}, blueprint.NewBrick(Model::BrickKind::Cube));
+    other->PlaceBrick({1, 0, 0}, blueprint.NewBrick(Model::BrickKind::Cube));
+    ASSERT_TRUE(Vyko::Singleton<Brick::SModelFile>::Instance()->Write(other, PathOf("content/models/Tower.lum_brk")));
+    const std::string tower = ReadBytes("content/models/Tower.lum_brk");
+
+    NewModel("Tower", 6, 6, 6);
+    PlaceCube(1, 0, 1);
+    std::wstring proposed;
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+    Key(SDLK_s, {Window::Mode::LeftControl});
+    Observe([&proposed] { proposed = TypedFileName(); });
+    Click("FileDialog/Cancel");
+    RunScript();
+    EXPECT_EQ(proposed, L"Tower.lum_brk");
+    EXPECT_EQ(ReadBytes("content/models/Tower.lum_brk"), tower);
+    EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
+
+    // Named in Japanese: no Latin-1 letter is left of the name.
+    ClickOption(Entry::NewModel);
+    Click("Question/No");
+    FillNewModelDialog("\xe6\x97\xa5\xe6\x9c\xac", 4, 4, 4);
+    RunScript();
+    ASSERT_NE(TheModel(), nullptr);
+    ASSERT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/filename.lum_brk");
+    PlaceCube(0, 0, 0);
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+    Key(SDLK_s, {Window::Mode::LeftControl});
+    RunScript();
+    ASSERT_TRUE(fs::is_regular_file("content/models/filename.lum_brk"));
+    const std::string firstJapanese = ReadBytes("content/models/filename.lum_brk");
+
+    // A second one: its save asks where rather than replacing the first one's file; saved as
+    // another model's file, it asks first, and no writes nothing.
+    ClickOption(Entry::NewModel);
+    FillNewModelDialog("\xe6\x9d\xb1\xe4\xba\xac", 4, 4, 4);
+    RunScript();
+    PlaceCube(1, 1, 1);
+    PlaceCube(2, 2, 2);
+    std::wstring asked;
+    RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+    Key(SDLK_s, {Window::Mode::LeftControl});
+    Observe([&proposed] { proposed = TypedFileName(); });
+    ReplaceField("FileDialog/FileName", "Tower", 20);
+    Click("FileDialog/OK");
+    Observe([&asked] { asked = ShownText(); });
+    Click("Question/No");
+    RunScript();
+    EXPECT_EQ(proposed, L"filename.lum_brk");
+    EXPECT_THAT(asked, testing::HasSubstr(L"File Tower.lum_brk already exists. Do you want to replace it?"));
+    EXPECT_EQ(ReadBytes("content/models/filename.lum_brk"), firstJapanese);
+    EXPECT_EQ(ReadBytes("content/models/Tower.lum_brk"), tower);
+    EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
+    EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/filename.lum_brk");
+
+    // Yes replaces it, and the file is the document's from then on.
+    ClickOption(Entry::SaveAs);
+    ReplaceField("FileDialog/FileName", "Tower", 20);
+    Click("FileDialog/OK");
+    Click("Question/Yes");
+    RunScript();
+    EXPECT_FALSE(TheEditor().GetDocument()->IsChanged());
+    EXPECT_EQ(WindowTitle(), TitlePrefix + "Tower.lum_brk");
+    const auto replaced = ReadModel("content/models/Tower.lum_brk");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_THAT(Positions(*replaced), UnorderedElementsAre(Model::IBrick::Position{1, 1, 1}, Model::IBrick::Position{2, 2, 2}));
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorNonAsciiNames : public EditorKeepsWork
+{
+};
+
+// The title's file name went through the C locale's conversion, which throws at the first
+// character that is not ASCII: the file was written, then the program ended.
+TEST_F(EditorNonAsciiNames, SaveAsAndOpenShowTheFileNameInTheTitleAndTheProgramGoesOn)
+{
+    NewModel("mod\xc3\xa8le", 6, 6, 6);
+    EXPECT_EQ(TheModel()->GetName(), "mod\xe8le");
+    EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/mod\xc3\xa8le.lum_brk");
+    EXPECT_EQ(WindowTitle(), TitlePrefix + "mod\xc3\xa8le.lum_brk");
+    auto& dialogs = FakeDialogs();
+    // The file's name, and how the title shows it: a byte that is no UTF-8 as U+FFFD.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"x\xff", "x\xef\xbf\xbd"},
+    };
+    for (const auto& [name, shown] : names)
+    {
+        PlaceCube(1, 0, 1);
+        dialogs.fileResults.push_back(PathOf("content/models/" + name));
+        ClickOption(Entry::SaveAs);
+        RunScript();
+        EXPECT_TRUE(RunUntil([&dialogs] { return dialogs.fileResults.empty(); })) << shown;
+        EXPECT_TRUE(fs::is_regular_file("content/models/" + name + ".lum_brk")) << shown;
+        EXPECT_EQ(WindowTitle(), TitlePrefix + shown + ".lum_brk");
+    }
+    for (const auto& [name, shown] : names)
+    {
+        dialogs.fileResults.push_back(PathOf("content/models/" + name + ".lum_brk"));
+        ClickOption(Entry::OpenModel);
+        RunScript();
+        EXPECT_TRUE(RunUntil([&dialogs] { return dialogs.fileResults.empty(); })) << shown;
+        EXPECT_EQ(TheEditor().GetDocument()->GetPath().String(), "content/models/" + name + ".lum_brk");
+        EXPECT_EQ(WindowTitle(), TitlePrefix + shown + ".lum_brk");
+    }
+    RunRefreshes();
+    ASSERT_NE(TheModel(), nullptr);
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorFailingFrame : public EditorKeepsWork
+{
+protected:
+    EditorFailingFrame() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The host deactivates the editor while it unwinds an error; the question's modal loop ran a
+// frame that failed again, and the step that keeps the copy never ran.
+TEST_F(EditorFailingFrame, AQuestionThatCannotBeAskedAtShutDownCountsAsUnansweredAndTheCopyIsKept)
+{
+    EditTower();
+    auto failing = Vyko::Singleton<Common::SFrameUtility>::Instance()->CreateReactor(0);
+    failing->SetCallback([](std::uint64_t) { throw std::runtime_error("the frame failed"); });
+
+    TheEditor().Deactivate();
+    failing = nullptr;
+
+    EXPECT_EQ(TheEditor().GetDocument(), nullptr);
+    EXPECT_THAT(Log().Errors(), Contains("Editor shut-down, unsaved changes: the frame failed"));
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    ShutDown();
+}
+} // namespace
+} // namespace EditorTest
