@@ -82,11 +82,11 @@ const Common::Rgb ArrowColor{255, 127, 0};
 // The grids' lines stop this short of their border.
 constexpr float GridInset = 0.005f;
 
-// The grid's line count across a side: one line between each two cells. Sides come from 16-bit
-// model sizes, so only the low 16 bits count.
+// The grid's line count across a side: one line between each two cells, none on a side of less
+// than two. Sides come from 16-bit model sizes, so only the low 16 bits count.
 unsigned short LinesAcross(float cells)
 {
-    return static_cast<unsigned short>(static_cast<std::int64_t>(cells) - 1);
+    return static_cast<unsigned short>(std::max<std::int64_t>(static_cast<std::int64_t>(cells) - 1, 0));
 }
 
 // The shadow look's colour complemented, channel by channel on the low 8 bits of each component's

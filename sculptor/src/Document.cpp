@@ -5,6 +5,7 @@
 
 #include <bedrock/MessageLog.h>
 #include <blueprint/Blueprint.h>
+#include <common/ConfigText.h>
 #include <common/ContentPaths.h>
 #include <common/FileKind.h>
 #include <layerbook/VoxelFile.h>
@@ -72,6 +73,12 @@ std::string JoinedLines(const std::vector<std::string>& lines)
     }
     return JoinedLines(text);
 }
+
+bool HasEverySide(const Model::IModel& model)
+{
+    const auto size = model.GetSize();
+    return size.m_x > 0 && size.m_y > 0 && size.m_z > 0;
+}
 } // namespace
 
 Document::Document(boost::intrusive_ptr<Model::IModel> model, const Vyko::SharedPath& path)
@@ -105,6 +112,12 @@ boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std:
 {
     std::string reason;
     auto model = LoadModel(path, reason);
+    if (model && !HasEverySide(*model))
+    {
+        // The readers take any size; a model with no cells along a side has nowhere to edit.
+        reason = "its size " + Vyko::CoordinateToText(model->GetSize()) + " has a side of no cells";
+        model = nullptr;
+    }
     if (!model)
     {
         failure = "Failed to open model file " + path.String() + ": " + reason;

@@ -284,6 +284,12 @@ void SculptorImpl::DecorateWithoutDocument()
     // The tools window keeps no pointer to limits that are gone.
     m_toolsWindow->AttachEditLimits(nullptr);
     m_toolsWindow->GetWidget()->Hide();
+    // The view shows nothing of the model that went: its bricks leave with the shell highlight,
+    // which held the model last, and the selected bricks' boxes with the selection.
+    m_shellHighlight = nullptr;
+    m_selection = nullptr;
+    m_coordinateArrows->Hide();
+    Get<Vulkan::SPrism>().GetStudio()->GetSun()->ShowDirection(false);
     m_brickQuery = nullptr;
     m_editLimits = nullptr;
     m_arrowsKeyReactor = nullptr;

@@ -474,7 +474,8 @@ void SculptorImpl::RefreshUi()
     m_mainMenu->Option(Entry::Copy).SetState(state(selected));
     m_mainMenu->Option(Entry::Cut).SetState(state(selected));
     m_mainMenu->Option(Entry::Redo).SetState(state(m_executor.CanRedo()));
-    m_mainMenu->Option(Entry::Undo).SetState(state(m_executor.CanUndo()));
+    // A stroke under way is filed as the newest step before an undo, so it can be taken back.
+    m_mainMenu->Option(Entry::Undo).SetState(state(m_executor.CanUndo() || m_executor.HasOpenStep()));
     FollowWindowSwitches();
     const auto size = model.GetSize();
     m_mainMenu->Option(Entry::DoubleResolution)

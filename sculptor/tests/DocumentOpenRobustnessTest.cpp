@@ -160,6 +160,16 @@ std::vector<OpenCase> OpenCases()
               },
               "Error reading layer image 0 reason: File text.png not a recognized file."),
         Fixed("MissingLayerFile", "gone.lum_lyr", nothing, "File: gone.lum_lyr does not exist."),
+        // Read whole, but a model with no cells along a side has nowhere to edit.
+        Fixed("BrickModelWithASideOfNoCells", "flat.lum_brk",
+              [](const std::string& path) { Write(path, "model version 1\nname \"flat\"\nversion 42\nsize {0,4,4}\nmodel_end\n"); },
+              "its size {0,4,4} has a side of no cells"),
+        Fixed("LayerFileOfNoDepth", "flat.lum_lyr",
+              [](const std::string& path) {
+                  ::Test::TestImage(4, 4).FillOpaque().WritePng("front.png");
+                  Write(path, "size {4,4,0}\nfront front.png\n");
+              },
+              "its size {4,4,0} has a side of no cells"),
         Cut("CutAfterATenth", [](std::size_t size) { return size / 10; }),
         Cut("CutAfterHalf", [](std::size_t size) { return size / 2; }),
         Cut("CutAfterNineTenths", [](std::size_t size) { return size * 9 / 10; }),

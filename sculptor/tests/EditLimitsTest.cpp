@@ -364,6 +364,18 @@ TEST_F(EditLimits, ASideTooLongForAGridGetsNoGridAndTheRestIsDrawn)
     EXPECT_EQ(m_log->Errors().size(), 4u);
 }
 
+// A model with no cells along x: the grids that run along x have no line across it, rather than
+// the 65,535 lines that one less than none would be.
+TEST_F(EditLimits, ASideOfNoCellsHasNoLinesAcrossIt)
+{
+    m_limits = new Limits({{0, 0, 0}, {-1, 3, 5}});
+
+    EXPECT_EQ(Lines("ZXPlane")->Mesh().m_lines.size(), 0u + 5u);
+    EXPECT_EQ(Lines("XYPlaneF")->Mesh().m_lines.size(), 0u + 3u);
+    EXPECT_EQ(Lines("YZPlaneF")->Mesh().m_lines.size(), 3u + 5u);
+    EXPECT_THAT(m_log->Errors(), testing::IsEmpty());
+}
+
 // The instances have fixed names, so the one display alive at a time must own all of them.
 TEST_F(EditLimits, ADisplayBuiltAfterTheOldOneWasDroppedShowsExactlyItsOwnInstances)
 {

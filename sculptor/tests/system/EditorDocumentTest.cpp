@@ -4,6 +4,7 @@
 
 #include "ButtonStates.h"
 
+#include <artkit/PixelArray.h>
 #include <bedrock/ConfigFile.h>
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
@@ -21,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <numeric>
 #include <set>
 
 namespace EditorTest
@@ -193,6 +196,49 @@ TEST_F(EditorQuestion, IsAskedOnlyAboutUnsavedChangesAndYesSaves)
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+// Pixels at which two pictures of one size differ.
+std::size_t DifferingPixels(const Tools::IPixelArray& a, const Tools::IPixelArray& b)
+{
+    const auto size = a.GetSize();
+    return static_cast<std::size_t>(std::inner_product(a.Data(), a.Data() + std::size_t{size.m_x} * size.m_y, b.Data(),
+                                                       std::ptrdiff_t{0}, std::plus<>(), std::not_equal_to<>()));
+}
+
+class EditorWithoutDocument : public EditorStage
+{
+};
+
+// A model dropped by New (no to the question, then the dialog cancelled) once left its bricks, the
+// selected bricks' boxes, the axis arrows and the sun's arrow in view, as if it were still open.
+TEST_F(EditorWithoutDocument, ShowsTheBackgroundAloneAsAtTheStart)
+{
+    MoveTo(790, 690);
+    RunScript();
+    RunRefreshes();
+    const auto atStart = Picture("editor_without_model_at_start");
+
+    NewModel("Tower", 10, 4, 6);
+    PlaceCube(2, 0, 2);
+    PlaceCube(3, 0, 2);
+    TheEditor().GetSelection()->Add(BrickAt({2, 0, 2}));
+    RunRefreshes();
+    FakeDialogs().answers.push_back(UiWindows::IMessageBox::No);
+    ClickOption(Entry::NewModel);
+    Click("NewModelDialog/Decision/Cancel");
+    MoveTo(790, 690);
+    RunScript();
+    RunRefreshes();
+    ASSERT_EQ(TheEditor().GetDocument(), nullptr);
+    const auto afterNew = Picture("editor_without_model_after_new");
+
+    ASSERT_NE(atStart, nullptr);
+    ASSERT_NE(afterNew, nullptr);
+    ASSERT_EQ(afterNew->GetSize(), atStart->GetSize());
+    EXPECT_EQ(DifferingPixels(*afterNew, *atStart), 0u);
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
 class EditorSaving : public EditorStage
 {
 };
@@ -308,12 +354,14 @@ TEST_F(EditorOpening, ReplacesTheDocumentOnlyWithAModelThatCouldBeRead)
     {
         std::ofstream("content/models/cut.lum_vxl") << "voxels version 1\n";
         std::ofstream("content/models/layers.lum_lyr") << "size {4,4,4}\nfront missing.png\n";
+        // Read whole, but with no cells along x there is nothing to edit.
+        std::ofstream("content/models/flat.lum_brk") << "model version 1\nname \"flat\"\nversion 42\nsize {0,4,4}\nmodel_end\n";
     }
     const Editor::Document* document = TheEditor().GetDocument();
     const auto* limits = TheEditor().GetEditLimits();
     int notices = 0;
     for (const char* file : {"content/models/broken.lum_brk", "content/models/clear.png", "content/models/big.png",
-                             "content/models/cut.lum_vxl", "content/models/layers.lum_lyr"})
+                             "content/models/cut.lum_vxl", "content/models/layers.lum_lyr", "content/models/flat.lum_brk"})
     {
         dialogs.answers.push_back(UiWindows::IMessageBox::No);
         dialogs.fileResults.push_back(PathOf(file));

@@ -230,6 +230,31 @@ TEST_F(StrokeHistory, AShadeStrokeBrokenOffIsOneStepOfTheHistory)
     BreakOffStrokes("/Shade", SDL_BUTTON_LEFT);
 }
 
+// An opened model has bricks but no history: its first stroke is all Ctrl+Z can take back, and it
+// does so with the button still held, though nothing was filed before the stroke began.
+TEST_F(StrokeHistory, TheFirstStrokeOfAHistoryIsUndoneWhileItsButtonIsHeld)
+{
+    NewModel("Opened", 8, 4, 6);
+    AimAtModel();
+    PlaceCube(1, 0, 1);
+    PlaceCube(2, 0, 1);
+    Executor().Clear();
+    RunUntilOptionIs(Entry::Undo, Editor::ButtonState::Disabled);
+    Filed();
+
+    ChooseTool("/Erase");
+    StrokeAcross({{2, 0, 1}, {1, 0, 1}}, SDL_BUTTON_LEFT);
+    RunUntilOptionIs(Entry::Undo, Editor::ButtonState::Normal);
+    Key(SDLK_z, {Window::Mode::LeftControl});
+    RunScript();
+    EXPECT_EQ(Contents(*TheModel()), m_done.back());
+    LetGoOfTheButton(SDL_BUTTON_LEFT);
+    EXPECT_TRUE(Executor().CanRedo());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
 TEST_F(StrokeHistory, APressActsWhereThePointerIsAtThePress)
 {
     NewModel("Press", 8, 4, 6);
