@@ -4,6 +4,7 @@
 #include <artkit/Tools.h>
 #include <bedrock/RuntimeUniqueId.h>
 #include <common/ConfigText.h>
+#include <prism/Prism.h>
 #include <prism/Renderable.h>
 #include <toolbelt/Singleton.h>
 
@@ -55,19 +56,35 @@ void BoxHighlight::Rebuild()
     const Margin extent{static_cast<float>(m_drawnSize.m_x) + 2.0f * m_margin.m_x,
                         static_cast<float>(m_drawnSize.m_y) + 2.0f * m_margin.m_y,
                         static_cast<float>(m_drawnSize.m_z) + 2.0f * m_margin.m_z};
-    const auto factory = Vyko::Singleton<Tools::Content::STools>::Instance()->CreateRenderableFactory();
+    Vulkan::IRenderable* renderable = SharedRenderable(m_name + Vyko::CoordinateToText(extent), extent);
+    m_drawable = renderable != nullptr ? renderable->CreateInstance(
+                                             Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText())
+                                       : nullptr;
+}
+
+Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, const Margin& extent) const
+{
     // The name holds the extent but not the colour: boxes of one name and extent share one
-    // renderable, and the colour of the last one built.
-    Vulkan::IRenderable* renderable = factory->GetBox(extent, m_color, m_name + Vyko::CoordinateToText(extent));
+    // renderable in the colour of the first one made. The factory would rebuild and republish the
+    // shape at every call, which a selection of many bricks cannot afford.
+    if (Vyko::Singleton<Vulkan::SPrism>::HasInstance())
+    {
+        if (auto* existing = Vyko::Singleton<Vulkan::SPrism>::Instance()->FindRenderable(
+                name, Vulkan::RenderedContentKind::Lines))
+        {
+            return existing;
+        }
+    }
+    const auto factory = Vyko::Singleton<Tools::Content::STools>::Instance()->CreateRenderableFactory();
+    Vulkan::IRenderable* renderable = factory->GetBox(extent, m_color, name);
     if (renderable == nullptr)
     {
         // The factory has logged why; the highlight stays undrawn rather than failing the editor.
-        m_drawable.reset();
-        return;
+        return nullptr;
     }
     // The factory has just reopened the builder, so it takes the width without reopening.
     renderable->GetMeshBuilder(false)->SetLineWidth(3);
-    m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
+    return renderable;
 }
 
 void BoxHighlight::Show()
