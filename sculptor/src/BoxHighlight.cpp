@@ -8,6 +8,7 @@
 #include <prism/Renderable.h>
 #include <toolbelt/Singleton.h>
 
+#include <unordered_map>
 #include <utility>
 
 namespace Editor
@@ -65,9 +66,12 @@ void BoxHighlight::Rebuild()
 Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, const Margin& extent) const
 {
     // The name holds the extent but not the colour: boxes of one name and extent share one
-    // renderable in the colour of the first one made. The factory would rebuild and republish the
-    // shape at every call, which a selection of many bricks cannot afford.
-    if (Vyko::Singleton<Vulkan::SPrism>::HasInstance())
+    // renderable, in the colour of the last one built. The factory rebuilds and republishes the
+    // shape at every call, which a selection of many bricks cannot afford, so a box in the colour
+    // the shape already has takes an instance of it; only another colour builds it again.
+    static std::unordered_map<std::string, Common::Rgb> builtColors;
+    const auto built = builtColors.find(name);
+    if (built != builtColors.end() && built->second == m_color && Vyko::Singleton<Vulkan::SPrism>::HasInstance())
     {
         if (auto* existing = Vyko::Singleton<Vulkan::SPrism>::Instance()->FindRenderable(
                 name, Vulkan::RenderedContentKind::Lines))
@@ -84,6 +88,7 @@ Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, con
     }
     // The factory has just reopened the builder, so it takes the width without reopening.
     renderable->GetMeshBuilder(false)->SetLineWidth(3);
+    builtColors.insert_or_assign(name, m_color);
     return renderable;
 }
 
