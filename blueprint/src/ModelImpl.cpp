@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <execution>
 #include <functional>
 #include <utility>
@@ -49,10 +50,18 @@ bool ZyxLess(const IModel::Cell& a, const IModel::Cell& b)
 {
     return std::tie(a.m_z, a.m_y, a.m_x) < std::tie(b.m_z, b.m_y, b.m_x);
 }
+
+// One sequence for every model, so a model made where another was freed never repeats a revision
+// a holder of the old one has read.
+std::uint64_t NextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 } // namespace
 
 ModelImpl::ModelImpl(std::string name, const Cell& size)
-    : m_name(std::move(name)), m_box{{0, 0, 0}, {size.m_x - 1, size.m_y - 1, size.m_z - 1}}
+    : m_revision(NextRevision()), m_name(std::move(name)), m_box{{0, 0, 0}, {size.m_x - 1, size.m_y - 1, size.m_z - 1}}
 {
 }
 
@@ -366,5 +375,6 @@ bool ModelImpl::EnclosedByCubes(const Box& box) const
 void ModelImpl::Stamp()
 {
     m_version = Vyko::Singleton<Common::STimeProvider>::Instance()->Now();
+    m_revision = NextRevision();
 }
 } // namespace Model

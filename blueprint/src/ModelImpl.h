@@ -23,6 +23,7 @@ public:
     std::uint64_t GetVersion() const override { return m_version; }
     std::uint64_t Touch() override;
     void SetVersion(std::uint64_t version) override { m_version = version; }
+    std::uint64_t GetRevision() const override { return m_revision; }
     void SetName(const std::string& name) override;
     std::string GetName() const override { return m_name; }
     void SetSize(const Cell& size) override;
@@ -66,6 +67,7 @@ private:
     std::uint64_t m_nextOrder = 0;
     std::size_t m_gaps = 0;
     std::uint64_t m_version = 0;
+    std::uint64_t m_revision;
     std::string m_name;
     Box m_box;
     std::optional<SpriteSizesOverride> m_spriteSizes;

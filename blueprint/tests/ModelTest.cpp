@@ -159,6 +159,35 @@ TEST_F(ModelTest, SetSizeRemovesTheBricksThatStickOutAndStampsOnlyWhenItRemoves)
     EXPECT_EQ(m_model->GetVersion(), 20u);
 }
 
+// The clock stands still here, as it does for edits within one tick: only the revision tells them
+// apart.
+TEST_F(ModelTest, EveryStampMovesTheRevisionOnAndNoTwoModelsShareOne)
+{
+    const auto other = m_blueprint.NewModel("other", {10, 10, 10});
+    EXPECT_NE(other->GetRevision(), m_model->GetRevision());
+    std::vector<std::uint64_t> seen{m_model->GetRevision(), other->GetRevision()};
+    const auto movedOn = [&](const char* change) {
+        EXPECT_THAT(seen, ::testing::Not(::testing::Contains(m_model->GetRevision()))) << change;
+        seen.push_back(m_model->GetRevision());
+    };
+
+    Place({1, 1, 1});
+    movedOn("placed");
+    m_model->RemoveBrick({1, 1, 1});
+    movedOn("removed");
+    m_model->SetName("renamed");
+    movedOn("renamed");
+    m_model->Touch();
+    movedOn("touched");
+
+    const auto before = m_model->GetRevision();
+    m_model->SetEffect(Sfx::EffectKind::NoLight, 3);
+    m_model->BrickAt({1, 1, 1});
+    m_model->SetVersion(7);
+    EXPECT_EQ(m_model->GetRevision(), before) << "neither effects, look-ups nor a set version change the bricks";
+    EXPECT_EQ(m_model->GetVersion(), 7u);
+}
+
 TEST_F(ModelTest, OnlyStructuralChangesStampTheVersion)
 {
     const auto brick = Place({1, 1, 1});

@@ -4,9 +4,11 @@
 #include <artkit/Tools.h>
 #include <bedrock/RuntimeUniqueId.h>
 #include <common/ConfigText.h>
+#include <prism/Prism.h>
 #include <prism/Renderable.h>
 #include <toolbelt/Singleton.h>
 
+#include <unordered_map>
 #include <utility>
 
 namespace Editor
@@ -55,19 +57,39 @@ void BoxHighlight::Rebuild()
     const Margin extent{static_cast<float>(m_drawnSize.m_x) + 2.0f * m_margin.m_x,
                         static_cast<float>(m_drawnSize.m_y) + 2.0f * m_margin.m_y,
                         static_cast<float>(m_drawnSize.m_z) + 2.0f * m_margin.m_z};
-    const auto factory = Vyko::Singleton<Tools::Content::STools>::Instance()->CreateRenderableFactory();
+    Vulkan::IRenderable* renderable = SharedRenderable(m_name + Vyko::CoordinateToText(extent), extent);
+    m_drawable = renderable != nullptr ? renderable->CreateInstance(
+                                             Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText())
+                                       : nullptr;
+}
+
+Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, const Margin& extent) const
+{
     // The name holds the extent but not the colour: boxes of one name and extent share one
-    // renderable, and the colour of the last one built.
-    Vulkan::IRenderable* renderable = factory->GetBox(extent, m_color, m_name + Vyko::CoordinateToText(extent));
+    // renderable, in the colour of the last one built. The factory rebuilds and republishes the
+    // shape at every call, which a selection of many bricks cannot afford, so a box in the colour
+    // the shape already has takes an instance of it; only another colour builds it again.
+    static std::unordered_map<std::string, Common::Rgb> builtColors;
+    const auto built = builtColors.find(name);
+    if (built != builtColors.end() && built->second == m_color && Vyko::Singleton<Vulkan::SPrism>::HasInstance())
+    {
+        if (auto* existing = Vyko::Singleton<Vulkan::SPrism>::Instance()->FindRenderable(
+                name, Vulkan::RenderedContentKind::Lines))
+        {
+            return existing;
+        }
+    }
+    const auto factory = Vyko::Singleton<Tools::Content::STools>::Instance()->CreateRenderableFactory();
+    Vulkan::IRenderable* renderable = factory->GetBox(extent, m_color, name);
     if (renderable == nullptr)
     {
         // The factory has logged why; the highlight stays undrawn rather than failing the editor.
-        m_drawable.reset();
-        return;
+        return nullptr;
     }
     // The factory has just reopened the builder, so it takes the width without reopening.
     renderable->GetMeshBuilder(false)->SetLineWidth(3);
-    m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
+    builtColors.insert_or_assign(name, m_color);
+    return renderable;
 }
 
 void BoxHighlight::Show()

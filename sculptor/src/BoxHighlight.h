@@ -7,6 +7,7 @@
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
 #include <prism/Instance.h>
+#include <prism/Renderable.h>
 #include <toolbelt/Intrudable.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -26,7 +27,8 @@ public:
     BoxHighlight(const Margin& margin, const Common::Rgb& color, std::string name);
 
     // Places the drawable on the cells (min − margin to max + 1 + margin), or drops it for an empty
-    // box. Only a box of a new size builds a new drawable; a moved one keeps it.
+    // box. Only a box of a new size makes a new drawable, an instance of the renderable its name
+    // and extent share with every other such box; a moved one keeps it.
     void SetBox(const std::optional<Box>& box);
     // Shows the drawable while there is a box, hides it otherwise; without a drawable, nothing.
     void Show();
@@ -37,6 +39,8 @@ private:
     using Size = Vyko::three_dimensional_coordinate<std::int64_t>;
 
     void Rebuild();
+    // Null when the renderer refused the shape.
+    Vulkan::IRenderable* SharedRenderable(const std::string& name, const Margin& extent) const;
 
     std::optional<Box> m_box;
     Size m_drawnSize;

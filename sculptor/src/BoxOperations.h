@@ -1,11 +1,13 @@
 #pragma once
 // Cell boxes (both corners included) combined: the cells two boxes share, for the commands that
-// clear a box inside the model, a box put the right way round, and the box around two, for the
-// boxes around selected and copied bricks.
+// clear a box inside the model, a box put the right way round, the box around two, for the
+// boxes around selected and copied bricks, and the cells of one box outside another, for the
+// select drag's steps.
 #include <common/AlignedBox.h>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 #include <utility>
 
 namespace Editor
@@ -47,5 +49,36 @@ inline Common::AlignedBox<int> UniteBoxes(const Common::AlignedBox<int>& a, cons
 {
     return {{std::min(a.m_min.m_x, b.m_min.m_x), std::min(a.m_min.m_y, b.m_min.m_y), std::min(a.m_min.m_z, b.m_min.m_z)},
             {std::max(a.m_max.m_x, b.m_max.m_x), std::max(a.m_max.m_y, b.m_max.m_y), std::max(a.m_max.m_z, b.m_max.m_z)}};
+}
+
+// The cells of a outside b as at most six boxes that share no cell: slabs cut off a along x, then
+// y, then z. Both boxes upright.
+inline std::vector<Common::AlignedBox<int>> SubtractBox(const Common::AlignedBox<int>& a, const Common::AlignedBox<int>& b)
+{
+    if (!IntersectBoxes(a, b))
+    {
+        return {a};
+    }
+    using Coordinate = Vyko::three_dimensional_coordinate<int>;
+    std::vector<Common::AlignedBox<int>> parts;
+    Common::AlignedBox<int> rest = a;
+    for (int Coordinate::*axis : {&Coordinate::m_x, &Coordinate::m_y, &Coordinate::m_z})
+    {
+        if (rest.m_min.*axis < b.m_min.*axis)
+        {
+            auto below = rest;
+            below.m_max.*axis = b.m_min.*axis - 1;
+            parts.push_back(below);
+            rest.m_min.*axis = b.m_min.*axis;
+        }
+        if (rest.m_max.*axis > b.m_max.*axis)
+        {
+            auto above = rest;
+            above.m_min.*axis = b.m_max.*axis + 1;
+            parts.push_back(above);
+            rest.m_max.*axis = b.m_max.*axis;
+        }
+    }
+    return parts;
 }
 } // namespace Editor

@@ -20,7 +20,7 @@ void ClearSelectionCommand::Undo()
 
 boost::intrusive_ptr<Vyko::ICommand> MakeClearSelectionCommand(Selection& selection)
 {
-    if (selection.Bricks().empty())
+    if (selection.IsEmpty())
     {
         return new Vyko::NullCommand();
     }

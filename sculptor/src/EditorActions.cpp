@@ -229,7 +229,7 @@ void SculptorImpl::ReleaseToolButtons()
 
 bool SculptorImpl::OnEraseSelection()
 {
-    if (!m_document || !m_selection || m_selection->Bricks().empty())
+    if (!m_document || !m_selection || m_selection->IsEmpty())
     {
         return false;
     }
@@ -239,7 +239,7 @@ bool SculptorImpl::OnEraseSelection()
 
 bool SculptorImpl::OnSelectionClick()
 {
-    if (!m_document || !m_selection || m_selection->Bricks().empty())
+    if (!m_document || !m_selection || m_selection->IsEmpty())
     {
         return false;
     }
@@ -322,10 +322,10 @@ bool SculptorImpl::OnRotate(const Vyko::three_dimensional_coordinate<int>& quart
 {
     if (m_document)
     {
-        const auto bricks = m_selection->Bricks();
-        if (bricks.size() == 1)
+        if (m_selection->Count() == 1)
         {
-            m_executor.Execute(new RotateBrickInteralsCommand(*bricks.front(), quarterTurns, *m_document->GetModel()));
+            m_executor.Execute(
+                new RotateBrickInteralsCommand(*m_selection->Bricks().front(), quarterTurns, *m_document->GetModel()));
         }
     }
     return true;
@@ -470,7 +470,7 @@ void SculptorImpl::RefreshUi()
     const auto state = [](bool enabled) { return enabled ? ButtonState::Normal : ButtonState::Disabled; };
     m_mainMenu->Option(Entry::Save).SetState(m_document->IsChanged() ? ButtonState::Raised : ButtonState::Disabled);
     m_mainMenu->Option(Entry::Paste).SetState(state(!m_clipboard->Clones().empty()));
-    const bool selected = !m_selection->Bricks().empty();
+    const bool selected = !m_selection->IsEmpty();
     m_mainMenu->Option(Entry::Copy).SetState(state(selected));
     m_mainMenu->Option(Entry::Cut).SetState(state(selected));
     m_mainMenu->Option(Entry::Redo).SetState(state(m_executor.CanRedo()));

@@ -101,7 +101,7 @@ void RosettaWindow::UpdateButtonStates(Selection* selection, IEditLimits* limits
     }
     else
     {
-        SetAllStates(selection->Bricks().size() == 1 ? Normal : Disabled);
+        SetAllStates(selection->Count() == 1 ? Normal : Disabled);
     }
 }
 

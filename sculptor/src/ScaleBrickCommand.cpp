@@ -106,11 +106,10 @@ void ScaleBrickCommand::SelectBrickAt(const Model::IModel::Cell& cell)
 boost::intrusive_ptr<Vyko::ICommand> MakeScaleBrickCommand(Selection& selection, const ScaleBrickCommand::Step& step,
                                                            Model::IModel& model)
 {
-    const auto bricks = selection.Bricks();
-    if (bricks.size() != 1)
+    if (selection.Count() != 1)
     {
         return new Vyko::NullCommand();
     }
-    return new ScaleBrickCommand(bricks.front()->GetPosition(), step, model, &selection);
+    return new ScaleBrickCommand(selection.Bricks().front()->GetPosition(), step, model, &selection);
 }
 } // namespace Editor

@@ -1,6 +1,7 @@
 #include "SelectBrickMutator.h"
 
 #include "BoxOperations.h"
+#include "DragReach.h"
 #include "EditorSettings.h"
 #include "EditorToolset.h"
 #include "MutatorSupport.h"
@@ -48,22 +49,16 @@ bool SelectBrickMutator::BeginDrag()
     return true;
 }
 
+SelectBrickMutator::Box SelectBrickMutator::DragBox() const
+{
+    return UprightBox(
+        {{m_dragStart.m_x, m_dragStart.m_y, m_dragStart.m_z}, {m_dragEnd.m_x, m_dragEnd.m_y, m_dragEnd.m_z}});
+}
+
 std::vector<Model::IBrick*> SelectBrickMutator::BricksInDrag() const
 {
     const Model::SpatialIndex* index = m_toolset->GetSpatialIndex();
-    if (index == nullptr)
-    {
-        return {};
-    }
-    const Box drag = UprightBox({{m_dragStart.m_x, m_dragStart.m_y, m_dragStart.m_z},
-                                 {m_dragEnd.m_x, m_dragEnd.m_y, m_dragEnd.m_z}});
-    const auto low = [](int cell) { return static_cast<float>(cell); };
-    const auto high = [](int cell) { return static_cast<float>(cell) + 1.0f; };
-    const Model::SpatialIndex::Box query{{low(drag.m_min.m_x), low(drag.m_min.m_y), low(drag.m_min.m_z)},
-                                         {high(drag.m_max.m_x), high(drag.m_max.m_y), high(drag.m_max.m_z)}};
-    std::vector<Model::IBrick*> bricks = index->QueryBox(query);
-    std::erase_if(bricks, [&drag](const Model::IBrick* brick) { return !IntersectBoxes(brick->GetBox(), drag); });
-    return bricks;
+    return index == nullptr ? std::vector<Model::IBrick*>{} : BricksReached(*index, DragBox());
 }
 
 bool SelectBrickMutator::UpdateDrag()
@@ -79,48 +74,71 @@ bool SelectBrickMutator::UpdateDrag()
     }
     m_dragEnd = hovered->GetPosition();
 
-    std::map<Box, BoxHighlight*, BoxOrder> highlights;
-    for (const Model::IBrick* brick : BricksInDrag())
+    const Model::SpatialIndex* index = m_toolset->GetSpatialIndex();
+    const Box drag = DragBox();
+    if (index != nullptr && m_markedDrag && index == m_markedIndex)
     {
-        highlights.emplace(brick->GetBox(), nullptr);
-    }
-    // A box still reached keeps its highlight, so only what changed is redrawn.
-    for (auto& [box, highlight] : highlights)
-    {
-        if (const auto kept = m_dragHighlights.find(box); kept != m_dragHighlights.end())
+        // Only bricks that entered or left the box change; the others keep their highlights.
+        const ReachChange change = ChangeOfReach(*index, *m_markedDrag, drag);
+        for (const Model::IBrick* brick : change.left)
         {
-            highlight = kept->second;
-            m_dragHighlights.erase(kept);
+            Unmark(*brick);
+        }
+        for (const Model::IBrick* brick : change.entered)
+        {
+            Mark(*brick);
         }
     }
-    for (auto& [box, highlight] : highlights)
+    else
     {
-        if (highlight != nullptr)
+        UnmarkAll();
+        if (index != nullptr)
         {
-            continue;
-        }
-        if (m_dragHighlights.empty())
-        {
-            highlight = m_pool.Acquire();
-        }
-        else
-        {
-            highlight = m_dragHighlights.begin()->second;
-            m_dragHighlights.erase(m_dragHighlights.begin());
+            for (const Model::IBrick* brick : BricksReached(*index, drag))
+            {
+                Mark(*brick);
+            }
         }
     }
-    for (const auto& [box, highlight] : highlights)
+    m_markedDrag = drag;
+    m_markedIndex = index;
+    return false;
+}
+
+void SelectBrickMutator::Mark(const Model::IBrick& brick)
+{
+    const Box& box = brick.GetBox();
+    const auto [entry, added] = m_dragHighlights.try_emplace(box, nullptr);
+    if (!added)
     {
-        highlight->SetBox(box);
-        highlight->Show();
+        return;
     }
+    // Boxes given back by the steps before are taken again first.
+    entry->second = m_pool.Acquire();
+    entry->second->SetBox(box);
+    entry->second->Show();
+}
+
+void SelectBrickMutator::Unmark(const Model::IBrick& brick)
+{
+    const auto entry = m_dragHighlights.find(brick.GetBox());
+    if (entry == m_dragHighlights.end())
+    {
+        return;
+    }
+    entry->second->Hide();
+    m_pool.FreeBoxes().push_back(entry->second);
+    m_dragHighlights.erase(entry);
+}
+
+void SelectBrickMutator::UnmarkAll()
+{
     for (const auto& [box, highlight] : m_dragHighlights)
     {
-        m_pool.FreeBoxes().push_back(highlight);
         highlight->Hide();
+        m_pool.FreeBoxes().push_back(highlight);
     }
-    m_dragHighlights = std::move(highlights);
-    return false;
+    m_dragHighlights.clear();
 }
 
 bool SelectBrickMutator::OnCommit(SelectionKind kind)
@@ -146,6 +164,7 @@ bool SelectBrickMutator::OnCommit(SelectionKind kind)
     }
     m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
     m_dragHighlights.clear();
+    m_markedDrag.reset();
     m_pool.ReleaseAll();
     return true;
 }

@@ -11,12 +11,14 @@
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Brick.h>
+#include <blueprint/SpatialIndex.h>
 #include <common/AlignedBox.h>
 
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Editor
@@ -54,12 +56,21 @@ private:
     using Box = Common::AlignedBox<int>;
 
     void UpdateHover(std::uint64_t frameNumber);
+    Box DragBox() const;
+    // A highlight on the brick's cells, unless its box has one already.
+    void Mark(const Model::IBrick& brick);
+    void Unmark(const Model::IBrick& brick);
+    void UnmarkAll();
 
     const IEditorToolset* m_toolset;
     Model::IBrick::Position m_dragStart{};
     Model::IBrick::Position m_dragEnd{};
     // One highlight per distinct cell box the drag reaches; the pool owns them.
     std::map<Box, BoxHighlight*, BoxOrder> m_dragHighlights;
+    // The drag box the highlights show, and the index it was asked of; none before the first step
+    // of a drag, which marks every brick it reaches.
+    std::optional<Box> m_markedDrag;
+    const Model::SpatialIndex* m_markedIndex = nullptr;
     // Left button alone, then with left Ctrl.
     std::vector<boost::intrusive_ptr<UniversalReactor>> m_bindings;
     // The pool's first box; between drags it marks the brick under the cursor.

@@ -31,7 +31,14 @@ void Selection::Add(Model::IBrick* brick)
     Entry& entry = found->second;
     const Box& cells = brick->GetBox();
     entry.highlight->SetBox(cells);
+    m_highlightsToShow = true;
     m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
+    // The entries checked so far still hold; one from outside the model is dropped at the next
+    // check, as if the model had changed.
+    if (m_checkedModel != nullptr && !Holds(m_checkedModel, brick))
+    {
+        m_checkedModel = nullptr;
+    }
 }
 
 void Selection::Toggle(Model::IBrick* brick)
@@ -65,6 +72,18 @@ std::vector<Model::IBrick*> Selection::Bricks()
     return bricks;
 }
 
+bool Selection::IsEmpty()
+{
+    DropBricksGone();
+    return m_entries.empty();
+}
+
+std::size_t Selection::Count()
+{
+    DropBricksGone();
+    return m_entries.size();
+}
+
 std::optional<Selection::Box> Selection::GetBox()
 {
     DropBricksGone();
@@ -74,6 +93,11 @@ std::optional<Selection::Box> Selection::GetBox()
 void Selection::ShowHighlights()
 {
     DropBricksGone();
+    if (!m_highlightsToShow)
+    {
+        return;
+    }
+    m_highlightsToShow = false;
     for (const auto& [brick, entry] : m_entries)
     {
         entry.highlight->Show();
@@ -104,16 +128,26 @@ void Selection::RecomputeBox()
     }
 }
 
+bool Selection::Holds(Model::IModel* model, Model::IBrick* brick) const
+{
+    return model != nullptr && model->BrickAt(brick->GetPosition()) == brick;
+}
+
 void Selection::DropBricksGone()
 {
     Model::IModel* model = m_model ? m_model() : nullptr;
-    const auto erased = std::erase_if(m_entries, [model](const auto& item) {
-        Model::IBrick* brick = item.first;
-        return model == nullptr || model->BrickAt(brick->GetPosition()) != brick;
-    });
+    // The version is a clock time, shared by edits within one tick and settable; the revision is
+    // not, and it is never reused by another model.
+    if (model != nullptr && model == m_checkedModel && model->GetRevision() == m_checkedRevision)
+    {
+        return;
+    }
+    const auto erased = std::erase_if(m_entries, [this, model](const auto& item) { return !Holds(model, item.first); });
     if (erased != 0)
     {
         RecomputeBox();
     }
+    m_checkedModel = model;
+    m_checkedRevision = model != nullptr ? model->GetRevision() : 0;
 }
 } // namespace Editor

@@ -3,7 +3,9 @@
 // own, and the bounding box of their cells. Made with the document and held reference counted by
 // the editor; tools and commands keep plain pointers. It keeps each selected brick alive and
 // never hands out one that has left the document's model: an undo followed by a new command can
-// drop a selected brick from the model. Main thread only.
+// drop a selected brick from the model. That check walks the selection only when the model (or
+// its revision) differs from the last check, so the per-frame and per-refresh questions cost
+// nothing while nothing changes. Main thread only.
 #include "BoxHighlight.h"
 
 #include <blueprint/Brick.h>
@@ -13,6 +15,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,12 +43,16 @@ public:
     // Keeps the mode.
     void Clear();
 
-    // In ascending address order.
+    // In ascending address order; a copy, so ask IsEmpty or Count where that is all you need.
     std::vector<Model::IBrick*> Bricks();
+    bool IsEmpty();
+    std::size_t Count();
     // Empty exactly when nothing is selected. After a removal it may stay larger than the
     // remaining bricks need.
     std::optional<Box> GetBox();
-    // The editor's per-frame step: each selected brick's highlight applies its visibility.
+    // The editor's per-frame step: each selected brick's highlight applies its visibility. Only
+    // highlights made or moved since the last call can need it (nothing else shows or hides
+    // them), so a frame without an Add walks nothing.
     void ShowHighlights();
 
     // 0: every Add replaces the selection; any other value: adds accumulate. 0 when made; the
@@ -62,8 +69,10 @@ private:
 
     void ShrinkBox(const Box& removed);
     void RecomputeBox();
-    // Drops every entry whose brick the model no longer holds at the brick's own position.
+    // Drops every entry whose brick the model no longer holds at the brick's own position, when
+    // the model has changed since the last time.
     void DropBricksGone();
+    bool Holds(Model::IModel* model, Model::IBrick* brick) const;
 
     std::map<Model::IBrick*, Entry> m_entries;
     std::uint32_t m_multipleSelectionMode = 0;
@@ -71,5 +80,9 @@ private:
     BoxHighlight::Margin m_highlightMargin;
     Common::Rgb m_highlightColor;
     ModelSource m_model;
+    // What the entries were last checked against; null forces the next check.
+    Model::IModel* m_checkedModel = nullptr;
+    std::uint64_t m_checkedRevision = 0;
+    bool m_highlightsToShow = false;
 };
 } // namespace Editor

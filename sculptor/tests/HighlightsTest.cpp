@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -138,7 +139,27 @@ INSTANTIATE_TEST_SUITE_P(Cells, HighlightMargins,
                          testing::Values(MarginCase{-0.45f, "Shell{0.100000024,0.100000024,0.100000024}", 0.1f},
                                          MarginCase{0.0f, "Shell{1,1,1}", 1.0f}));
 
-// The name holds the extent but not the colour, and line shapes are rebuilt at every call.
+// The name holds the extent but not the colour. A second box of one name, extent and colour is
+// one more instance: the shape is neither rebuilt nor published again.
+TEST_F(Highlights, BoxesOfOneNameExtentAndColourShareOneRenderableBuiltOnce)
+{
+    BoxHighlight first(HoverMargin, Red, "HoveredBrick");
+    BoxHighlight second(HoverMargin, Red, "HoveredBrick");
+
+    first.SetBox(Cells(0, 0, 0));
+    const auto* renderable = Lines("HoveredBrick{1.10000002,1.10000002,1.10000002}");
+    ASSERT_NE(renderable, nullptr);
+    const auto builds = renderable->BuilderRequests().size();
+    second.SetBox(Cells(3, 0, 0));
+
+    EXPECT_EQ(m_prism->RenderableCount(), 1u);
+    EXPECT_EQ(renderable->Instances().size(), 2u);
+    EXPECT_EQ(renderable->BuilderRequests().size(), builds) << "the shape was built again";
+    const auto publishes = std::ranges::count_if(m_prism->LookUps(), [](const auto& lookUp) { return lookUp.creating; });
+    EXPECT_EQ(publishes, 1);
+}
+
+// Boxes of one name and extent in two colours still share one renderable, in the colour built last.
 TEST_F(Highlights, BoxesOfOneNameAndExtentShareOneRenderableInTheColourBuiltLast)
 {
     BoxHighlight red(HoverMargin, Red, "HoveredBrick");
@@ -149,6 +170,7 @@ TEST_F(Highlights, BoxesOfOneNameAndExtentShareOneRenderableInTheColourBuiltLast
 
     EXPECT_EQ(m_prism->RenderableCount(), 1u);
     const auto* renderable = Lines("HoveredBrick{1.10000002,1.10000002,1.10000002}");
+    ASSERT_NE(renderable, nullptr);
     EXPECT_EQ(renderable->Instances().size(), 2u);
     for (const auto& vertex : renderable->Mesh().m_vertices)
     {

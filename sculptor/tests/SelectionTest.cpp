@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -186,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The removed brick held the maximum corner: the box is made again from the brick left.
         ToggleCase{{{0, 0, 0}, {3, 2, 1}}, {3, 2, 1}, {{0, 0, 0}, {3, 2, 1}}, {{0, 0, 0}, {0, 0, 0}}},
         // It touched the lower x face at neither corner: the box stays, larger than needed.
-        ToggleCase{{{0, 1, 1}, {1, 0, 0}, {2, 2, 2}}, {0, 1, 1}, {{0, 0, 0}, {2, 2, 2}}, {{0, 0, 0}, {2, 2, 2}}}));
+        ToggleCase{{{0, 1, 1}, {1, 0, 0}, {2, 2, 2}}, {0, 1, 1}, {{0, 0, 0}, {2, 2, 2}}, {{0, 0, 0}, {2, 2, 2}}},
+        // Inside, touching no face: the box stays.
+        ToggleCase{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {1, 1, 1}, {{0, 0, 0}, {2, 2, 2}}, {{0, 0, 0}, {2, 2, 2}}},
+        // It held the minimum corner: made again from the bricks left.
+        ToggleCase{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {0, 0, 0}, {{0, 0, 0}, {2, 2, 2}}, {{1, 1, 1}, {2, 2, 2}}}));
 
 TEST_F(Selections, TogglingTheLastBrickOffLeavesNoBox)
 {
@@ -247,10 +252,86 @@ TEST_F(Selections, NeverHandOutABrickThatLeftTheModel)
 TEST_F(Selections, FollowTheDocumentsCurrentModel)
 {
     Selection().Add(Place({1, 1, 1}));
+    ASSERT_EQ(Selection().Count(), 1u);
 
     m_model = m_blueprint->NewModel("Swapped", {8, 8, 8});
 
     EXPECT_THAT(Selection().Bricks(), IsEmpty());
+    EXPECT_TRUE(Selection().IsEmpty());
     EXPECT_FALSE(Selection().GetBox());
+}
+
+struct LossCase
+{
+    const char* how;
+    // Takes the brick at (4, 2, 2) out of the model, or the one at (2, 1, 1).
+    std::function<void(Model::IModel&, Model::SBlueprint&)> change;
+    Cell gone;
+    Box after;
+
+    friend void PrintTo(const LossCase& loss, std::ostream* stream) { *stream << loss.how; }
+};
+
+class BricksLeavingTheModel : public Selections, public testing::WithParamInterface<LossCase>
+{
+};
+
+// The test clock stands still, as it does for edits within one tick, so the model's version does
+// not move: the selection has to see the change all the same, after it was asked before it.
+TEST_P(BricksLeavingTheModel, LeaveTheSelectionAtTheNextQuestionAndTheBoxFitsTheRest)
+{
+    const auto& [how, change, gone, after] = GetParam();
+    Selection().SetMultipleSelectionMode(1);
+    std::vector<Model::IBrick*> kept;
+    for (const Cell cell : {Cell{0, 0, 0}, Cell{2, 1, 1}, Cell{4, 2, 2}})
+    {
+        Model::IBrick* brick = Place(cell);
+        Selection().Add(brick);
+        if (!(cell == gone))
+        {
+            kept.push_back(brick);
+        }
+    }
+    ASSERT_EQ(Selection().Count(), 3u);
+    ASSERT_EQ(Selection().GetBox(), (Box{{0, 0, 0}, {4, 2, 2}}));
+    const auto version = m_model->GetVersion();
+
+    change(*m_model, *m_blueprint);
+
+    ASSERT_EQ(m_model->GetVersion(), version);
+    EXPECT_EQ(Selection().Count(), 2u);
+    EXPECT_FALSE(Selection().IsEmpty());
+    EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(kept[0], kept[1]));
+    EXPECT_EQ(Selection().GetBox(), after);
+    EXPECT_EQ(ShownHighlights().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BricksLeavingTheModel,
+    testing::Values(
+        LossCase{"the corner brick removed", [](Model::IModel& model, Model::SBlueprint&) { model.RemoveBrick({4, 2, 2}); },
+                 {4, 2, 2}, {{0, 0, 0}, {2, 1, 1}}},
+        LossCase{"the inner brick removed", [](Model::IModel& model, Model::SBlueprint&) { model.RemoveBrick({2, 1, 1}); },
+                 {2, 1, 1}, {{0, 0, 0}, {4, 2, 2}}},
+        LossCase{"the corner brick covered by another",
+                 [](Model::IModel& model, Model::SBlueprint& blueprint) {
+                     model.PlaceBrick({4, 2, 2}, blueprint.NewBrick(Model::BrickKind::Cube));
+                 },
+                 {4, 2, 2}, {{0, 0, 0}, {2, 1, 1}}},
+        LossCase{"the model shrunk past the corner brick",
+                 [](Model::IModel& model, Model::SBlueprint&) { model.SetSize({4, 8, 8}); }, {4, 2, 2},
+                 {{0, 0, 0}, {2, 1, 1}}}));
+
+TEST_F(Selections, DropABrickAddedFromOutsideTheModelAfterAnEarlierQuestion)
+{
+    Selection().SetMultipleSelectionMode(1);
+    Model::IBrick* placed = Place({3, 3, 3});
+    Selection().Add(placed);
+    ASSERT_EQ(Selection().Count(), 1u);
+
+    Selection().Add(m_blueprint->NewBrick(Model::BrickKind::Cube).get());
+
+    EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(placed));
+    EXPECT_EQ(Selection().GetBox(), (Box{{3, 3, 3}, {3, 3, 3}}));
 }
 } // namespace

@@ -45,6 +45,10 @@ public:
     // Stamps the version with the time provider's clock (microseconds) and returns it.
     virtual std::uint64_t Touch() = 0;
     virtual void SetVersion(std::uint64_t version) = 0;
+    // Moves on at every stamp of the version, also when the clock has not, and no two models ever
+    // share a value: unlike the version (a clock time, which two edits in one tick share, and which
+    // SetVersion may set back) it tells for certain whether anything changed since it was read.
+    virtual std::uint64_t GetRevision() const = 0;
     // Stamps the version.
     virtual void SetName(const std::string& name) = 0;
     virtual std::string GetName() const = 0;
