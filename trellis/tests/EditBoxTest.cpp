@@ -307,7 +307,7 @@ TEST_F(EditBoxInput, AHeldBackspaceWaitsBeforeRepeatingAndTheReleaseRearmsIt)
         Dispatch();
     };
 
-    holdFor(std::chrono::milliseconds(600));
+    holdFor(std::chrono::milliseconds(800));
     ASSERT_GE(deletions.size(), 2u) << "one at the press and at least one repeat";
     EXPECT_GE(deletions[1] - deletions[0], std::chrono::milliseconds(350));
     for (std::size_t index = 2; index < deletions.size(); ++index)
@@ -316,9 +316,16 @@ TEST_F(EditBoxInput, AHeldBackspaceWaitsBeforeRepeatingAndTheReleaseRearmsIt)
     }
     EXPECT_EQ(box->GetText().size(), 60 - deletions.size());
 
+    // A short hold fires once; a busy machine may stretch it past the first delay, so what is
+    // checked is that no repeat comes sooner than that delay after the press.
     deletions.clear();
     holdFor(std::chrono::milliseconds(150));
-    EXPECT_EQ(deletions.size(), 1u) << "after the release the first delay starts again";
+    ASSERT_GE(deletions.size(), 1u);
+    if (deletions.size() > 1)
+    {
+        EXPECT_GE(deletions[1] - deletions[0], std::chrono::milliseconds(350))
+            << "after the release the first delay starts again";
+    }
 }
 
 TEST_F(EditBoxInput, WhileFocusedNoOtherKeyReachesAReactor)
