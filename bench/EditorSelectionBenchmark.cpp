@@ -14,7 +14,8 @@
 // - Copy, cut and delete of the selected block (the iteration time) and the undo of each
 //   (undo_ms). Goal: each within 3 × the floor.
 // - The paste preview of the block copied whole, moved one cell at every frame (the iteration
-//   time); first_place_ms is its first, full drawing. Goal: at most 10 ms per new cell.
+//   time); first_place_ms is its first, full drawing, first_sweep_ms a step of the first sweep to
+//   and fro, which makes the boxes of the new classes. Goal: at most 10 ms per new cell.
 //
 // Needs an X server: run it through scripts/xvfb.sh (see README.md).
 #include "EditorProgram.h"
@@ -246,9 +247,10 @@ void SelectionCommand(benchmark::State& state, Operation operation)
 }
 
 // One cell further along x at every frame, to and fro over ten cells.
+constexpr std::int64_t PasteSweep = 18;
 Editor::PastePreview::Position PasteCell(std::int64_t step)
 {
-    const auto x = static_cast<std::int32_t>(step % 18);
+    const auto x = static_cast<std::int32_t>(step % PasteSweep);
     return {x < 9 ? x + 1 : 17 - x, 0, 0};
 }
 
@@ -263,7 +265,14 @@ void PastePreview(benchmark::State& state)
     Settle();
     Editor::PastePreview preview(&TheEditor(), &TheModel());
     const PassCost first = RunFrame([&] { preview.Place({0, 0, 0}); });
+    // The first sweep there and back makes the boxes its changes of class need; steps after it
+    // find them made.
     std::int64_t step = 0;
+    PassCost sweep;
+    while (step < PasteSweep)
+    {
+        Add(sweep, RunFrame([&] { preview.Place(PasteCell(step++)); }));
+    }
     PassCost sum;
     for (auto _ : state)
     {
@@ -273,6 +282,7 @@ void PastePreview(benchmark::State& state)
     }
     preview.Clear();
     state.counters["first_place_ms"] = first.seconds * 1e3;
+    state.counters["first_sweep_ms"] = sweep.seconds * 1e3 / PasteSweep;
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(sum.allocations), benchmark::Counter::kAvgIterations);
 }
 } // namespace

@@ -26,12 +26,17 @@ BoxHighlight::BoxHighlight(const Margin& margin, const Common::Rgb& color, std::
 {
 }
 
+BoxHighlight::~BoxHighlight()
+{
+    DropDrawable();
+}
+
 void BoxHighlight::SetBox(const std::optional<Box>& box)
 {
     m_box = box;
     if (!m_box)
     {
-        m_drawable.reset();
+        DropDrawable();
         return;
     }
     const auto size = SizeOf(*m_box);
@@ -62,12 +67,35 @@ void BoxHighlight::Rebuild()
     if (renderable == nullptr)
     {
         // The factory has logged why; the highlight stays undrawn rather than failing the editor.
-        m_drawable.reset();
+        DropDrawable();
         return;
     }
     // The factory has just reopened the builder, so it takes the width without reopening.
     renderable->GetMeshBuilder(false)->SetLineWidth(3);
+    DropDrawable();
     m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
+    if (m_drawable && m_parent != nullptr)
+    {
+        m_drawable->GetTransformer().SetParent(m_parent);
+    }
+}
+
+void BoxHighlight::SetParent(const Vulkan::Transformer* parent)
+{
+    m_parent = parent;
+    if (m_drawable)
+    {
+        m_drawable->GetTransformer().SetParent(parent);
+    }
+}
+
+void BoxHighlight::DropDrawable()
+{
+    if (m_drawable && m_parent != nullptr)
+    {
+        m_drawable->GetTransformer().SetParent(nullptr);
+    }
+    m_drawable.reset();
 }
 
 void BoxHighlight::Show()

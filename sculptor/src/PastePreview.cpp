@@ -14,6 +14,7 @@ PastePreview::PastePreview(const IEditorToolset* toolset, Model::IModel* model)
       m_replacedCells(Settings::ReplaceHighlightMargin, Settings::ReplaceHighlightColor, "ReplBrick"),
       m_outOfModel(Settings::OutOfModelHighlightMargin, Settings::OutOfModelHighlightColor, "OutOfModel")
 {
+    m_placement.SetOp({Vulkan::TransformOpKind::Translate});
 }
 
 void PastePreview::Place(const Position& position)
@@ -68,15 +69,15 @@ void PastePreview::TakeClipboard(const Clipboard& clipboard)
 void PastePreview::Redraw(const PasteOffset& offset)
 {
     ReleaseAll();
+    m_drawnOffset = offset;
+    m_placement.SetOp({Vulkan::TransformOpKind::Translate}, 0);
     const Box modelBox = m_model->GetBox();
     m_classes.resize(m_bricks.size());
     for (std::size_t index = 0; index < m_bricks.size(); ++index)
     {
         const Box moved = Moved(m_bricks[index], offset);
         m_classes[index] = Classify(moved, modelBox, [this, &moved] { return Occupied(moved); });
-        BoxHighlight* box = PoolOf(m_classes[index]).Acquire();
-        box->SetBox(moved);
-        m_shown.push_back(box);
+        m_shown.push_back(Take(m_classes[index], index));
     }
     for (BoxHighlight* box : m_shown)
     {
@@ -105,24 +106,29 @@ void PastePreview::Move(const PasteOffset& offset)
             return Occupied(moved);
         });
     }
+    m_placement.SetOp({Vulkan::TransformOpKind::Translate, static_cast<float>(offset.m_x - m_drawnOffset.m_x),
+                       static_cast<float>(offset.m_y - m_drawnOffset.m_y), static_cast<float>(offset.m_z - m_drawnOffset.m_z)},
+                      0);
     for (std::size_t index = 0; index < m_bricks.size(); ++index)
     {
-        const Box moved = Moved(m_bricks[index], offset);
-        BoxHighlight*& box = m_shown[index];
         if (m_nextClasses[index] != m_classes[index])
         {
+            BoxHighlight*& box = m_shown[index];
             box->Hide();
             PoolOf(m_classes[index]).FreeBoxes().push_back(box);
-            box = PoolOf(m_nextClasses[index]).Acquire();
-            box->SetBox(moved);
+            box = Take(m_nextClasses[index], index);
             box->Show();
-        }
-        else
-        {
-            box->SetBox(moved);
         }
     }
     std::swap(m_classes, m_nextClasses);
+}
+
+BoxHighlight* PastePreview::Take(CellClass cellClass, std::size_t brick)
+{
+    BoxHighlight* box = PoolOf(cellClass).Acquire();
+    box->SetParent(&m_placement);
+    box->SetBox(Moved(m_bricks[brick], m_drawnOffset));
+    return box;
 }
 
 template <class IsOccupied>

@@ -5,9 +5,10 @@
 // moves. Held by value by the paste tool. Main thread only.
 //
 // A large clipboard follows the cursor at the cost of its changes, not of its size: while the
-// clipboard and the model stay as they were, a new position moves the boxes on show instead of
-// taking them all back, looks up in the model only the cells the last position did not cover, and
-// swaps a box for one of another colour only where a brick's class changed.
+// clipboard and the model stay as they were, a new position moves all boxes on show at once by
+// their shared parent placement, looks up in the model only the cells the last position did not
+// cover, and swaps a box for one of another colour only where a brick's class changed. The boxes'
+// own cells are therefore where they stood when they were last drawn anew.
 #include "BoxHighlight.h"
 #include "ClipboardCorners.h"
 #include "PasteOffset.h"
@@ -16,6 +17,7 @@
 #include <blueprint/Model.h>
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
+#include <prism/Transformer.h>
 
 #include <cstdint>
 #include <optional>
@@ -69,6 +71,8 @@ private:
     template <class IsOccupied>
     CellClass Classify(const Box& moved, const Box& modelBox, IsOccupied&& occupied) const;
     bool Occupied(const Box& moved) const;
+    // A box of the class's pool on the brick's cells as drawn at the drawn offset.
+    BoxHighlight* Take(CellClass cellClass, std::size_t brick);
     PooledBoxes& PoolOf(CellClass cellClass);
     void ReleaseAll();
 
@@ -84,6 +88,10 @@ private:
     std::uint64_t m_takenVersion = 0;
     std::optional<Source> m_source;
     PasteOffset m_offset;
+    // The offset the boxes' own cells were drawn at, and the placement that moves them from
+    // there to the current offset: their parent, so it outlives the pools below.
+    PasteOffset m_drawnOffset;
+    Vulkan::Transformer m_placement;
     // No position a placement can reach in a model, so the first Place always draws.
     static constexpr Position Unplaced{65535, 65535, 65535};
 

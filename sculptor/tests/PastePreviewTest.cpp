@@ -8,10 +8,12 @@
 
 #include <common/ConfigKeys.h>
 #include <common/ConfigText.h>
+#include <prism/Matrix4x4.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -99,7 +101,7 @@ protected:
                 {
                     if (instance->IsVisible())
                     {
-                        drawn.push_back({kind.name, extent, SculptorTest::TranslationOf(*instance)});
+                        drawn.push_back({kind.name, extent, CornerOf(*instance)});
                     }
                 }
             }
@@ -134,6 +136,13 @@ protected:
     PastePreview m_preview{&m_toolset, m_model.get()};
 
 private:
+    // Where the drawable's placement, its parent's included, puts the shape's origin.
+    static Point CornerOf(const Vulkan::IInstance& instance)
+    {
+        const auto corner = Vulkan::Apply(instance.GetTransformer().Compose(), {0.0f, 0.0f, 0.0f, 1.0f});
+        return {corner.m_x, corner.m_y, corner.m_z};
+    }
+
     static std::vector<Box> Sizes()
     {
         return {{{0, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 1, 1}}};
@@ -167,8 +176,15 @@ private:
                                             static_cast<float>(box.m_max.m_z - box.m_min.m_z + 1) + 2.0f * margin.m_z});
     }
 
+    // Sorted, the corners rounded to a thousandth of a cell: a box moved by its parent lands
+    // there by another sum of floats than a fresh one.
     static std::vector<ShownBox> Normalised(std::vector<ShownBox> boxes)
     {
+        const auto round = [](float value) { return std::round(value * 1000.0f) / 1000.0f; };
+        for (ShownBox& box : boxes)
+        {
+            box.corner = {round(box.corner.m_x), round(box.corner.m_y), round(box.corner.m_z)};
+        }
         std::sort(boxes.begin(), boxes.end());
         return boxes;
     }
