@@ -116,6 +116,12 @@ Setting::Setting()
 
 Setting::~Setting()
 {
+    // Edits the benchmarks made and took back still count as changes; saved, no question about
+    // them holds up the shut-down.
+    if (TheEditor().GetDocument() != nullptr && TheEditor().GetDocument()->IsChanged())
+    {
+        TheEditor().OnSaveModel();
+    }
     Get<Editor::SSculptor>().Deactivate();
 }
 

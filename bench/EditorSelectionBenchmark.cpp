@@ -38,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -144,8 +145,9 @@ void MakePoolInstances(benchmark::State& state)
 }
 
 // The pointer over a world point, as the window system reports a motion; the next frame's input
-// query hands it to the cursor.
-void PointAt(const Test::WorldPoint& point)
+// query hands it to the cursor. Empty when the brick at the cell is not the one hovered then,
+// else what went wrong.
+std::string PointAt(const Test::WorldPoint& point, const Model::IBrick::Position& cell)
 {
     const auto size = Get<Common::SMessageTotem>().DrawableSize.Read();
     const auto pixel = Test::PixelOf(Get<Vulkan::SPrism>(), point, size.m_x, size.m_y);
@@ -153,13 +155,22 @@ void PointAt(const Test::WorldPoint& point)
     SDL_PushEvent(&motion);
     RunFrame([] {});
     Editor::CatchUpWithPointer(TheEditor());
+    const Model::IBrick* hovered = Editor::FreshHoveredBrick(TheEditor());
+    if (hovered != nullptr && hovered->GetPosition() == cell)
+    {
+        return {};
+    }
+    const auto text = [](int x, int y, int z) {
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+    };
+    const std::string found = hovered == nullptr ? "none" : text(hovered->GetPosition().m_x, hovered->GetPosition().m_y, hovered->GetPosition().m_z);
+    return "the pointer at pixel " + std::to_string(pixel.m_x) + ", " + std::to_string(pixel.m_y) + " hovers " + found +
+           ", not " + text(cell.m_x, cell.m_y, cell.m_z);
 }
 
-bool Hovers(const Model::IBrick::Position& position)
-{
-    const Model::IBrick* hovered = Editor::FreshHoveredBrick(TheEditor());
-    return hovered != nullptr && hovered->GetPosition() == position;
-}
+// On the top of the block's far corner brick, which is no cube, near its front edge: the picking
+// ray through a pixel meets the model a little behind the point the pixel shows.
+constexpr Test::WorldPoint FarTopCorner{99.5f, 9.95f, 99.1f};
 
 void SelectDrag(benchmark::State& state)
 {
@@ -168,27 +179,25 @@ void SelectDrag(benchmark::State& state)
         return;
     }
     // The whole block in view, its near (z = 0) side facing the camera.
-    Test::AimCamera(Get<Vulkan::SPrism>(), {50.0f, 5.0f, 50.0f}, 0.0f, 0.7f, 160.0f, 1280.0f / 720.0f);
+    Test::AimCamera(Get<Vulkan::SPrism>(), {50.0f, 5.0f, 50.0f}, 0.0f, 0.7f, 240.0f, 1280.0f / 720.0f);
     const boost::intrusive_ptr<Editor::SelectBrickMutator> tool = new Editor::SelectBrickMutator(&TheEditor());
     PassCost later;
     PassCost release;
     for (auto _ : state)
     {
-        PointAt({0.5f, 0.5f, 0.0f});
-        if (!Hovers({0, 0, 0}) || !tool->BeginDrag())
+        if (const std::string failure = PointAt({0.5f, 0.5f, 0.0f}, {0, 0, 0}); !failure.empty() || !tool->BeginDrag())
         {
-            state.SkipWithError("the drag did not start on the block's front bottom corner");
+            state.SkipWithError(("the drag did not start: " + failure).c_str());
             return;
         }
-        PointAt({99.5f, 10.0f, 99.5f});
-        if (!Hovers({99, 9, 99}))
+        if (const std::string failure = PointAt(FarTopCorner, {99, 9, 99}); !failure.empty())
         {
-            state.SkipWithError("the pointer did not reach the block's far top corner");
+            state.SkipWithError(failure.c_str());
             return;
         }
         const PassCost first = RunFrame([&] { tool->UpdateDrag(); });
         state.SetIterationTime(first.seconds);
-        PointAt({99.2f, 10.0f, 99.8f});
+        PointAt({FarTopCorner.m_x - 0.2f, FarTopCorner.m_y, FarTopCorner.m_z - 0.2f}, {99, 9, 99});
         Add(later, RunFrame([&] { tool->UpdateDrag(); }));
         Add(release, RunFrame([&] { tool->OnCommit(Editor::SelectionKind::Replace); }));
         if (TheSelection().Bricks().size() != TheModel().Bricks().size())
