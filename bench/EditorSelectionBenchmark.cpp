@@ -299,7 +299,7 @@ void PastePreview(benchmark::State& state)
 // Frames run the renderer's on-screen frame, slow on lavapipe, and each step over the whole block
 // is slow before it is made fast: the iterations are fixed.
 constexpr int FramesPerRun = 10;
-constexpr int StepsPerRun = 2;
+constexpr int StepsPerRun = 1;
 BENCHMARK_CAPTURE(Update, nothing_selected, false)->Iterations(FramesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Update, block_selected, true)->Iterations(FramesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RefreshUi, nothing_selected, false)->Iterations(FramesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
