@@ -28,12 +28,17 @@ BoxHighlight::BoxHighlight(const Margin& margin, const Common::Rgb& color, std::
 {
 }
 
+BoxHighlight::~BoxHighlight()
+{
+    DropDrawable();
+}
+
 void BoxHighlight::SetBox(const std::optional<Box>& box)
 {
     m_box = box;
     if (!m_box)
     {
-        m_drawable.reset();
+        DropDrawable();
         return;
     }
     const auto size = SizeOf(*m_box);
@@ -58,9 +63,16 @@ void BoxHighlight::Rebuild()
                         static_cast<float>(m_drawnSize.m_y) + 2.0f * m_margin.m_y,
                         static_cast<float>(m_drawnSize.m_z) + 2.0f * m_margin.m_z};
     Vulkan::IRenderable* renderable = SharedRenderable(m_name + Vyko::CoordinateToText(extent), extent);
-    m_drawable = renderable != nullptr ? renderable->CreateInstance(
-                                             Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText())
-                                       : nullptr;
+    DropDrawable();
+    if (renderable == nullptr)
+    {
+        return;
+    }
+    m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
+    if (m_drawable && m_parent != nullptr)
+    {
+        m_drawable->GetTransformer().SetParent(m_parent);
+    }
 }
 
 Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, const Margin& extent) const
@@ -90,6 +102,24 @@ Vulkan::IRenderable* BoxHighlight::SharedRenderable(const std::string& name, con
     renderable->GetMeshBuilder(false)->SetLineWidth(3);
     builtColors.insert_or_assign(name, m_color);
     return renderable;
+}
+
+void BoxHighlight::SetParent(const Vulkan::Transformer* parent)
+{
+    m_parent = parent;
+    if (m_drawable)
+    {
+        m_drawable->GetTransformer().SetParent(parent);
+    }
+}
+
+void BoxHighlight::DropDrawable()
+{
+    if (m_drawable && m_parent != nullptr)
+    {
+        m_drawable->GetTransformer().SetParent(nullptr);
+    }
+    m_drawable.reset();
 }
 
 void BoxHighlight::Show()

@@ -25,6 +25,9 @@ public:
     using Margin = Vyko::three_dimensional_coordinate<float>;
 
     BoxHighlight(const Margin& margin, const Common::Rgb& color, std::string name);
+    ~BoxHighlight() override;
+    BoxHighlight(const BoxHighlight&) = delete;
+    BoxHighlight& operator=(const BoxHighlight&) = delete;
 
     // Places the drawable on the cells (min − margin to max + 1 + margin), or drops it for an empty
     // box. Only a box of a new size makes a new drawable, an instance of the renderable its name
@@ -34,6 +37,9 @@ public:
     void Show();
     void Hide();
     const std::optional<Box>& GetBox() const { return m_box; }
+    // The box is then taken in the parent's frame, so boxes that move together move by one
+    // change of their parent. Borrowed: it must outlive the highlight. Null: the world's frame.
+    void SetParent(const Vulkan::Transformer* parent);
 
 private:
     using Size = Vyko::three_dimensional_coordinate<std::int64_t>;
@@ -41,6 +47,8 @@ private:
     void Rebuild();
     // Null when the renderer refused the shape.
     Vulkan::IRenderable* SharedRenderable(const std::string& name, const Margin& extent) const;
+    // The renderer keeps a released drawable for reuse, so it must not keep the borrowed parent.
+    void DropDrawable();
 
     std::optional<Box> m_box;
     Size m_drawnSize;
@@ -49,5 +57,6 @@ private:
     std::string m_name;
     Margin m_margin;
     Common::Rgb m_color;
+    const Vulkan::Transformer* m_parent = nullptr;
 };
 } // namespace Editor

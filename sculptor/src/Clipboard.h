@@ -9,6 +9,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
     const BrickList& Clones() const { return m_clones; }
     // The union of the copies' boxes; empty exactly when the clipboard is.
     const std::optional<Box>& GetBox() const { return m_box; }
+    // Changes at every Add and Clear and differs between clipboards, so a holder of what it made
+    // from the contents knows when to make it again.
+    std::uint64_t GetVersion() const { return m_version; }
 
 private:
+    void Stamp();
+
     std::optional<Box> m_box;
+    std::uint64_t m_version = 0;
     BrickList m_clones;
 };
 } // namespace Editor

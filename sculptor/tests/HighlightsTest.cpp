@@ -7,6 +7,8 @@
 #include "ShellHighlight.h"
 
 #include <artkit/SrgbToLinear.h>
+#include <prism/Matrix4x4.h>
+#include <prism/Transformer.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeTools.h>
 #include <testsupport/Printers.h>
@@ -176,6 +178,32 @@ TEST_F(Highlights, BoxesOfOneNameAndExtentShareOneRenderableInTheColourBuiltLast
     {
         ASSERT_EQ(vertex.color, Tools::SrgbToLinear(Blue));
     }
+}
+
+// The renderer keeps released drawables for reuse: one that kept a parent gone since would be
+// placed through freed memory at its next draw.
+TEST_F(Highlights, ABoxInAParentsFrameMovesWithItAndItsReleasedDrawablesForgetIt)
+{
+    Vulkan::Transformer parent;
+    parent.SetOp({Vulkan::TransformOpKind::Translate, 10.0f, 0.0f, 0.0f});
+    {
+        BoxHighlight highlight(HoverMargin, Red, "HoveredBrick");
+        highlight.SetParent(&parent);
+        highlight.SetBox(Cells(2, 3, 4));
+        const auto* small = Lines("HoveredBrick{1.10000002,1.10000002,1.10000002}");
+        ASSERT_NE(small, nullptr);
+        const auto& first = *small->Instances()[0];
+        const auto corner = Vulkan::Apply(first.GetTransformer().Compose(), {0.0f, 0.0f, 0.0f, 1.0f});
+        EXPECT_FLOAT_EQ(corner.m_x, 11.95f);
+        EXPECT_FLOAT_EQ(corner.m_y, 2.95f);
+
+        highlight.SetBox(Cells(2, 3, 4, 2, 1, 1));
+        EXPECT_EQ(first.GetTransformer().GetParent(), nullptr) << "a drawable replaced for a new size";
+        const auto& second = *Lines("HoveredBrick{2.0999999,1.10000002,1.10000002}")->Instances()[0];
+        EXPECT_EQ(second.GetTransformer().GetParent(), &parent);
+    }
+    const auto& last = *Lines("HoveredBrick{2.0999999,1.10000002,1.10000002}")->Instances()[0];
+    EXPECT_EQ(last.GetTransformer().GetParent(), nullptr) << "the drawable of a highlight gone";
 }
 
 TEST(RefusedHighlight, StaysUndrawnWithoutFailing)
