@@ -9,7 +9,7 @@
 // Times are the main thread's own CPU time (the software rasteriser's threads are left out);
 // allocations are operator new calls on the main thread inside the timed part. Autosave is off:
 // its copy is periodic, not part of the work timed. Needs an X server (see README.md).
-#include "SculptorImpl.h"
+#include "service/SculptorImpl.h"
 #include "ThreadClock.h"
 #include "host/Environment.h"
 

@@ -20,12 +20,12 @@
 // Needs an X server: run it through scripts/xvfb.sh (see README.md).
 #include "EditorProgram.h"
 
-#include "CopyToClipboardCommand.h"
-#include "CutToClipboardCommand.h"
-#include "MutatorSupport.h"
-#include "PastePreview.h"
-#include "SelectBrickMutator.h"
-#include "Selection.h"
+#include "commands/CopyToClipboardCommand.h"
+#include "commands/CutToClipboardCommand.h"
+#include "tools/MutatorSupport.h"
+#include "tools/PastePreview.h"
+#include "tools/SelectBrickMutator.h"
+#include "highlights/Selection.h"
 
 #include <artkit/RenderableFactory.h>
 #include <artkit/Tools.h>

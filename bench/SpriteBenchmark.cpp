@@ -9,9 +9,9 @@
 // Take figures on an otherwise idle machine, as medians of several runs:
 //   build/bench/sprite_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BrickModels.h"
-#include "CropToContent.h"
-#include "MakeSprites.h"
-#include "SpriteMeasurement.h"
+#include "sprites/CropToContent.h"
+#include "sprites/MakeSprites.h"
+#include "sprites/SpriteMeasurement.h"
 
 #include <artkit/PixelArray.h>
 #include <blueprint/Blueprint.h>

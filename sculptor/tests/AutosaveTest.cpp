@@ -1,8 +1,8 @@
 // Autosave copies on a clock the test moves: when they are written, what they are named and hold,
 // which of them stay, what the settings do, and that a copy survives the editor's sudden death.
-#include "Autosave.h"
-#include "Document.h"
 #include "EditorFiles.h"
+#include "document/Autosave.h"
+#include "document/Document.h"
 
 #include <testsupport/BrickModels.h>
 #include <testsupport/ChildProcess.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Edit limits over a fixed box, for the pad's tests: the pad reads nothing of the limits but
 // their box. Header code.
-#include "EditLimits.h"
+#include "highlights/EditLimits.h"
 
 #include <common/AlignedBox.h>
 

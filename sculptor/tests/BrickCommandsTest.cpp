@@ -1,14 +1,14 @@
 // The commands that change single bricks, run on a real model through the editor's executor.
-#include "AddBrickCommand.h"
-#include "BoxOperations.h"
-#include "ClearBoxCommand.h"
 #include "CommandServices.h"
-#include "EraseBrickCommand.h"
-#include "RotateBrickInteralsCommand.h"
-#include "ScaleBrickCommand.h"
-#include "SetBrickColorCommand.h"
-#include "SetBrickGradientCommand.h"
-#include "TranslateBrickCommand.h"
+#include "base/BoxOperations.h"
+#include "commands/AddBrickCommand.h"
+#include "commands/ClearBoxCommand.h"
+#include "commands/EraseBrickCommand.h"
+#include "commands/RotateBrickInternalsCommand.h"
+#include "commands/ScaleBrickCommand.h"
+#include "commands/SetBrickColorCommand.h"
+#include "commands/SetBrickGradientCommand.h"
+#include "commands/TranslateBrickCommand.h"
 
 #include <testsupport/Printers.h>
 
@@ -270,8 +270,8 @@ TEST_F(BrickCommands, AGradientAndATurnAreTakenBackByUndoWithANewVersionEachTime
     };
     const Case cases[] = {
         {"gradient", Editor::MakeSetBrickGradientCommand({-3, 4, 0}, *brick, *m_model), {-3, 4, 0}, {1, 0, 3}},
-        {"rotate tool", new Editor::RotateBrickInteralsCommand(*brick, {0, 1, 0}, *m_model), {1, 0, -2}, {1, 1, 3}},
-        {"many turns", new Editor::RotateBrickInteralsCommand(*brick, {-2147483647 - 1, 5, -1}, *m_model),
+        {"rotate tool", new Editor::RotateBrickInternalsCommand(*brick, {0, 1, 0}, *m_model), {1, 0, -2}, {1, 1, 3}},
+        {"many turns", new Editor::RotateBrickInternalsCommand(*brick, {-2147483647 - 1, 5, -1}, *m_model),
          {1, 0, -2}, {1, 1, 2}},
     };
     for (const auto& [what, command, gradient, orientation] : cases)
@@ -315,8 +315,8 @@ TEST_F(BrickCommands, AStepThatFindsNoBrickWhereTheHistorySaysOneStandsLogsItAnd
         {"gradient", [this](Model::IBrick& brick) { return Editor::MakeSetBrickGradientCommand({1, 2, 3}, brick, *m_model); },
          false, "SetBrickGradientCommand found no brick at cell {2,1,1}"},
         {"rotate",
-         [this](Model::IBrick& brick) { return CommandPtr(new Editor::RotateBrickInteralsCommand(brick, {0, 1, 0}, *m_model)); },
-         false, "RotateBrickInteralsCommand found no brick at cell {2,1,1}"},
+         [this](Model::IBrick& brick) { return CommandPtr(new Editor::RotateBrickInternalsCommand(brick, {0, 1, 0}, *m_model)); },
+         false, "RotateBrickInternalsCommand found no brick at cell {2,1,1}"},
         // Their copies are added, so the undo finds no copy to take back.
         {"scale",
          [this](Model::IBrick& brick) {

@@ -1,22 +1,22 @@
 // What every editor command shares: the fixed answers besides Execute and Undo, and the inner
 // commands built once, at the first Execute, and reused by every redo.
-#include "AddBrickCommand.h"
-#include "ChangeModelNameCommand.h"
-#include "ChangeModelSizeCommand.h"
-#include "ClearBoxCommand.h"
-#include "ClearSelectionCommand.h"
 #include "CommandServices.h"
-#include "CopyToClipboardCommand.h"
-#include "CutToClipboardCommand.h"
-#include "DoubleResolutionCommand.h"
-#include "EraseBrickCommand.h"
-#include "EraseSelectedBricksCommand.h"
-#include "PreparingCommand.h"
-#include "RotateBrickInteralsCommand.h"
-#include "ScaleBrickCommand.h"
-#include "SetBrickColorCommand.h"
-#include "SetBrickGradientCommand.h"
-#include "TranslateBrickCommand.h"
+#include "commands/AddBrickCommand.h"
+#include "commands/ChangeModelNameCommand.h"
+#include "commands/ChangeModelSizeCommand.h"
+#include "commands/ClearBoxCommand.h"
+#include "commands/ClearSelectionCommand.h"
+#include "commands/CopyToClipboardCommand.h"
+#include "commands/CutToClipboardCommand.h"
+#include "commands/DoubleResolutionCommand.h"
+#include "commands/EraseBrickCommand.h"
+#include "commands/EraseSelectedBricksCommand.h"
+#include "commands/PreparingCommand.h"
+#include "commands/RotateBrickInternalsCommand.h"
+#include "commands/ScaleBrickCommand.h"
+#include "commands/SetBrickColorCommand.h"
+#include "commands/SetBrickGradientCommand.h"
+#include "commands/TranslateBrickCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
             new Editor::ClearBoxCommand({0, 0, 0}, {9, 9, 9}, *m_model),
             new Editor::SetBrickColorCommand(*brick, *m_model, {1, 2, 3}),
             new Editor::SetBrickGradientCommand(*brick, *m_model, {1, 1, 1}, {0, 0, 0}),
-            new Editor::RotateBrickInteralsCommand(*brick, {0, 1, 0}, *m_model),
+            new Editor::RotateBrickInternalsCommand(*brick, {0, 1, 0}, *m_model),
             new Editor::ScaleBrickCommand({1, 1, 1}, {1, 0, 0}, *m_model, m_selection.get()),
             new Editor::TranslateBrickCommand({{1, 1, 1}}, {0, 1, 0}, *m_model, m_selection.get()),
             new Editor::ChangeModelNameCommand(*m_model, "Renamed"),

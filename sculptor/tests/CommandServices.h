@@ -3,12 +3,12 @@
 // selection and a clipboard, handed out by a toolset, and the editor's executor. Bricks are shown
 // again on undo, through the real asset tools and model service. The clock moves at every read,
 // so every stamp the model takes is a new version. One per test process.
-#include "Clipboard.h"
-#include "Document.h"
 #include "EditorServices.h"
-#include "EditorToolset.h"
 #include "ModelContents.h"
-#include "Selection.h"
+#include "base/EditorToolset.h"
+#include "commands/Clipboard.h"
+#include "document/Document.h"
+#include "highlights/Selection.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

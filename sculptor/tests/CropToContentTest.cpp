@@ -1,4 +1,4 @@
-#include "CropToContent.h"
+#include "sprites/CropToContent.h"
 
 #include <artkit/PixelArray.h>
 #include <artkit/Tools.h>

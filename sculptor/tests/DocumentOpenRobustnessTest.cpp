@@ -2,8 +2,8 @@
 // the path and the reason, writes nothing and lets no exception out, whatever the file holds. The
 // brick-model cases are the model reader's own malformed files and the images those made to harm
 // the image decoder; the voxel, image and layer cases fail each import in its own way.
-#include "Document.h"
 #include "EditorFiles.h"
+#include "document/Document.h"
 
 #include <testsupport/BrickModels.h>
 #include <testsupport/HostileImages.h>

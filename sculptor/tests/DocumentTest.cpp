@@ -1,6 +1,6 @@
 // Documents made, opened, imported, saved and changed, through the real model and file services.
-#include "Document.h"
 #include "EditorFiles.h"
+#include "document/Document.h"
 
 #include <testsupport/BrickModels.h>
 #include <testsupport/ChildProcess.h>

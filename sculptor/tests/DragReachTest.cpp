@@ -1,8 +1,8 @@
 // The bricks a drag box reaches and how they change from one box to the next, checked against a
 // walk over every brick of a model of unit cubes around larger bricks that reach across the boxes.
-#include "BoxOperations.h"
-#include "DragReach.h"
 #include "EditorServices.h"
+#include "base/BoxOperations.h"
+#include "query/DragReach.h"
 
 #include <blueprint/Model.h>
 #include <testsupport/Printers.h>

@@ -1,7 +1,7 @@
 // The edit limits and their display on the recording renderer: what is built, where it is placed,
 // and what the limits and the camera show and hide.
-#include "BoxDisplayingEditLimits.h"
 #include "EditorServices.h"
+#include "highlights/BoxDisplayingEditLimits.h"
 
 #include <artkit/SrgbToLinear.h>
 #include <prism/Matrix4x4.h>

@@ -1,4 +1,4 @@
-#include "EditorSettings.h"
+#include "base/EditorSettings.h"
 
 #include <common/ConfigKeys.h>
 

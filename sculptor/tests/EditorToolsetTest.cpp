@@ -1,4 +1,4 @@
-#include "EditorToolset.h"
+#include "base/EditorToolset.h"
 
 #include <blueprint/Model.h>
 

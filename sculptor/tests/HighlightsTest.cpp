@@ -1,10 +1,10 @@
 // Box highlights, their pools and the shell highlight, drawn on the recording renderer through the
 // real renderable factory.
-#include "BoxHighlight.h"
 #include "EditorServices.h"
-#include "EditorSettings.h"
-#include "PooledBoxes.h"
-#include "ShellHighlight.h"
+#include "base/EditorSettings.h"
+#include "highlights/BoxHighlight.h"
+#include "highlights/PooledBoxes.h"
+#include "highlights/ShellHighlight.h"
 
 #include <artkit/SrgbToLinear.h>
 #include <prism/Matrix4x4.h>

@@ -1,9 +1,9 @@
 // The commands that change the model as a whole: its name, its size and its resolution.
-#include "ChangeModelNameCommand.h"
-#include "ChangeModelSizeCommand.h"
 #include "CommandServices.h"
-#include "Document.h"
-#include "DoubleResolutionCommand.h"
+#include "commands/ChangeModelNameCommand.h"
+#include "commands/ChangeModelSizeCommand.h"
+#include "commands/DoubleResolutionCommand.h"
+#include "document/Document.h"
 
 #include <testsupport/Printers.h>
 

@@ -1,6 +1,6 @@
 // The model dialog's size texts, its default size and the range its size fields offer, read from
 // the configuration.
-#include "ModelSizeSettings.h"
+#include "windows/ModelSizeSettings.h"
 
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>

@@ -1,9 +1,9 @@
 // Scaling and moving the selected bricks: each through undoable erases, clears and adds, with the
 // selection following the bricks there and back.
 #include "CommandServices.h"
-#include "ScaleBrickCommand.h"
-#include "Selection.h"
-#include "TranslateBrickCommand.h"
+#include "commands/ScaleBrickCommand.h"
+#include "commands/TranslateBrickCommand.h"
+#include "highlights/Selection.h"
 
 #include <testsupport/Printers.h>
 

@@ -1,10 +1,10 @@
 // The paste preview as it follows the cursor: after every move each clipboard brick has one box
 // on show, of the class and at the place a fresh look at the model gives, whether the preview
 // moved its boxes or drew them anew; also after the model or the clipboard changed in between.
-#include "Clipboard.h"
 #include "CommandServices.h"
-#include "EditorSettings.h"
-#include "PastePreview.h"
+#include "base/EditorSettings.h"
+#include "commands/Clipboard.h"
+#include "tools/PastePreview.h"
 
 #include <common/ConfigKeys.h>
 #include <common/ConfigText.h>

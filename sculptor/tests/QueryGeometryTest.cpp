@@ -1,7 +1,7 @@
 // The space the brick query searches around a model, the stretch of a ray inside it, and the
 // points along that stretch where the query asks the spatial index.
-#include "PointsOfInterest.h"
-#include "QueryBox.h"
+#include "query/PointsOfInterest.h"
+#include "query/QueryBox.h"
 
 #include <testsupport/Printers.h>
 

@@ -1,4 +1,4 @@
-#include "RefreshPeriod.h"
+#include "base/RefreshPeriod.h"
 
 #include <testsupport/FakeConfigFile.h>
 

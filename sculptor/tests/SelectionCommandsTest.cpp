@@ -1,12 +1,12 @@
 // The commands over the selection and the clipboard: emptying the selection, erasing the selected
 // bricks, copying and cutting them.
-#include "ClearSelectionCommand.h"
-#include "Clipboard.h"
 #include "CommandServices.h"
-#include "CopyToClipboardCommand.h"
-#include "CutToClipboardCommand.h"
-#include "EraseSelectedBricksCommand.h"
-#include "Selection.h"
+#include "commands/ClearSelectionCommand.h"
+#include "commands/Clipboard.h"
+#include "commands/CopyToClipboardCommand.h"
+#include "commands/CutToClipboardCommand.h"
+#include "commands/EraseSelectedBricksCommand.h"
+#include "highlights/Selection.h"
 
 #include <testsupport/Printers.h>
 

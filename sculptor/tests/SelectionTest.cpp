@@ -1,6 +1,6 @@
 // The selection over a real model, its highlights drawn on the recording renderer.
 #include "EditorServices.h"
-#include "Selection.h"
+#include "highlights/Selection.h"
 
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>

@@ -1,4 +1,4 @@
-#include "SpriteMeasurement.h"
+#include "sprites/SpriteMeasurement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SpriteViewSizes.h"
+#include "sprites/SpriteViewSizes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SpriteWriter.h"
+#include "sprites/SpriteWriter.h"
 
 #include <artkit/PixelArray.h>
 #include <artkit/Tools.h>

@@ -1,10 +1,10 @@
 // What the editing tools share: the stroke that runs its edits at once and files them as one undo
 // step, and the highlights they build from the settings and put on a brick.
-#include "BoxHighlight.h"
 #include "EditorServices.h"
-#include "EditorSettings.h"
-#include "MutatorSupport.h"
-#include "Stroke.h"
+#include "base/EditorSettings.h"
+#include "highlights/BoxHighlight.h"
+#include "tools/MutatorSupport.h"
+#include "tools/Stroke.h"
 
 #include <testsupport/ExpectApplicationError.h>
 #include <toolbelt/CommandExecutor.h>

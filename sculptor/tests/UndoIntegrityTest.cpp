@@ -1,25 +1,25 @@
 // A long random history of every kind of command and of the tools' strokes, undone and redone at
 // random on the way and at the end step by step to the start and back: each undo must give back
 // exactly the model the step found, and each redo the model it left.
-#include "AddBrickCommand.h"
-#include "ChangeModelNameCommand.h"
-#include "ChangeModelSizeCommand.h"
-#include "ClearBoxCommand.h"
-#include "ClearSelectionCommand.h"
-#include "Clipboard.h"
 #include "CommandServices.h"
-#include "CopyToClipboardCommand.h"
-#include "CutToClipboardCommand.h"
-#include "DoubleResolutionCommand.h"
-#include "EraseBrickCommand.h"
-#include "EraseSelectedBricksCommand.h"
-#include "RotateBrickInteralsCommand.h"
-#include "ScaleBrickCommand.h"
-#include "Selection.h"
-#include "SetBrickColorCommand.h"
-#include "SetBrickGradientCommand.h"
-#include "Stroke.h"
-#include "TranslateBrickCommand.h"
+#include "commands/AddBrickCommand.h"
+#include "commands/ChangeModelNameCommand.h"
+#include "commands/ChangeModelSizeCommand.h"
+#include "commands/ClearBoxCommand.h"
+#include "commands/ClearSelectionCommand.h"
+#include "commands/Clipboard.h"
+#include "commands/CopyToClipboardCommand.h"
+#include "commands/CutToClipboardCommand.h"
+#include "commands/DoubleResolutionCommand.h"
+#include "commands/EraseBrickCommand.h"
+#include "commands/EraseSelectedBricksCommand.h"
+#include "commands/RotateBrickInternalsCommand.h"
+#include "commands/ScaleBrickCommand.h"
+#include "commands/SetBrickColorCommand.h"
+#include "commands/SetBrickGradientCommand.h"
+#include "commands/TranslateBrickCommand.h"
+#include "highlights/Selection.h"
+#include "tools/Stroke.h"
 
 #include <testsupport/FakeFrameUtility.h>
 
@@ -150,7 +150,7 @@ protected:
         case 8: {
             Model::IBrick* brick = AnyBrick();
             return brick == nullptr ? nullptr
-                                    : new Editor::RotateBrickInteralsCommand(
+                                    : new Editor::RotateBrickInternalsCommand(
                                           *brick, {Uniform(-5, 5), Uniform(-5, 5), Uniform(-5, 5)}, model);
         }
         case 9:

@@ -1,5 +1,5 @@
 // Bindings on the real input collector, fed through SDL's queue on its dummy video driver.
-#include "UniversalReactor.h"
+#include "base/UniversalReactor.h"
 
 #include <bedrock/FrameUtility.h>
 #include <bedrock/RuntimeUniqueId.h>

@@ -1,8 +1,8 @@
 // Sprite sets of a small model rendered by the headless engine and written as PNG files. The eight
 // views are also written to build/screenshots/sculptor/sprite_<angle>.png for people to look at.
-#include "CropToContent.h"
-#include "SpriteViewSizes.h"
 #include "SpriteStage.h"
+#include "sprites/CropToContent.h"
+#include "sprites/SpriteViewSizes.h"
 
 #include <artkit/PixelArray.h>
 #include <testsupport/FakeMessageLog.h>

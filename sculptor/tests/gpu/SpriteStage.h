@@ -2,8 +2,8 @@
 // A model on the renderer's headless engine, ready for sprites as the editor leaves it: bricks in
 // several colours, shown in the paletted look, in front of the solid background.
 // Header code for the sprite tests.
-#include "MakeSprites.h"
-#include "SpriteMeasurement.h"
+#include "sprites/MakeSprites.h"
+#include "sprites/SpriteMeasurement.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

@@ -1,10 +1,10 @@
 // The edit limits' display, the selection and a box highlight as the real renderer draws them
 // around a model, without a display.
-#include "BoxDisplayingEditLimits.h"
-#include "BoxHighlight.h"
-#include "EditorSettings.h"
 #include "LineColors.h"
-#include "Selection.h"
+#include "base/EditorSettings.h"
+#include "highlights/BoxDisplayingEditLimits.h"
+#include "highlights/BoxHighlight.h"
+#include "highlights/Selection.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

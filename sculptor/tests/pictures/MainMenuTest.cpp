@@ -1,6 +1,6 @@
 // The main menu as the editor builds it: sixteen options in their groups, in front of every other
 // window, centred at the top of the drawable area.
-#include "MainMenu.h"
+#include "windows/MainMenu.h"
 
 #include <artkit/IconInfo.h>
 #include <testsupport/HeadlessStage.h>

@@ -1,8 +1,8 @@
 // The model dialog as it first shows: its name and sizes, the range of each size field, where
 // everything stands, and its picture. Each dialog is looked at by a frame function that draws it,
 // notes what it shows and either ends the frame loop or presses OK, as the user would.
-#include "ModelInfoDialog.h"
 #include "ToolsWindowTesting.h"
+#include "windows/ModelInfoDialog.h"
 
 #include <testsupport/EditBoxPictures.h>
 #include <testsupport/ExpectApplicationError.h>

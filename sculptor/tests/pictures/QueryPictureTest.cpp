@@ -1,12 +1,12 @@
 // What the brick query finds under the pointer, drawn as the editor marks it: the hovered brick,
 // the placement cell and the last cursor cell as box highlights over a small model, seen from three
 // sides, without a display. The pointer moves by SDL motion, as a user's mouse moves it.
-#include "BoxDisplayingEditLimits.h"
-#include "BoxHighlight.h"
-#include "BrickQuery.h"
-#include "Document.h"
-#include "EditorSettings.h"
 #include "LineColors.h"
+#include "base/EditorSettings.h"
+#include "document/Document.h"
+#include "highlights/BoxDisplayingEditLimits.h"
+#include "highlights/BoxHighlight.h"
+#include "query/BrickQuery.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

@@ -1,9 +1,9 @@
 // The pad: its layout, its modes and the buttons it greys out for the selection inside the edit
 // limits' box.
 #include "BoxLimits.h"
-#include "EditorSettings.h"
-#include "RosettaWindow.h"
-#include "Selection.h"
+#include "base/EditorSettings.h"
+#include "highlights/Selection.h"
+#include "windows/RosettaWindow.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

@@ -1,6 +1,6 @@
 // The sprite maker's dialog as the renderer draws it, shown through the window manager's modal
 // loop: the frame function that the loop runs draws the picture and ends the loop.
-#include "SpriteMakerDialog.h"
+#include "sprites/SpriteMakerDialog.h"
 
 #include <testsupport/HeadlessStage.h>
 #include <testsupport/PictureChecks.h>

@@ -1,8 +1,8 @@
 // The studio window over the renderer's real studio on the headless stage: what it shows when
 // built, what each control does to the sun and the ambient light, the switches it applies from the
 // configuration, what it stores when it goes, and its picture.
-#include "StudioWindow.h"
 #include "ToolsWindowTesting.h"
+#include "windows/StudioWindow.h"
 
 #include <prism/Studio.h>
 #include <prism/Sun.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The tools window on the headless stage, built from a palette the test makes, in a drawable area
 // tall enough for the whole window at its default place.
-#include "ToolsWindow.h"
 #include "ToolsWindowTesting.h"
+#include "windows/ToolsWindow.h"
 
 #include <testsupport/HeadlessStage.h>
 

@@ -1,8 +1,8 @@
 // The tools window as the builder lays it out, its names, its floor and ceiling, and where it
 // opens, on the headless stage.
-#include "EditLimits.h"
-#include "EditorSettings.h"
 #include "ToolsWindowStage.h"
+#include "base/EditorSettings.h"
+#include "highlights/EditLimits.h"
 
 #include <common/ConfigText.h>
 #include <testsupport/ExpectApplicationError.h>

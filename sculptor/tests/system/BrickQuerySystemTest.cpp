@@ -1,8 +1,8 @@
 // The brick query in the running program: the pointer moved over a model by SDL motion, seen by
 // the real camera looking straight down, and what the query finds there at its refreshes.
-#include "BoxDisplayingEditLimits.h"
-#include "BrickQuery.h"
-#include "Document.h"
+#include "document/Document.h"
+#include "highlights/BoxDisplayingEditLimits.h"
+#include "query/BrickQuery.h"
 
 #include <bedrock/MessageTotem.h>
 #include <blueprint/Blueprint.h>

@@ -1,14 +1,14 @@
 // The colour tools in the running program, over a palette of red in five shades, blue in three
 // and green in four, which the tools window offers and which is made the default palette, so
 // shading and gradients step along it. The current colour starts as the middle red (120, 0, 0).
-#include "ChangeBrickGradientMutator.h"
-#include "ChangeBrickShadeMutator.h"
 #include "DefaultPaletteRamps.h"
 #include "InputProbe.h"
-#include "SampleColorMutator.h"
-#include "SetBrickColorMutator.h"
 #include "ToolStage.h"
 #include "ToolsWindowTesting.h"
+#include "tools/ChangeBrickGradientMutator.h"
+#include "tools/ChangeBrickShadeMutator.h"
+#include "tools/SampleColorMutator.h"
+#include "tools/SetBrickColorMutator.h"
 
 #include <testsupport/PictureChecks.h>
 #include <trellis/Button.h>

@@ -3,8 +3,8 @@
 // so that the shade and gradient tools step through the shades of that window. Ramps beyond them
 // are emptied: a search finds no colour in an empty ramp. Bricks drawn afterwards look up the
 // palette texture made at start, so their drawn colours no longer mean anything. Header code.
-#include "PaletteSteps.h"
 #include "ToolsWindowTesting.h"
+#include "tools/PaletteSteps.h"
 
 #include <algorithm>
 #include <vector>

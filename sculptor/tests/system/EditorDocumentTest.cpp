@@ -2,7 +2,7 @@
 // changes, saving, opening and its end. One test case per scenario.
 #include "EditorStage.h"
 
-#include "ButtonStates.h"
+#include "service/ButtonStates.h"
 
 #include <artkit/PixelArray.h>
 #include <bedrock/ConfigFile.h>

@@ -3,10 +3,10 @@
 // buttons, the dialogs by their widgets. With fake dialogs the file dialogs and the question
 // answer from the test's queues (::Test::FakeUiWindowFactory) and show nothing; with real ones the
 // panes stand-in shows its windows.
-#include "AddBrickCommand.h"
-#include "ButtonStates.h"
-#include "MainMenu.h"
-#include "SculptorImpl.h"
+#include "commands/AddBrickCommand.h"
+#include "service/ButtonStates.h"
+#include "service/SculptorImpl.h"
+#include "windows/MainMenu.h"
 
 #include <bedrock/MessageTotem.h>
 #include <blueprint/Model.h>

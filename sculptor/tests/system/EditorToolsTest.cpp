@@ -2,10 +2,10 @@
 // bricks shown against floor and ceiling, undo and redo, the selection and the clipboard.
 #include "EditorStage.h"
 
-#include "ButtonStates.h"
-#include "Clipboard.h"
-#include "Selection.h"
-#include "ToolsMutatorButtons.h"
+#include "commands/Clipboard.h"
+#include "highlights/Selection.h"
+#include "service/ButtonStates.h"
+#include "windows/ToolsMutatorButtons.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

@@ -2,7 +2,7 @@
 // the background and the arrows, the model's properties and its resolution, and the refresh rate.
 #include "EditorStage.h"
 
-#include "ButtonStates.h"
+#include "service/ButtonStates.h"
 
 #include <blueprint/Brick.h>
 #include <flourish/EffectKind.h>

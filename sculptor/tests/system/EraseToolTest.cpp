@@ -1,8 +1,8 @@
 // The erase tool in the running program on the fake clock: a sweep held across bricks, paced by
 // the erase delay and undone as one step, presses that start nothing, and the delay's bounds.
-#include "EraseBrickMutator.h"
 #include "InputProbe.h"
 #include "ToolStage.h"
+#include "tools/EraseBrickMutator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

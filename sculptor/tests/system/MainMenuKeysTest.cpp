@@ -1,6 +1,6 @@
 // The main menu's shortcuts in the running program: each presses its option only while exactly
 // its modifiers are held.
-#include "MainMenu.h"
+#include "windows/MainMenu.h"
 
 #include <testsupport/SystemStage.h>
 #include <trellis/UiLink.h>

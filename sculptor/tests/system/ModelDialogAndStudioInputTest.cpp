@@ -2,8 +2,8 @@
 // clicks, keys and typing inside the dialog's modal loop, and clicks on the studio's boxes and
 // arrows. The panes stand-in is swapped for the recording fake, so the empty-name notice is
 // recorded rather than shown.
-#include "ModelInfoDialog.h"
-#include "StudioWindow.h"
+#include "windows/ModelInfoDialog.h"
+#include "windows/StudioWindow.h"
 
 #include <bedrock/MessageTotem.h>
 #include <panes/UiWindowFactory.h>

@@ -1,12 +1,12 @@
 // The paste tool in the running program: its preview and what a click pastes where the clipboard
 // sticks out of the model, over bricks, at the hovered brick with left Ctrl, with an empty
 // clipboard, and a large brick over small ones undone in one step.
-#include "CopyToClipboardCommand.h"
-#include "EditorSettings.h"
-#include "MutatorSupport.h"
-#include "PasteBricksMutator.h"
 #include "InputProbe.h"
 #include "ToolStage.h"
+#include "base/EditorSettings.h"
+#include "commands/CopyToClipboardCommand.h"
+#include "tools/MutatorSupport.h"
+#include "tools/PasteBricksMutator.h"
 
 #include <blueprint/Blueprint.h>
 

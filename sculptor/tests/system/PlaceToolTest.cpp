@@ -1,9 +1,9 @@
 // The place tool in the running program: clicks on the floor, on bricks and off the model, with
 // and without left Ctrl, for every brick kind, and what the camera input gets to see.
-#include "AddBrickMutator.h"
-#include "EditorSettings.h"
 #include "InputProbe.h"
 #include "ToolStage.h"
+#include "base/EditorSettings.h"
+#include "tools/AddBrickMutator.h"
 
 #include <testsupport/ExpectApplicationError.h>
 

@@ -1,8 +1,8 @@
 // The pad in the running program: a click on a direction button moves the selection once, also
 // while the button is held down.
 #include "BoxLimits.h"
-#include "RosettaWindow.h"
-#include "Selection.h"
+#include "highlights/Selection.h"
+#include "windows/RosettaWindow.h"
 
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>

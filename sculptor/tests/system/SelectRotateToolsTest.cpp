@@ -1,12 +1,12 @@
 // The select and rotate tools in the running program: drags that select, with and without left
 // Ctrl at the release, and clicks that turn bricks.
 #include "InputProbe.h"
-#include "RotateBrickYMutator.h"
-#include "SelectBrickMutator.h"
-#include "Selection.h"
-#include "ToolsWindow.h"
 #include "ToolStage.h"
+#include "highlights/Selection.h"
 #include "pictures/LineColors.h"
+#include "tools/RotateBrickYMutator.h"
+#include "tools/SelectBrickMutator.h"
+#include "windows/ToolsWindow.h"
 
 #include <bedrock/MessageTotem.h>
 #include <blueprint/Blueprint.h>

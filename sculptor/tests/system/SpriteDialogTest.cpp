@@ -1,9 +1,9 @@
 // The sprite maker's dialog in the running program, driven by scripted input inside its modal
 // loop: what OK hands back, stores and writes, and what every other way out leaves alone.
-#include "EditorSettings.h"
-#include "SpriteMakerDialog.h"
-#include "SpriteMeasurement.h"
-#include "SpriteViewSizes.h"
+#include "base/EditorSettings.h"
+#include "sprites/SpriteMakerDialog.h"
+#include "sprites/SpriteMeasurement.h"
+#include "sprites/SpriteViewSizes.h"
 
 #include <bedrock/ConfigFile.h>
 #include <prism/Camera.h>

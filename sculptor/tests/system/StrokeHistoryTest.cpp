@@ -6,7 +6,7 @@
 #include "EditorStage.h"
 #include "ModelContents.h"
 
-#include "Clipboard.h"
+#include "commands/Clipboard.h"
 
 #include <testsupport/SdlEvents.h>
 #include <toolbelt/CommandExecutor.h>

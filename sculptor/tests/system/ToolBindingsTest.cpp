@@ -2,16 +2,16 @@
 // bound modifiers exactly, the tool takes the press, and the hold and the release where it binds
 // them; what it does not take reaches the camera input. With left Shift held as well no binding
 // fires and the camera input sees everything.
-#include "ChangeBrickGradientMutator.h"
-#include "ChangeBrickShadeMutator.h"
 #include "DefaultPaletteRamps.h"
 #include "InputProbe.h"
-#include "RotateBrickYMutator.h"
-#include "SampleColorMutator.h"
-#include "SelectBrickMutator.h"
-#include "SetBrickColorMutator.h"
 #include "ToolStage.h"
 #include "ToolsWindowTesting.h"
+#include "tools/ChangeBrickGradientMutator.h"
+#include "tools/ChangeBrickShadeMutator.h"
+#include "tools/RotateBrickYMutator.h"
+#include "tools/SampleColorMutator.h"
+#include "tools/SelectBrickMutator.h"
+#include "tools/SetBrickColorMutator.h"
 
 #include <testsupport/ExpectApplicationError.h>
 

@@ -5,15 +5,15 @@
 // world through the current camera, which looks down at the model from its near (z = 0) side,
 // and buttons and modifier keys go down and up as events. Bricks are shown a frame after they
 // enter the model, as the editor's update shows them. Header code for the tools' scenarios.
-#include "BoxDisplayingEditLimits.h"
-#include "BrickQuery.h"
-#include "Clipboard.h"
-#include "Document.h"
-#include "EditorToolset.h"
-#include "Selection.h"
-#include "ToolsWindow.h"
 #include "ToolsWindowTesting.h"
+#include "base/EditorToolset.h"
+#include "commands/Clipboard.h"
+#include "document/Document.h"
+#include "highlights/BoxDisplayingEditLimits.h"
+#include "highlights/Selection.h"
 #include "pictures/LineColors.h"
+#include "query/BrickQuery.h"
+#include "windows/ToolsWindow.h"
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>

@@ -1,7 +1,7 @@
 // The toolset the tools' scenarios stand on, in the running program: the brick under the pointer
 // counts for the tools only until the model changes, and again once the query has looked anew.
-#include "MutatorSupport.h"
 #include "ToolStage.h"
+#include "tools/MutatorSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The tools window in the running program, driven as a user drives it: clicks on its buttons,
 // the keys of its controls, and a drag of its title bar that the program remembers.
-#include "EditorSettings.h"
-#include "ToolsWindow.h"
 #include "ToolsWindowTesting.h"
+#include "base/EditorSettings.h"
+#include "windows/ToolsWindow.h"
 
 #include <bedrock/MessageTotem.h>
 #include <testsupport/SystemStage.h>

@@ -1,0 +1,44 @@
+#include "commands/CopyToClipboardCommand.h"
+
+#include "base/EditorToolset.h"
+#include "commands/Clipboard.h"
+#include "highlights/Selection.h"
+
+namespace Editor
+{
+CopyToClipboardCommand::CopyToClipboardCommand(const IEditorToolset& toolset) : m_toolset(toolset)
+{
+}
+
+void CopyToClipboardCommand::Prepare()
+{
+    m_copied = m_toolset.GetSelection()->Bricks();
+}
+
+void CopyToClipboardCommand::Perform()
+{
+    Clipboard& clipboard = *m_toolset.GetClipboard();
+    clipboard.Clear();
+    for (const Model::IBrick* brick : m_copied)
+    {
+        clipboard.Add(*brick);
+    }
+    m_toolset.GetSelection()->Clear();
+}
+
+void CopyToClipboardCommand::Undo()
+{
+    Selection& selection = *m_toolset.GetSelection();
+    selection.Clear();
+    for (Model::IBrick* brick : m_copied)
+    {
+        selection.Add(brick);
+    }
+    m_toolset.GetClipboard()->Clear();
+}
+
+boost::intrusive_ptr<Vyko::ICommand> MakeCopyToClipboardCommand(const IEditorToolset& toolset)
+{
+    return new CopyToClipboardCommand(toolset);
+}
+} // namespace Editor

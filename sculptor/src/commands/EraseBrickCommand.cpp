@@ -1,0 +1,60 @@
+#include "commands/EraseBrickCommand.h"
+
+#include "commands/HistoryBrick.h"
+
+namespace Editor
+{
+EraseBrickCommand::EraseBrickCommand(const Model::IModel::Cell& cell, Model::IModel& model)
+    : m_cell(cell), m_model(model)
+{
+}
+
+void EraseBrickCommand::Execute()
+{
+    if (!m_erases)
+    {
+        m_erases = m_model.BrickAt(m_cell) != nullptr;
+    }
+    // A redo finds the brick the first run erased back in its place.
+    m_held = *m_erases ? FindBrickOfHistory(m_model, m_cell, "EraseBrickCommand") : nullptr;
+    if (!m_held)
+    {
+        return;
+    }
+    m_position = m_held->GetPosition();
+    m_model.RemoveBrick(m_cell);
+    m_held->Hide(true);
+}
+
+void EraseBrickCommand::Undo()
+{
+    if (!m_held)
+    {
+        return;
+    }
+    m_held->Show(Model::BrickView::Plain);
+    m_model.PlaceBrick(m_position, m_held);
+    m_held.reset();
+}
+
+boost::intrusive_ptr<Vyko::ICommand> MakeEraseBrickCommand(const Model::IBrick& brick, Model::IModel& model)
+{
+    return new EraseBrickCommand(brick.GetPosition(), model);
+}
+
+boost::intrusive_ptr<Vyko::ICommand> MakeEraseBricksCommand(const std::vector<Model::IBrick*>& bricks,
+                                                           Model::IModel& model)
+{
+    if (bricks.empty())
+    {
+        return new Vyko::NullCommand();
+    }
+    std::vector<boost::intrusive_ptr<Vyko::ICommand>> erases;
+    erases.reserve(bricks.size());
+    for (const Model::IBrick* brick : bricks)
+    {
+        erases.push_back(MakeEraseBrickCommand(*brick, model));
+    }
+    return new Vyko::ParentCommand(std::move(erases));
+}
+} // namespace Editor

@@ -1,0 +1,48 @@
+#pragma once
+// Like boxes that a tool hands out and takes back in bulk: the drag and paste previews. The pool
+// only grows; its boxes live as long as it does, and the pointers it hands out stay valid that
+// long. Held by value by its tool or shared by the shell highlight. Main thread only.
+#include "highlights/BoxHighlight.h"
+
+#include <common/ConfigKeys.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Editor
+{
+class PooledBoxes
+{
+public:
+    // Reads the colour key, then the margin key.
+    PooledBoxes(const Common::Config::KeyWithDefault<BoxHighlight::Margin>& marginKey,
+                const Common::Config::KeyWithDefault<Common::Rgb>& colorKey, std::string name);
+    PooledBoxes(const PooledBoxes&) = delete;
+    PooledBoxes& operator=(const PooledBoxes&) = delete;
+    PooledBoxes(PooledBoxes&&) = default;
+    PooledBoxes& operator=(PooledBoxes&&) = default;
+    ~PooledBoxes() = default;
+
+    // A returned box when there is one, else the next box not handed out since ReleaseAll (made
+    // when the pool runs out).
+    BoxHighlight* Acquire();
+    // Every box becomes free again and is hidden; boxes keep their place and drawable.
+    void ReleaseAll();
+
+    // Boxes the user gives back one by one, taken again first, last pushed first.
+    std::vector<BoxHighlight*>& FreeBoxes() { return m_freeBoxes; }
+    // Every box made, in the order made.
+    const std::vector<boost::intrusive_ptr<BoxHighlight>>& Boxes() const { return m_boxes; }
+
+private:
+    std::vector<boost::intrusive_ptr<BoxHighlight>> m_boxes;
+    std::uint64_t m_handedOut = 0;
+    std::vector<BoxHighlight*> m_freeBoxes;
+    Common::Rgb m_color;
+    BoxHighlight::Margin m_margin;
+    std::string m_name;
+};
+} // namespace Editor

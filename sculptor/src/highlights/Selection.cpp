@@ -1,0 +1,153 @@
+#include "highlights/Selection.h"
+
+#include "base/BoxOperations.h"
+#include "base/EditorSettings.h"
+
+#include <common/ConfigKeys.h>
+
+#include <utility>
+
+namespace Editor
+{
+Selection::Selection(ModelSource model)
+    : m_highlightMargin(Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin)),
+      m_highlightColor(Common::Config::ReadKey(Settings::BrickSelectedHighlightColor)), m_model(std::move(model))
+{
+}
+
+void Selection::Add(Model::IBrick* brick)
+{
+    if (m_multipleSelectionMode == 0)
+    {
+        Clear();
+    }
+    auto found = m_entries.find(brick);
+    if (found == m_entries.end())
+    {
+        boost::intrusive_ptr<BoxHighlight> highlight{new BoxHighlight(m_highlightMargin, m_highlightColor, "SelBrc")};
+        found = m_entries.emplace(brick, Entry{brick, std::move(highlight)}).first;
+    }
+    // A brick selected again keeps its highlight, moved to where the brick is now.
+    Entry& entry = found->second;
+    const Box& cells = brick->GetBox();
+    entry.highlight->SetBox(cells);
+    m_highlightsToShow = true;
+    m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
+    // The entries checked so far still hold; one from outside the model is dropped at the next
+    // check, as if the model had changed.
+    if (m_checkedModel != nullptr && !Holds(m_checkedModel, brick))
+    {
+        m_checkedModel = nullptr;
+    }
+}
+
+void Selection::Toggle(Model::IBrick* brick)
+{
+    const auto found = m_entries.find(brick);
+    if (found == m_entries.end())
+    {
+        Add(brick);
+        return;
+    }
+    const Box removed = brick->GetBox();
+    m_entries.erase(found);
+    ShrinkBox(removed);
+}
+
+void Selection::Clear()
+{
+    m_entries.clear();
+    m_box.reset();
+}
+
+std::vector<Model::IBrick*> Selection::Bricks()
+{
+    DropBricksGone();
+    std::vector<Model::IBrick*> bricks;
+    bricks.reserve(m_entries.size());
+    for (const auto& [brick, entry] : m_entries)
+    {
+        bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+bool Selection::IsEmpty()
+{
+    DropBricksGone();
+    return m_entries.empty();
+}
+
+std::size_t Selection::Count()
+{
+    DropBricksGone();
+    return m_entries.size();
+}
+
+std::optional<Selection::Box> Selection::GetBox()
+{
+    DropBricksGone();
+    return m_box;
+}
+
+void Selection::ShowHighlights()
+{
+    DropBricksGone();
+    if (!m_highlightsToShow)
+    {
+        return;
+    }
+    m_highlightsToShow = false;
+    for (const auto& [brick, entry] : m_entries)
+    {
+        entry.highlight->Show();
+    }
+}
+
+void Selection::ShrinkBox(const Box& removed)
+{
+    if (!m_box)
+    {
+        return;
+    }
+    // Only whole corners count: a removed brick on a face of the box but at neither of its corners
+    // leaves the box as it is, however much smaller the rest would allow.
+    if (m_box->Contains(removed) && removed.m_min != m_box->m_min && removed.m_max != m_box->m_max)
+    {
+        return;
+    }
+    RecomputeBox();
+}
+
+void Selection::RecomputeBox()
+{
+    m_box.reset();
+    for (const auto& [brick, entry] : m_entries)
+    {
+        m_box = m_box ? UniteBoxes(*m_box, brick->GetBox()) : brick->GetBox();
+    }
+}
+
+bool Selection::Holds(Model::IModel* model, Model::IBrick* brick) const
+{
+    return model != nullptr && model->BrickAt(brick->GetPosition()) == brick;
+}
+
+void Selection::DropBricksGone()
+{
+    Model::IModel* model = m_model ? m_model() : nullptr;
+    // The version is a clock time, shared by edits within one tick and settable; the revision is
+    // not, and it is never reused by another model.
+    if (model != nullptr && model == m_checkedModel && model->GetRevision() == m_checkedRevision)
+    {
+        return;
+    }
+    const auto erased = std::erase_if(m_entries, [this, model](const auto& item) { return !Holds(model, item.first); });
+    if (erased != 0)
+    {
+        RecomputeBox();
+    }
+    m_checkedModel = model;
+    m_checkedRevision = model != nullptr ? model->GetRevision() : 0;
+}
+} // namespace Editor

@@ -1,0 +1,176 @@
+#include "tools/SelectBrickMutator.h"
+
+#include "base/BoxOperations.h"
+#include "base/EditorSettings.h"
+#include "base/EditorToolset.h"
+#include "highlights/Selection.h"
+#include "query/DragReach.h"
+#include "tools/MutatorSupport.h"
+
+#include <blueprint/SpatialIndex.h>
+#include <portal/Button.h>
+#include <portal/Mode.h>
+
+#include <optional>
+#include <utility>
+
+namespace Editor
+{
+SelectBrickMutator::SelectBrickMutator(const IEditorToolset* toolset)
+    : m_toolset(toolset),
+      m_pool(Settings::BrickHoverHighlightMargin, Settings::BrickHoverHighlightColor, "HoveredBrick")
+{
+    m_bindings.push_back(new UniversalReactor(std::nullopt, Window::Button::Left, {}));
+    m_bindings.push_back(new UniversalReactor(std::nullopt, Window::Button::Left, {Window::Mode::LeftControl}));
+    const auto attach = [this](UniversalReactor& binding, SelectionKind kind) {
+        binding.SetOnPressed([this] { return BeginDrag(); });
+        binding.SetOnHold([this] { return UpdateDrag(); });
+        binding.SetOnReleased([this, kind] { return OnCommit(kind); });
+    };
+    attach(*m_bindings[0], SelectionKind::Replace);
+    attach(*m_bindings[1], SelectionKind::Extend);
+    m_hoverHighlight = m_pool.Acquire();
+    m_hoverHighlight->Hide();
+    m_refreshReactor = MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
+}
+
+bool SelectBrickMutator::BeginDrag()
+{
+    CatchUpWithPointer(*m_toolset);
+    const Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
+    if (brick == nullptr)
+    {
+        return false;
+    }
+    m_dragging = true;
+    m_dragStart = m_dragEnd = brick->GetPosition();
+    // The hover highlight stays where the drag began; the drag's own highlights take over.
+    m_refreshReactor->Clear();
+    return true;
+}
+
+SelectBrickMutator::Box SelectBrickMutator::DragBox() const
+{
+    return UprightBox(
+        {{m_dragStart.m_x, m_dragStart.m_y, m_dragStart.m_z}, {m_dragEnd.m_x, m_dragEnd.m_y, m_dragEnd.m_z}});
+}
+
+std::vector<Model::IBrick*> SelectBrickMutator::BricksInDrag() const
+{
+    const Model::SpatialIndex* index = m_toolset->GetSpatialIndex();
+    return index == nullptr ? std::vector<Model::IBrick*>{} : BricksReached(*index, DragBox());
+}
+
+bool SelectBrickMutator::UpdateDrag()
+{
+    if (!m_dragging)
+    {
+        return false;
+    }
+    const Model::IBrick* hovered = FreshHoveredBrick(*m_toolset);
+    if (hovered == nullptr || hovered->GetPosition() == m_dragEnd)
+    {
+        return false;
+    }
+    m_dragEnd = hovered->GetPosition();
+
+    const Model::SpatialIndex* index = m_toolset->GetSpatialIndex();
+    const Box drag = DragBox();
+    if (index != nullptr && m_markedDrag && index == m_markedIndex)
+    {
+        // Only bricks that entered or left the box change; the others keep their highlights.
+        const ReachChange change = ChangeOfReach(*index, *m_markedDrag, drag);
+        for (const Model::IBrick* brick : change.left)
+        {
+            Unmark(*brick);
+        }
+        for (const Model::IBrick* brick : change.entered)
+        {
+            Mark(*brick);
+        }
+    }
+    else
+    {
+        UnmarkAll();
+        if (index != nullptr)
+        {
+            for (const Model::IBrick* brick : BricksReached(*index, drag))
+            {
+                Mark(*brick);
+            }
+        }
+    }
+    m_markedDrag = drag;
+    m_markedIndex = index;
+    return false;
+}
+
+void SelectBrickMutator::Mark(const Model::IBrick& brick)
+{
+    const Box& box = brick.GetBox();
+    const auto [entry, added] = m_dragHighlights.try_emplace(box, nullptr);
+    if (!added)
+    {
+        return;
+    }
+    // Boxes given back by the steps before are taken again first.
+    entry->second = m_pool.Acquire();
+    entry->second->SetBox(box);
+    entry->second->Show();
+}
+
+void SelectBrickMutator::Unmark(const Model::IBrick& brick)
+{
+    const auto entry = m_dragHighlights.find(brick.GetBox());
+    if (entry == m_dragHighlights.end())
+    {
+        return;
+    }
+    entry->second->Hide();
+    m_pool.FreeBoxes().push_back(entry->second);
+    m_dragHighlights.erase(entry);
+}
+
+void SelectBrickMutator::UnmarkAll()
+{
+    for (const auto& [box, highlight] : m_dragHighlights)
+    {
+        highlight->Hide();
+        m_pool.FreeBoxes().push_back(highlight);
+    }
+    m_dragHighlights.clear();
+}
+
+bool SelectBrickMutator::OnCommit(SelectionKind kind)
+{
+    if (!m_dragging)
+    {
+        return false;
+    }
+    // Takes in the brick under the cursor at the release, which no hold may have seen yet.
+    UpdateDrag();
+    m_dragging = false;
+    if (Selection* selection = m_toolset->GetSelection())
+    {
+        if (kind == SelectionKind::Replace)
+        {
+            selection->Clear();
+        }
+        selection->SetMultipleSelectionMode(1);
+        for (Model::IBrick* brick : BricksInDrag())
+        {
+            selection->Toggle(brick);
+        }
+    }
+    m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
+    m_dragHighlights.clear();
+    m_markedDrag.reset();
+    m_pool.ReleaseAll();
+    return true;
+}
+
+void SelectBrickMutator::UpdateHover(std::uint64_t)
+{
+    ShowOnBrick(*m_hoverHighlight, FreshHoveredBrick(*m_toolset));
+}
+} // namespace Editor
