@@ -21,6 +21,22 @@ Vyko::three_dimensional_coordinate<std::int64_t> SizeOf(const Common::AlignedBox
     return {std::int64_t{box.m_max.m_x} - box.m_min.m_x + 1, std::int64_t{box.m_max.m_y} - box.m_min.m_y + 1,
             std::int64_t{box.m_max.m_z} - box.m_min.m_z + 1};
 }
+// The name of the shape boxes of one name and extent share. Writing the extent out costs more
+// than the instance itself, and the boxes of a selection mostly share one, so the last name made
+// is kept.
+const std::string& ShapeName(const std::string& name, const BoxHighlight::Margin& extent)
+{
+    static std::string lastName;
+    static BoxHighlight::Margin lastExtent;
+    static std::string lastShapeName;
+    if (lastShapeName.empty() || name != lastName || extent != lastExtent)
+    {
+        lastName = name;
+        lastExtent = extent;
+        lastShapeName = name + Vyko::CoordinateToText(extent);
+    }
+    return lastShapeName;
+}
 } // namespace
 
 BoxHighlight::BoxHighlight(const Margin& margin, const Common::Rgb& color, std::string name)
@@ -62,7 +78,7 @@ void BoxHighlight::Rebuild()
     const Margin extent{static_cast<float>(m_drawnSize.m_x) + 2.0f * m_margin.m_x,
                         static_cast<float>(m_drawnSize.m_y) + 2.0f * m_margin.m_y,
                         static_cast<float>(m_drawnSize.m_z) + 2.0f * m_margin.m_z};
-    Vulkan::IRenderable* renderable = SharedRenderable(m_name + Vyko::CoordinateToText(extent), extent);
+    Vulkan::IRenderable* renderable = SharedRenderable(ShapeName(m_name, extent), extent);
     DropDrawable();
     if (renderable == nullptr)
     {
