@@ -145,7 +145,8 @@ TEST_F(BrickCommands, ErasingABrickThroughAnyOfItsCellsAndUndoingPutsItBackWhere
     m_executor.Undo();
     EXPECT_EQ(m_model->BrickAt({3, 3, 3}), brick);
     EXPECT_EQ(brick->GetBox(), (Box{{3, 3, 3}, {4, 4, 4}}));
-    EXPECT_TRUE(brick->IsShown());
+    // No look is made for it here: the editor's update shows it in the look its place calls for.
+    EXPECT_FALSE(brick->IsShown());
 }
 
 TEST_F(BrickCommands, ErasingAnEmptyCellChangesNothingEitherWay)

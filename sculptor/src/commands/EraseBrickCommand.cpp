@@ -13,10 +13,14 @@ void EraseBrickCommand::Execute()
 {
     if (!m_erases)
     {
-        m_erases = m_model.BrickAt(m_cell) != nullptr;
+        m_held = m_model.BrickAt(m_cell);
+        m_erases = m_held != nullptr;
     }
-    // A redo finds the brick the first run erased back in its place.
-    m_held = *m_erases ? FindBrickOfHistory(m_model, m_cell, "EraseBrickCommand") : nullptr;
+    else
+    {
+        // A redo finds the brick the first run erased back in its place.
+        m_held = *m_erases ? FindBrickOfHistory(m_model, m_cell, "EraseBrickCommand") : nullptr;
+    }
     if (!m_held)
     {
         return;
@@ -32,7 +36,9 @@ void EraseBrickCommand::Undo()
     {
         return;
     }
-    m_held->Show(Model::BrickView::Plain);
+    // Not shown here: the editor's update shows every placed brick in the look its place calls
+    // for, after this and before anything is drawn, so a look chosen here would only be built,
+    // never seen, and kept hidden beside the right one.
     m_model.PlaceBrick(m_position, m_held);
     m_held.reset();
 }

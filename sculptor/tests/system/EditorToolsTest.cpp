@@ -353,9 +353,29 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     EXPECT_EQ(deletes, 1);
     EXPECT_EQ(BrickAt({1, 0, 1}), nullptr);
     EXPECT_EQ(BrickAt({3, 0, 1}), nullptr);
-    executor.Undo();
+    Key(SDLK_z, {Window::Mode::LeftControl});
+    RunScript();
     EXPECT_NE(BrickAt({1, 0, 1}), nullptr);
     EXPECT_NE(BrickAt({3, 0, 1}), nullptr);
+    // Drawn again in the frame of the undo, each in its own look, as before the delete.
+    const auto undone = Picture("editor_delete_undone");
+    ASSERT_NE(undone, nullptr);
+    for (const float x : {1.0f, 3.0f})
+    {
+        const auto cell = ::Test::CellPixels(Renderer(), {x, 0.0f, 1.0f}, undone->GetSize().m_x, undone->GetSize().m_y);
+        int differing = 0;
+        for (int row = cell.low.m_y; row < cell.high.m_y; ++row)
+        {
+            for (int column = cell.low.m_x; column < cell.high.m_x; ++column)
+            {
+                const auto at = [&](const Tools::IPixelArray& picture) {
+                    return picture.GetPixel(static_cast<unsigned short>(column), static_cast<unsigned short>(row));
+                };
+                differing += at(*undone) == at(*pasted) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "the brick at x = " << x;
+    }
 
     // Cut erases what is selected and fills the clipboard.
     editor.GetSelection()->Clear();
