@@ -24,16 +24,19 @@ int Quarter(int turns)
 
 void BrickImpl::Hide(bool release)
 {
+    // Nothing else holds a brick's instances, so one dropped leaves its pool's lists at once:
+    // hiding it first would only move it between them.
+    if (release)
+    {
+        DropInstances();
+        return;
+    }
     for (const auto& instance : m_instances)
     {
         if (instance)
         {
             instance->Hide();
         }
-    }
-    if (release)
-    {
-        DropInstances();
     }
 }
 

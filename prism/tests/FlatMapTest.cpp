@@ -12,7 +12,7 @@ namespace Vulkan
 {
 namespace
 {
-// Sets, erasures and look-ups in a random order, against an ordered map: many keys share a home
+// Sets, erasures (plain and conditional) and look-ups in a random order, against an ordered map: many keys share a home
 // slot (indices that count up, a table that grows from 8), so erasures shift runs of entries back
 // and wrap round the end of the table.
 TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
@@ -23,8 +23,20 @@ TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
     for (int step = 0; step < 50'000; ++step)
     {
         const std::uint64_t key = random() % 3000;
-        switch (random() % 3)
+        switch (random() % 4)
         {
+        case 3:
+        {
+            // Erased only where the value asks for it.
+            const auto wanted = expected.find(key);
+            const bool erases = wanted != expected.end() && wanted->second % 2 == 0;
+            ASSERT_EQ(map.EraseIf(key, [](int value) { return value % 2 == 0; }), erases) << "step " << step;
+            if (erases)
+            {
+                expected.erase(wanted);
+            }
+            break;
+        }
         case 0:
             map.Set(key, step);
             expected[key] = step;

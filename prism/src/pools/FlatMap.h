@@ -52,8 +52,16 @@ public:
     template <class Probe>
     bool Erase(const Probe& key)
     {
+        return EraseIf(key, [](const Value&) { return true; });
+    }
+
+    // Erases the key's entry when match(value) says so, with one probe for both; false when the
+    // key is absent or match refused.
+    template <class Probe, class Match>
+    bool EraseIf(const Probe& key, Match&& match)
+    {
         std::size_t hole = SlotOf(key);
-        if (hole == absent)
+        if (hole == absent || !match(m_slots[hole]->m_value))
         {
             return false;
         }

@@ -103,22 +103,28 @@ void GeneralPoolImpl::ListAs(Entry& entry, bool drawn)
 
 void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
 {
-    Entry* found = m_releasing ? nullptr : Find(index);
-    if (found == nullptr || found->m_instance.get() != instance)
+    if (m_releasing)
     {
         return;
     }
     m_releasing = true;
-    InstanceImpl* released = found->m_instance.get();
-    if (InstanceImpl* const* named = m_byName.Find(std::string_view(released->GetName())); named != nullptr && *named == released)
-    {
-        m_byName.Erase(std::string_view(released->GetName()));
-    }
-    ListOf(*found).Remove(released);
-    m_spares.emplace_back(released);
-    m_byIndex.Erase(index);
+    // One probe of each map: a selection of a hundred thousand boxes releases as many at once.
+    const bool released = m_byIndex.EraseIf(index, [this, instance](Entry& entry) {
+        InstanceImpl* held = entry.m_instance.get();
+        if (held != instance)
+        {
+            return false;
+        }
+        m_byName.EraseIf(std::string_view(held->GetName()), [held](InstanceImpl* named) { return named == held; });
+        ListOf(entry).Remove(held);
+        m_spares.emplace_back(held);
+        return true;
+    });
     m_releasing = false;
-    TellOwner();
+    if (released)
+    {
+        TellOwner();
+    }
 }
 
 void GeneralPoolImpl::Shown(std::uint64_t index)
