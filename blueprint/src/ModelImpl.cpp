@@ -8,6 +8,7 @@
 #include <atomic>
 #include <execution>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace Model
@@ -72,7 +73,7 @@ void ModelImpl::PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBri
     // A brick held already is moved, so the list never holds it twice.
     if (const auto held = EntryOf(placed.get()))
     {
-        Remove({*held});
+        Remove(std::span(&*held, 1));
     }
 
     placed->SetPosition(position);
@@ -114,7 +115,7 @@ void ModelImpl::RemoveBrick(const Cell& position)
     RunPendingTests();
     if (const auto found = m_occupancy.Find(ToCell(position)))
     {
-        Remove({*found});
+        Remove(std::span(&*found, 1));
     }
 }
 
@@ -224,16 +225,24 @@ std::optional<CellOccupancy::Entry> ModelImpl::EntryOf(IBrick* brick) const
     return entry && entry->m_brick == brick ? entry : std::nullopt;
 }
 
-void ModelImpl::Remove(const std::vector<Entry>& entries)
+void ModelImpl::Remove(std::span<const Entry> entries)
 {
     RunPendingTests();
-    std::vector<IBrick*> bricks;
-    bricks.reserve(entries.size());
-    for (const Entry& entry : entries)
+    // One brick, as an erase takes it, without the list the many need.
+    if (entries.size() == 1)
     {
-        bricks.push_back(entry.m_brick);
+        m_index.Remove(entries.front().m_brick);
     }
-    m_index.RemoveAll(bricks);
+    else
+    {
+        std::vector<IBrick*> bricks;
+        bricks.reserve(entries.size());
+        for (const Entry& entry : entries)
+        {
+            bricks.push_back(entry.m_brick);
+        }
+        m_index.RemoveAll(bricks);
+    }
     for (const Entry& entry : entries)
     {
         m_occupancy.Remove(entry.m_brick, entry.m_box);
@@ -250,7 +259,7 @@ void ModelImpl::Remove(const std::vector<Entry>& entries)
     EraseFromList(entries);
 }
 
-void ModelImpl::EraseFromList(const std::vector<Entry>& entries)
+void ModelImpl::EraseFromList(std::span<const Entry> entries)
 {
     // A few bricks are each found by bisection; many at once in one walk beside the sorted list.
     if (entries.size() * 64 < m_orders.size())

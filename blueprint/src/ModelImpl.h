@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,10 @@ private:
     // Takes the bricks out of the list, the index and the occupancy, one after another as single
     // removals would (each clearing the enclosed bit of the bricks still beside it), but with one
     // pass over the index's buckets; stamps the version. Pending tests run first.
-    void Remove(const std::vector<Entry>& entries);
+    void Remove(std::span<const Entry> entries);
     // Leaves a gap in each brick's place, found by its number, so that the others keep their
     // places and their order.
-    void EraseFromList(const std::vector<Entry>& entries);
+    void EraseFromList(std::span<const Entry> entries);
     // Closes the gaps, keeping placement order.
     void Compact();
     void RunPendingTests();
