@@ -4,15 +4,25 @@
 #include "commands/Clipboard.h"
 #include "highlights/Selection.h"
 
+#include <utility>
+
 namespace Editor
 {
 CopyToClipboardCommand::CopyToClipboardCommand(const IEditorToolset& toolset) : m_toolset(toolset)
 {
 }
 
+CopyToClipboardCommand::CopyToClipboardCommand(const IEditorToolset& toolset, std::vector<Model::IBrick*> selected)
+    : m_toolset(toolset), m_copied(std::move(selected)), m_copiedGiven(true)
+{
+}
+
 void CopyToClipboardCommand::Prepare()
 {
-    m_copied = m_toolset.GetSelection()->Bricks();
+    if (!m_copiedGiven)
+    {
+        m_copied = m_toolset.GetSelection()->Bricks();
+    }
 }
 
 void CopyToClipboardCommand::Perform()

@@ -19,6 +19,9 @@ class CopyToClipboardCommand final : public PreparingCommand
 public:
     // The editor outlives the command; the selection and clipboard are asked of it at each step.
     explicit CopyToClipboardCommand(const IEditorToolset& toolset);
+    // For a caller that read the selection itself just before the first run (the cut), so the
+    // first run does not read it again.
+    CopyToClipboardCommand(const IEditorToolset& toolset, std::vector<Model::IBrick*> selected);
 
     void Undo() override;
 
@@ -29,6 +32,7 @@ private:
     const IEditorToolset& m_toolset;
     // The bricks selected at the first run; they are in the model whenever the command runs.
     std::vector<Model::IBrick*> m_copied;
+    bool m_copiedGiven = false;
 };
 
 boost::intrusive_ptr<Vyko::ICommand> MakeCopyToClipboardCommand(const IEditorToolset& toolset);

@@ -5,6 +5,9 @@
 #include "commands/EraseBrickCommand.h"
 #include "highlights/Selection.h"
 
+#include <utility>
+#include <vector>
+
 namespace Editor
 {
 CutToClipboardCommand::CutToClipboardCommand(const IEditorToolset& toolset, Model::IModel& model)
@@ -14,9 +17,10 @@ CutToClipboardCommand::CutToClipboardCommand(const IEditorToolset& toolset, Mode
 
 void CutToClipboardCommand::Prepare()
 {
-    Inner(Copy) = MakeCopyToClipboardCommand(m_toolset);
-    // Read now: the copy empties the selection when it runs.
-    Inner(Erase) = MakeEraseBricksCommand(m_toolset.GetSelection()->Bricks(), m_model);
+    // Read now, once for both: the copy empties the selection when it runs.
+    std::vector<Model::IBrick*> selected = m_toolset.GetSelection()->Bricks();
+    Inner(Erase) = MakeEraseBricksCommand(selected, m_model);
+    Inner(Copy) = new CopyToClipboardCommand(m_toolset, std::move(selected));
 }
 
 void CutToClipboardCommand::Perform()

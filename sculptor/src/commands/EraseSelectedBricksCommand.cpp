@@ -16,8 +16,10 @@ EraseSelectedBricksCommand::EraseSelectedBricksCommand(Selection& selection, Mod
 
 void EraseSelectedBricksCommand::Prepare()
 {
+    const std::vector<Model::IBrick*> selected = m_selection.Bricks();
     std::vector<boost::intrusive_ptr<Vyko::ICommand>> steps;
-    for (const Model::IBrick* brick : m_selection.Bricks())
+    steps.reserve(selected.size() + 1);
+    for (const Model::IBrick* brick : selected)
     {
         steps.push_back(MakeEraseBrickCommand(*brick, m_model));
     }
