@@ -91,6 +91,26 @@ TEST_F(GeneralPool, AReleasedInstanceIsTakenUpByTheNextUnnamedRequestUnderANewNa
     EXPECT_EQ(Drawn(), Raw({second, third}));
 }
 
+// Only unnamed requests take spares up, so a named instance is not kept once released: a
+// selection's thousands of named boxes made and let go again and again would pile up otherwise.
+TEST_F(GeneralPool, AReleasedNamedInstanceIsNoSpare)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        std::vector<InstancePtr> boxes;
+        for (int box = 0; box < 100; ++box)
+        {
+            boxes.push_back(m_pool->CreateInstance("Box" + std::to_string(round) + "/" + std::to_string(box)));
+        }
+        boxes.clear();
+        EXPECT_EQ(m_pool->SpareCount(), 0u) << "round " << round;
+        EXPECT_EQ(m_pool->GetCount(), 0u) << "round " << round;
+        EXPECT_TRUE(m_pool->DrawnList().IsEmpty()) << "round " << round;
+    }
+    const InstancePtr unnamed = m_pool->CreateInstance("");
+    EXPECT_EQ(unnamed->GetName(), "/G1");
+}
+
 TEST_F(GeneralPool, ANamedRequestGivesTheRegisteredInstanceOfThatName)
 {
     const InstancePtr crane = m_pool->CreateInstance("Crane");

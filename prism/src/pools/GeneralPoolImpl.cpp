@@ -24,24 +24,24 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::CreateInstance(const std::strin
             m_spares.pop_back();
             spare->Rename(std::move(generated));
             spare->ClearEffects();
-            return Register(std::move(spare));
+            return Register(std::move(spare), true);
         }
-        return Register(new InstanceImpl(std::move(generated), ++m_indexCounter, this));
+        return Register(new InstanceImpl(std::move(generated), ++m_indexCounter, this), true);
     }
     if (InstanceImpl* const* found = m_byName.Find(std::string_view(name)))
     {
         return *found;
     }
-    return Register(new InstanceImpl(name, ++m_indexCounter, this));
+    return Register(new InstanceImpl(name, ++m_indexCounter, this), false);
 }
 
-boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<InstanceImpl> instance)
+boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<InstanceImpl> instance, bool unnamed)
 {
     InstanceImpl* raw = instance.get();
     m_byName.Set(raw->GetName(), raw);
     const bool drawn = raw->IsVisible();
     (drawn ? m_drawn : m_hidden).Append(raw);
-    m_byIndex.Set(raw->GetIndex(), Entry{instance, drawn});
+    m_byIndex.Set(raw->GetIndex(), Entry{instance, drawn, unnamed});
     return instance;
 }
 
@@ -117,7 +117,10 @@ void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
         }
         m_byName.EraseIf(std::string_view(held->GetName()), [held](InstanceImpl* named) { return named == held; });
         ListOf(entry).Remove(held);
-        m_spares.emplace_back(held);
+        if (entry.m_unnamed)
+        {
+            m_spares.emplace_back(held);
+        }
         return true;
     });
     m_releasing = false;

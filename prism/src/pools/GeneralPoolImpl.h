@@ -1,8 +1,12 @@
 #pragma once
 // Named, reference-counted instances in a drawn and a hidden list, all drawn records rebuilt every
-// frame. An instance released by its last outside holder becomes a spare that a later unnamed
-// request takes up again. Instances still held outside when the pool clears or goes are detached:
-// they stay usable and are drawn nowhere. Held by its renderable. Main thread only.
+// frame. An instance an unnamed request made becomes, once released by its last outside holder, a
+// spare that a later unnamed request takes up again. One a named request made goes at once: only
+// unnamed requests take spares, and a spare waits for a clean-up that a rendering context of few
+// renderables never runs, so a pool of named instances made and released in their thousands (a
+// selection's boxes) would keep every one. Instances still held outside when the pool clears or
+// goes are detached: they stay usable and are drawn nowhere. Held by its renderable. Main thread
+// only.
 #include "TransparentNameHash.h"
 #include "device/LogicalDevice.h"
 #include "instances/InstanceImpl.h"
@@ -68,11 +72,13 @@ private:
     {
         boost::intrusive_ptr<InstanceImpl> m_instance;
         bool m_drawn;
+        // Made for an unnamed request: kept as a spare when released.
+        bool m_unnamed;
     };
 
     // Null for an index this pool does not hold.
     Entry* Find(std::uint64_t index);
-    boost::intrusive_ptr<IInstance> Register(boost::intrusive_ptr<InstanceImpl> instance);
+    boost::intrusive_ptr<IInstance> Register(boost::intrusive_ptr<InstanceImpl> instance, bool unnamed);
     LazilySortedList<InstanceImpl>& ListOf(const Entry& entry) { return entry.m_drawn ? m_drawn : m_hidden; }
     // Into the drawn or the hidden list, out of the other.
     void ListAs(Entry& entry, bool drawn);
