@@ -40,6 +40,13 @@ struct PassCost
     std::uint64_t allocations = 0;
 };
 
+inline PassCost& operator+=(PassCost& sum, const PassCost& cost)
+{
+    sum.seconds += cost.seconds;
+    sum.allocations += cost.allocations;
+    return sum;
+}
+
 // The part of the frame it stands for alone, timed and counted as a frame's pass is.
 template <class Work>
 PassCost Measure(Work&& work)
@@ -101,6 +108,18 @@ private:
 
 Setting& TheSetting();
 
+// Opens the document as Setting::Open does; when the editor refused it, the benchmark is skipped
+// with the reason and false comes back.
+inline bool OpenOrSkip(benchmark::State& state, DocumentKind kind)
+{
+    if (TheSetting().Open(kind))
+    {
+        return true;
+    }
+    state.SkipWithError("the editor did not open the document");
+    return false;
+}
+
 // How many of the model's bricks are shown.
 inline std::size_t ShownBricks()
 {
@@ -117,12 +136,11 @@ inline std::size_t ShownBricks()
 template <class Pass>
 void TimeFrames(benchmark::State& state, DocumentKind document, Pass&& pass)
 {
-    Setting& setting = TheSetting();
-    if (!setting.Open(document))
+    if (!OpenOrSkip(state, document))
     {
-        state.SkipWithError("the editor did not open the document");
         return;
     }
+    const Setting& setting = TheSetting();
     const auto bricks = static_cast<double>(TheModel().Bricks().size());
     // One frame untimed: the steady state starts after the last change.
     RunFrame(pass);
@@ -131,8 +149,7 @@ void TimeFrames(benchmark::State& state, DocumentKind document, Pass&& pass)
     {
         const PassCost cost = RunFrame(pass);
         state.SetIterationTime(cost.seconds);
-        sum.seconds += cost.seconds;
-        sum.allocations += cost.allocations;
+        sum += cost;
     }
     state.counters["frame_us"] = benchmark::Counter(sum.seconds * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["per_brick_ns"] = benchmark::Counter(sum.seconds * 1e9 / bricks, benchmark::Counter::kAvgIterations);

@@ -70,9 +70,8 @@ void Settle()
 // The block open, each of its bricks selected (or none), as the select tool leaves it.
 bool Prepare(benchmark::State& state, bool selected)
 {
-    if (!TheSetting().Open(DocumentKind::Block))
+    if (!OpenOrSkip(state, DocumentKind::Block))
     {
-        state.SkipWithError("the editor did not open the document");
         return false;
     }
     const std::size_t wanted = selected ? TheModel().Bricks().size() : 0;
@@ -113,17 +112,10 @@ void Report(benchmark::State& state, const char* counter, const PassCost& sum, d
     state.counters[counter] = benchmark::Counter(sum.seconds * scale, benchmark::Counter::kAvgIterations);
 }
 
-void Add(PassCost& sum, const PassCost& cost)
-{
-    sum.seconds += cost.seconds;
-    sum.allocations += cost.allocations;
-}
-
 void MakePoolInstances(benchmark::State& state)
 {
-    if (!TheSetting().Open(DocumentKind::Block))
+    if (!OpenOrSkip(state, DocumentKind::Block))
     {
-        state.SkipWithError("the editor did not open the document");
         return;
     }
     const auto factory = Get<Tools::Content::STools>().CreateRenderableFactory();
@@ -197,9 +189,14 @@ void SelectDrag(benchmark::State& state)
         }
         const PassCost first = RunFrame([&] { tool->UpdateDrag(); });
         state.SetIterationTime(first.seconds);
-        PointAt({FarTopCorner.m_x - 0.2f, FarTopCorner.m_y, FarTopCorner.m_z - 0.2f}, {99, 9, 99});
-        Add(later, RunFrame([&] { tool->UpdateDrag(); }));
-        Add(release, RunFrame([&] { tool->OnCommit(Editor::SelectionKind::Replace); }));
+        if (const std::string failure = PointAt({FarTopCorner.m_x - 0.2f, FarTopCorner.m_y, FarTopCorner.m_z - 0.2f}, {99, 9, 99});
+            !failure.empty())
+        {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        later += RunFrame([&] { tool->UpdateDrag(); });
+        release += RunFrame([&] { tool->OnCommit(Editor::SelectionKind::Replace); });
         if (TheSelection().Bricks().size() != TheModel().Bricks().size())
         {
             state.SkipWithError("the drag did not select the whole block");
@@ -228,6 +225,7 @@ void SelectionCommand(benchmark::State& state, Operation operation)
         {
             return;
         }
+        const std::size_t bricks = TheModel().Bricks().size();
         const PassCost cost = RunFrame([operation] {
             switch (operation)
             {
@@ -244,9 +242,9 @@ void SelectionCommand(benchmark::State& state, Operation operation)
         });
         state.SetIterationTime(cost.seconds);
         Settle();
-        Add(undo, RunFrame([] { TheExecutor().Undo(); }));
+        undo += RunFrame([] { TheExecutor().Undo(); });
         Settle();
-        if (TheModel().Bricks().size() != 100'000u)
+        if (TheModel().Bricks().size() != bricks)
         {
             state.SkipWithError("the undo did not bring the block back");
             return;
@@ -280,14 +278,14 @@ void PastePreview(benchmark::State& state)
     PassCost sweep;
     while (step < PasteSweep)
     {
-        Add(sweep, RunFrame([&] { preview.Place(PasteCell(step++)); }));
+        sweep += RunFrame([&] { preview.Place(PasteCell(step++)); });
     }
     PassCost sum;
     for (auto _ : state)
     {
         const PassCost cost = RunFrame([&] { preview.Place(PasteCell(step++)); });
         state.SetIterationTime(cost.seconds);
-        Add(sum, cost);
+        sum += cost;
     }
     preview.Clear();
     state.counters["first_place_ms"] = first.seconds * 1e3;

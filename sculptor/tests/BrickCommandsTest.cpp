@@ -305,32 +305,35 @@ TEST_F(BrickCommands, AStepThatFindsNoBrickWhereTheHistorySaysOneStandsLogsItAnd
         // brick has gone.
         bool redo;
         const char* error;
+        // The whole step does nothing: false where the step goes on past the missing brick (a
+        // scale or move still takes back its erase and clear).
+        bool modelKept;
     };
     const Case cases[] = {
         {"add", [this, cell](Model::IBrick&) { return Editor::MakeAddBrickCommand(cell, {9, 9, 9}, Model::BrickKind::Cube, *m_model); },
-         false, "AddBrickCommand found no brick at cell {2,1,1}"},
+         false, "AddBrickCommand found no brick at cell {2,1,1}", true},
         {"erase", [this](Model::IBrick& brick) { return Editor::MakeEraseBrickCommand(brick, *m_model); }, true,
-         "EraseBrickCommand found no brick at cell {2,1,1}"},
+         "EraseBrickCommand found no brick at cell {2,1,1}", true},
         {"colour", [this](Model::IBrick& brick) { return CommandPtr(new Editor::SetBrickColorCommand(brick, *m_model, {5, 6, 7})); },
-         false, "SetBrickColorCommand found no brick at cell {2,1,1}"},
+         false, "SetBrickColorCommand found no brick at cell {2,1,1}", true},
         {"gradient", [this](Model::IBrick& brick) { return Editor::MakeSetBrickGradientCommand({1, 2, 3}, brick, *m_model); },
-         false, "SetBrickGradientCommand found no brick at cell {2,1,1}"},
+         false, "SetBrickGradientCommand found no brick at cell {2,1,1}", true},
         {"rotate",
          [this](Model::IBrick& brick) { return CommandPtr(new Editor::RotateBrickInternalsCommand(brick, {0, 1, 0}, *m_model)); },
-         false, "RotateBrickInternalsCommand found no brick at cell {2,1,1}"},
+         false, "RotateBrickInternalsCommand found no brick at cell {2,1,1}", true},
         // Their copies are added, so the undo finds no copy to take back.
         {"scale",
          [this](Model::IBrick& brick) {
              Select({&brick});
              return Editor::MakeScaleBrickCommand(*m_selection, {1, 0, 0}, *m_model);
          },
-         false, "AddBrickCommand found no brick at cell {2,1,1}"},
+         false, "AddBrickCommand found no brick at cell {2,1,1}", false},
         {"move",
          [this](Model::IBrick& brick) {
              Select({&brick});
              return Editor::MakeTranslateCommand(*m_selection, {0, 0, 1}, *m_model);
          },
-         false, "AddBrickCommand found no brick at cell {2,1,2}"},
+         false, "AddBrickCommand found no brick at cell {2,1,2}", false},
     };
     for (const auto& c : cases)
     {
@@ -367,7 +370,7 @@ TEST_F(BrickCommands, AStepThatFindsNoBrickWhereTheHistorySaysOneStandsLogsItAnd
         const auto logged = m_log->Errors();
         ASSERT_EQ(logged.size(), errors + 1) << c.what;
         EXPECT_THAT(logged.back(), ::testing::StartsWith(c.error)) << c.what;
-        if (std::string(c.what) != "scale" && std::string(c.what) != "move")
+        if (c.modelKept)
         {
             EXPECT_EQ(Contents(*m_model), before) << c.what;
         }

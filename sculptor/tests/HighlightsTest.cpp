@@ -254,7 +254,7 @@ TEST_F(Pools, ABoxGivenBackIsTheNextOneHandedOut)
     BoxHighlight* first = m_pool.Acquire();
     BoxHighlight* second = m_pool.Acquire();
 
-    m_pool.FreeBoxes().push_back(first);
+    m_pool.Release(first);
 
     EXPECT_EQ(m_pool.Acquire(), first);
     EXPECT_NE(m_pool.Acquire(), second);

@@ -13,13 +13,14 @@ CopyToClipboardCommand::CopyToClipboardCommand(const IEditorToolset& toolset) : 
 }
 
 CopyToClipboardCommand::CopyToClipboardCommand(const IEditorToolset& toolset, std::vector<Model::IBrick*> selected)
-    : m_toolset(toolset), m_copied(std::move(selected)), m_copiedGiven(true)
+    : m_toolset(toolset), m_copied(std::move(selected))
 {
 }
 
 void CopyToClipboardCommand::Prepare()
 {
-    if (!m_copiedGiven)
+    // A list given empty came from an empty selection, which reads empty again.
+    if (m_copied.empty())
     {
         m_copied = m_toolset.GetSelection()->Bricks();
     }

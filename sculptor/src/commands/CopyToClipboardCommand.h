@@ -32,7 +32,6 @@ private:
     const IEditorToolset& m_toolset;
     // The bricks selected at the first run; they are in the model whenever the command runs.
     std::vector<Model::IBrick*> m_copied;
-    bool m_copiedGiven = false;
 };
 
 boost::intrusive_ptr<Vyko::ICommand> MakeCopyToClipboardCommand(const IEditorToolset& toolset);

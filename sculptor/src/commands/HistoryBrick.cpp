@@ -1,6 +1,7 @@
 #include "commands/HistoryBrick.h"
 
 #include <bedrock/MessageLog.h>
+#include <common/ConfigText.h>
 #include <toolbelt/Singleton.h>
 
 #include <string>
@@ -13,8 +14,8 @@ Model::IBrick* FindBrickOfHistory(Model::IModel& model, const Model::IModel::Cel
     if (brick == nullptr)
     {
         Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error(
-            std::string(command) + " found no brick at cell {" + std::to_string(cell.m_x) + "," + std::to_string(cell.m_y) +
-            "," + std::to_string(cell.m_z) + "}: the undo history does not match the model, so the step does nothing.");
+            std::string(command) + " found no brick at cell " + Vyko::CoordinateToText(cell) +
+            ": the undo history does not match the model, so the step does nothing.");
     }
     return brick;
 }

@@ -25,6 +25,12 @@ BoxHighlight* PooledBoxes::Acquire()
     return m_boxes[m_handedOut++].get();
 }
 
+void PooledBoxes::Release(BoxHighlight* box)
+{
+    box->Hide();
+    m_freeBoxes.push_back(box);
+}
+
 void PooledBoxes::ReleaseAll()
 {
     m_handedOut = 0;

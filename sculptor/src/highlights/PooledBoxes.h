@@ -32,8 +32,8 @@ public:
     // Every box becomes free again and is hidden; boxes keep their place and drawable.
     void ReleaseAll();
 
-    // Boxes the user gives back one by one, taken again first, last pushed first.
-    std::vector<BoxHighlight*>& FreeBoxes() { return m_freeBoxes; }
+    // Gives one box back, hidden; boxes given back are handed out again first, the last first.
+    void Release(BoxHighlight* box);
     // Every box made, in the order made.
     const std::vector<boost::intrusive_ptr<BoxHighlight>>& Boxes() const { return m_boxes; }
 

@@ -243,8 +243,7 @@ bool SculptorImpl::OnSelectionClick()
     {
         return false;
     }
-    CatchUpWithPointer(*this);
-    if (FreshHoveredBrick(*this) != nullptr)
+    if (HoveredBrickAtPress(*this) != nullptr)
     {
         return false;
     }

@@ -20,8 +20,7 @@ BrickClickMutator::BrickClickMutator(const IEditorToolset* toolset)
 
 bool BrickClickMutator::ClickHovered()
 {
-    CatchUpWithPointer(*m_toolset);
-    Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
+    Model::IBrick* brick = HoveredBrickAtPress(*m_toolset);
     return brick != nullptr && Act(*brick);
 }
 

@@ -53,8 +53,7 @@ bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)
     {
         return false;
     }
-    CatchUpWithPointer(*m_toolset);
-    Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
+    Model::IBrick* brick = HoveredBrickAtPress(*m_toolset);
     if (brick == nullptr)
     {
         return false;
@@ -77,8 +76,7 @@ bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)
 
 bool ChangeBrickGradientMutator::ResetGradient()
 {
-    CatchUpWithPointer(*m_toolset);
-    Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
+    Model::IBrick* brick = HoveredBrickAtPress(*m_toolset);
     if (brick == nullptr)
     {
         return false;

@@ -30,10 +30,9 @@ ChangeBrickShadeMutator::ChangeBrickShadeMutator(Model::IModel* model, const IEd
 
 bool ChangeBrickShadeMutator::Start(ShadeDirection direction)
 {
-    CatchUpWithPointer(*m_toolset);
     // The direction is the stroke's: a stroke ended from outside the tool (an undo, a change of
     // tool) leaves it behind.
-    if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
+    if (m_stroke.IsActive() || HoveredBrickAtPress(*m_toolset) == nullptr)
     {
         return false;
     }

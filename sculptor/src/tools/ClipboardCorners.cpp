@@ -43,8 +43,7 @@ std::int32_t ClipboardCorners::At(const Cell& cell) const
 
 std::optional<std::int64_t> ClipboardCorners::Slot(const Cell& cell) const
 {
-    if (cell.m_x < m_box.m_min.m_x || cell.m_x > m_box.m_max.m_x || cell.m_y < m_box.m_min.m_y ||
-        cell.m_y > m_box.m_max.m_y || cell.m_z < m_box.m_min.m_z || cell.m_z > m_box.m_max.m_z)
+    if (!m_box.Contains({cell, cell}))
     {
         return std::nullopt;
     }

@@ -43,8 +43,7 @@ EraseBrickMutator::EraseBrickMutator(Model::IModel* model, const IEditorToolset*
 
 bool EraseBrickMutator::Start()
 {
-    CatchUpWithPointer(*m_toolset);
-    if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
+    if (m_stroke.IsActive() || HoveredBrickAtPress(*m_toolset) == nullptr)
     {
         return false;
     }

@@ -34,6 +34,12 @@ void CatchUpWithPointer(const IEditorToolset& toolset)
     }
 }
 
+Model::IBrick* HoveredBrickAtPress(const IEditorToolset& toolset)
+{
+    CatchUpWithPointer(toolset);
+    return FreshHoveredBrick(toolset);
+}
+
 boost::intrusive_ptr<BoxHighlight> MakeHighlight(const Common::Config::KeyWithDefault<Common::Rgb>& colorKey,
                                                  const Common::Config::KeyWithDefault<BoxHighlight::Margin>& marginKey,
                                                  std::string name)

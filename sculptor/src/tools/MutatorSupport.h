@@ -29,6 +29,9 @@ Model::IBrick* FreshHoveredBrick(const IEditorToolset& toolset);
 // at the press, which the query's last refresh may not have seen. Nothing without a query.
 void CatchUpWithPointer(const IEditorToolset& toolset);
 
+// The fresh hovered brick where the pointer is at a press: the query caught up first.
+Model::IBrick* HoveredBrickAtPress(const IEditorToolset& toolset);
+
 // A highlight of the name, coloured and grown from the settings, read in that order (colour first),
 // so that a bad colour is the one reported when both are.
 boost::intrusive_ptr<BoxHighlight> MakeHighlight(const Common::Config::KeyWithDefault<Common::Rgb>& colorKey,

@@ -114,8 +114,7 @@ void PastePreview::Move(const PasteOffset& offset)
         if (m_nextClasses[index] != m_classes[index])
         {
             BoxHighlight*& box = m_shown[index];
-            box->Hide();
-            PoolOf(m_classes[index]).FreeBoxes().push_back(box);
+            PoolOf(m_classes[index]).Release(box);
             box = Take(m_nextClasses[index], index);
             box->Show();
         }

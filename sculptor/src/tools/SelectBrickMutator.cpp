@@ -36,8 +36,7 @@ SelectBrickMutator::SelectBrickMutator(const IEditorToolset* toolset)
 
 bool SelectBrickMutator::BeginDrag()
 {
-    CatchUpWithPointer(*m_toolset);
-    const Model::IBrick* brick = FreshHoveredBrick(*m_toolset);
+    const Model::IBrick* brick = HoveredBrickAtPress(*m_toolset);
     if (brick == nullptr)
     {
         return false;
@@ -126,8 +125,7 @@ void SelectBrickMutator::Unmark(const Model::IBrick& brick)
     {
         return;
     }
-    entry->second->Hide();
-    m_pool.FreeBoxes().push_back(entry->second);
+    m_pool.Release(entry->second);
     m_dragHighlights.erase(entry);
 }
 
@@ -135,8 +133,7 @@ void SelectBrickMutator::UnmarkAll()
 {
     for (const auto& [box, highlight] : m_dragHighlights)
     {
-        highlight->Hide();
-        m_pool.FreeBoxes().push_back(highlight);
+        m_pool.Release(highlight);
     }
     m_dragHighlights.clear();
 }

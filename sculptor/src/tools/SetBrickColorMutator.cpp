@@ -25,8 +25,7 @@ SetBrickColorMutator::SetBrickColorMutator(Model::IModel* model, const IEditorTo
 
 bool SetBrickColorMutator::Start()
 {
-    CatchUpWithPointer(*m_toolset);
-    if (m_stroke.IsActive() || FreshHoveredBrick(*m_toolset) == nullptr)
+    if (m_stroke.IsActive() || HoveredBrickAtPress(*m_toolset) == nullptr)
     {
         return false;
     }

@@ -15,6 +15,7 @@
 #include <prism/RootPositioner.h>
 #include <prism/Studio.h>
 #include <testsupport/TestImage.h>
+#include <testsupport/WorldPictures.h>
 #include <toolbelt/Singleton.h>
 
 #include <gmock/gmock.h>
@@ -22,8 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <numeric>
 #include <set>
 
 namespace EditorTest
@@ -196,14 +195,6 @@ TEST_F(EditorQuestion, IsAskedOnlyAboutUnsavedChangesAndYesSaves)
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
-// Pixels at which two pictures of one size differ.
-std::size_t DifferingPixels(const Tools::IPixelArray& a, const Tools::IPixelArray& b)
-{
-    const auto size = a.GetSize();
-    return static_cast<std::size_t>(std::inner_product(a.Data(), a.Data() + std::size_t{size.m_x} * size.m_y, b.Data(),
-                                                       std::ptrdiff_t{0}, std::plus<>(), std::not_equal_to<>()));
-}
-
 class EditorWithoutDocument : public EditorStage
 {
 };
@@ -234,7 +225,8 @@ TEST_F(EditorWithoutDocument, ShowsTheBackgroundAloneAsAtTheStart)
     ASSERT_NE(atStart, nullptr);
     ASSERT_NE(afterNew, nullptr);
     ASSERT_EQ(afterNew->GetSize(), atStart->GetSize());
-    EXPECT_EQ(DifferingPixels(*afterNew, *atStart), 0u);
+    const ::Test::PixelBox whole{{0, 0}, {atStart->GetSize().m_x, atStart->GetSize().m_y}};
+    EXPECT_EQ(::Test::DifferingPixels(*afterNew, *atStart, whole), 0);
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }

@@ -3,10 +3,13 @@
 // buttons, the dialogs by their widgets. With fake dialogs the file dialogs and the question
 // answer from the test's queues (::Test::FakeUiWindowFactory) and show nothing; with real ones the
 // panes stand-in shows its windows.
+#include "CellPoints.h"
 #include "commands/AddBrickCommand.h"
 #include "service/ButtonStates.h"
 #include "service/SculptorImpl.h"
+#include "windows/HueButton.h"
 #include "windows/MainMenu.h"
+#include "windows/ToolsWindow.h"
 
 #include <bedrock/MessageTotem.h>
 #include <blueprint/Model.h>
@@ -97,9 +100,11 @@ public:
 
     static Model::IBrick* BrickAt(const Model::IModel::Cell& cell) { return TheModel()->BrickAt(cell); }
 
-    // The centre of a cell's top face, and of a floor cell, which may lie outside the model.
-    static WorldPoint Top(const Model::IModel::Cell& cell) { return {cell.m_x + 0.5f, cell.m_y + 1.0f, cell.m_z + 0.5f}; }
-    static WorldPoint Floor(int x, int z) { return {x + 0.5f, 0.0f, z + 0.5f}; }
+    static constexpr auto Top = CellPoints::Top;
+    static constexpr auto Floor = CellPoints::Floor;
+
+    // The tools window's current colour, as the colour tools use it.
+    static Common::Rgb CurrentColor() { return Editor::RgbOf(TheEditor().GetToolsWindow()->GetCurrentColor()); }
 
     // Closes the shown window of that name as its title bar's close button would; false when
     // none is shown. For a step that looks whether a dialog followed and must not leave it open.

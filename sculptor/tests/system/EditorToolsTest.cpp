@@ -52,12 +52,6 @@ protected:
         return names;
     }
 
-    static Common::Rgb CurrentColor()
-    {
-        const auto color = TheEditor().GetToolsWindow()->GetCurrentColor();
-        return {color.m_x, color.m_y, color.m_z};
-    }
-
     // Pressed on the first brick, let go over the second, with the hover refreshed at each end.
     void DragBetween(const WorldPoint& from, const WorldPoint& to)
     {
@@ -363,18 +357,7 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     for (const float x : {1.0f, 3.0f})
     {
         const auto cell = ::Test::CellPixels(Renderer(), {x, 0.0f, 1.0f}, undone->GetSize().m_x, undone->GetSize().m_y);
-        int differing = 0;
-        for (int row = cell.low.m_y; row < cell.high.m_y; ++row)
-        {
-            for (int column = cell.low.m_x; column < cell.high.m_x; ++column)
-            {
-                const auto at = [&](const Tools::IPixelArray& picture) {
-                    return picture.GetPixel(static_cast<unsigned short>(column), static_cast<unsigned short>(row));
-                };
-                differing += at(*undone) == at(*pasted) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "the brick at x = " << x;
+        EXPECT_EQ(::Test::DifferingPixels(*undone, *pasted, cell), 0) << "the brick at x = " << x;
     }
 
     // Cut erases what is selected and fills the clipboard.

@@ -38,12 +38,6 @@ protected:
 
     static Vyko::CommandExecutor& Executor() { return *TheEditor().GetCommandExecutor(); }
 
-    static Common::Rgb CurrentColor()
-    {
-        const auto color = TheEditor().GetToolsWindow()->GetCurrentColor();
-        return {color.m_x, color.m_y, color.m_z};
-    }
-
     // Four cubes in a row along x at z = 1 of the new model, each one step of the history.
     void RowOfCubes(const Common::Rgb& color)
     {

@@ -5,6 +5,7 @@
 // world through the current camera, which looks down at the model from its near (z = 0) side,
 // and buttons and modifier keys go down and up as events. Bricks are shown a frame after they
 // enter the model, as the editor's update shows them. Header code for the tools' scenarios.
+#include "CellPoints.h"
 #include "ToolsWindowTesting.h"
 #include "base/EditorToolset.h"
 #include "commands/Clipboard.h"
@@ -145,20 +146,9 @@ protected:
         RunFrames(4);
     }
 
-    // The centre of a cell's top face, or of its face toward the camera (z = min).
-    static WorldPoint Top(const Cell& cell)
-    {
-        return {cell.m_x + 0.5f, cell.m_y + 1.0f, cell.m_z + 0.5f};
-    }
-    static WorldPoint Front(const Cell& cell)
-    {
-        return {cell.m_x + 0.5f, cell.m_y + 0.5f, static_cast<float>(cell.m_z)};
-    }
-    // The centre of the floor cell, which may lie outside the model.
-    static WorldPoint Floor(int x, int z)
-    {
-        return {x + 0.5f, 0.0f, z + 0.5f};
-    }
+    static constexpr auto Top = CellPoints::Top;
+    static constexpr auto Front = CellPoints::Front;
+    static constexpr auto Floor = CellPoints::Floor;
 
     static Box CellBox(const Cell& cell)
     {

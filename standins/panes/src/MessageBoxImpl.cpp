@@ -15,6 +15,7 @@ constexpr std::uint16_t WidthInCells = 24;
 constexpr std::uint16_t TextWidthInCells = WidthInCells - 2;
 // Between the first button's word and the second button.
 constexpr double ButtonGapCells = 2.5;
+constexpr Ui::TextSize LineSize = Ui::TextSize::Large;
 
 // The line as it is when it fits width pixels; else its text broken where the width ends, into
 // pieces that each fit: a long path has no space to wrap at. The line keeps the first piece, and
@@ -28,7 +29,7 @@ std::vector<boost::intrusive_ptr<Ui::IText>> BrokenToFit(const boost::intrusive_
     {
         const auto piece = pieces.empty() ? line
                                           : Widgets().CreateText({line->GetName() + "/" + std::to_string(pieces.size()),
-                                                                  L"", Ui::TextSize::Large, 0});
+                                                                  L"", LineSize, 0});
         const std::wstring rest = text.substr(from);
         const std::size_t length = FittingLength(*piece, rest, width);
         piece->SetText(rest.substr(0, length));
@@ -88,7 +89,7 @@ MessageBoxImpl::Window MessageBoxImpl::Build()
     Window built;
     for (const std::wstring& paragraph : Paragraphs(m_text))
     {
-        for (const auto& line : Widgets().CreateTextLines(paragraph, name + "/Line", TextWidthInCells, Ui::TextSize::Large))
+        for (const auto& line : Widgets().CreateTextLines(paragraph, name + "/Line", TextWidthInCells, LineSize))
         {
             for (auto& piece : BrokenToFit(line, grid.X(TextWidthInCells)))
             {

@@ -6,6 +6,8 @@
 #include "UiStage.h"
 #include "WidgetParts.h"
 
+#include <testsupport/EditBoxPictures.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -62,11 +64,7 @@ TEST_F(TextEntryPicture, AFocusedBoxShowsItsTypedTextAndTheCaretAfterIt)
 // pixel of text beyond its edges.
 TEST_F(TextEntryPicture, ALongTextStaysInsideItsBoxShowingItsStartOrWhereTheCaretIs)
 {
-    std::wstring name;
-    for (int index = 0; index < 300; ++index)
-    {
-        name += static_cast<wchar_t>(L'a' + index % 26);
-    }
+    const std::wstring name = ::Test::LettersName(300);
     auto& resting = Stage(Ui::MakeEditBox({"Resting", {12, 2}, 400, Ui::AnyTextInput, 4}));
     resting.SetText(name);
     resting.SetPosition({10, 10});

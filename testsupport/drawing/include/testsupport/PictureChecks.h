@@ -106,6 +106,10 @@ inline testing::AssertionResult ShowsImageTexelForPixel(const Tools::IPixelArray
                                                         int x, int y, int tolerance = 2)
 {
     const auto size = image.GetSize();
+    if (size.m_x < 3 || size.m_y < 3)
+    {
+        return testing::AssertionFailure() << "an image of " << size.m_x << " × " << size.m_y << " texels has no inner texel";
+    }
     for (int v = 1; v + 1 < size.m_y; ++v)
     {
         for (int u = 1; u + 1 < size.m_x; ++u)

@@ -135,6 +135,24 @@ int CountPixels(const Tools::IPixelArray& pixels, const PixelBox& box, Check che
     return count;
 }
 
+// How many pixels of the box, clipped to the first picture, differ in the second, of its size.
+inline int DifferingPixels(const Tools::IPixelArray& a, const Tools::IPixelArray& b, const PixelBox& box)
+{
+    const auto size = a.GetSize();
+    int count = 0;
+    for (int y = std::max(0, box.low.m_y); y < std::min<int>(size.m_y, box.high.m_y); ++y)
+    {
+        for (int x = std::max(0, box.low.m_x); x < std::min<int>(size.m_x, box.high.m_x); ++x)
+        {
+            const auto at = [x, y](const Tools::IPixelArray& picture) {
+                return picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
+            };
+            count += at(a) == at(b) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 // The pictures one under the other, left aligned, on black.
 inline boost::intrusive_ptr<Tools::IPixelArray> ContactSheet(Tools::Content::STools& tools,
                                                              const std::vector<boost::intrusive_ptr<Tools::IPixelArray>>& pictures)
