@@ -119,6 +119,25 @@ void ModelImpl::RemoveBrick(const Cell& position)
     }
 }
 
+void ModelImpl::RemoveBricks(std::span<const Cell> positions)
+{
+    RunPendingTests();
+    std::vector<Entry> entries;
+    entries.reserve(positions.size());
+    for (const Cell& position : positions)
+    {
+        if (const auto found = m_occupancy.Find(ToCell(position)))
+        {
+            entries.push_back(*found);
+        }
+    }
+    // A brick found twice leaves with its first entry; the removal passes over the second.
+    if (!entries.empty())
+    {
+        Remove(entries);
+    }
+}
+
 IBrick* ModelImpl::BrickAt(const Cell& position)
 {
     RunPendingTests();

@@ -19,6 +19,7 @@ public:
 
     void PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBrick>& brick) override;
     void RemoveBrick(const Cell& position) override;
+    void RemoveBricks(std::span<const Cell> positions) override;
     IBrick* BrickAt(const Cell& position) override;
     const BrickList& Bricks() override;
     std::uint64_t GetVersion() const override { return m_version; }
@@ -45,7 +46,8 @@ private:
     std::optional<Entry> EntryOf(IBrick* brick) const;
     // Takes the bricks out of the list, the index and the occupancy, one after another as single
     // removals would (each clearing the enclosed bit of the bricks still beside it), but with one
-    // pass over the index's buckets; stamps the version. Pending tests run first.
+    // pass over the index's buckets; stamps the version. Pending tests run first. An entry whose
+    // brick an earlier one took out already is passed over.
     void Remove(std::span<const Entry> entries);
     // Leaves a gap in each brick's place, found by its number, so that the others keep their
     // places and their order.

@@ -249,10 +249,28 @@ TEST(ModelAgainstScan, RandomEditsGiveTheSameBricksAndEnclosedBits)
                 model->PlaceBrick(cell, bricks[number]);
                 scan.Place(number, bricks[number]->GetBox());
             }
-            else if (action < 85)
+            else if (action < 80)
             {
                 model->RemoveBrick(cell);
                 scan.RemoveAt(at);
+            }
+            else if (action < 85)
+            {
+                // Up to 20 cells at once, near each other so that some share a brick or repeat.
+                std::vector<Model::IModel::Cell> removed;
+                const int count = draw(1, 20);
+                for (int i = 0; i < count; ++i)
+                {
+                    const auto near = [&draw, side](unsigned short c) {
+                        return static_cast<unsigned short>(std::clamp(c + draw(-1, 1), 0, int{side}));
+                    };
+                    removed.push_back({near(cell.m_x), near(cell.m_y), near(cell.m_z)});
+                }
+                model->RemoveBricks(removed);
+                for (const auto& one : removed)
+                {
+                    scan.RemoveAt({one.m_x, one.m_y, one.m_z});
+                }
             }
             else if (action < 98)
             {

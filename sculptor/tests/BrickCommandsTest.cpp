@@ -4,6 +4,7 @@
 #include "commands/AddBrickCommand.h"
 #include "commands/ClearBoxCommand.h"
 #include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 #include "commands/RotateBrickInternalsCommand.h"
 #include "commands/ScaleBrickCommand.h"
 #include "commands/SetBrickColorCommand.h"
@@ -147,6 +148,32 @@ TEST_F(BrickCommands, ErasingABrickThroughAnyOfItsCellsAndUndoingPutsItBackWhere
     EXPECT_EQ(brick->GetBox(), (Box{{3, 3, 3}, {4, 4, 4}}));
     // No look is made for it here: the editor's update shows it in the look its place calls for.
     EXPECT_FALSE(brick->IsShown());
+}
+
+// Taken out of the model together; undo and redo must still act on each brick as its own erase.
+TEST_F(BrickCommands, ErasingManyBricksAtOnceUndoesAndRedoesEachOfThem)
+{
+    Model::IBrick* large = Place({2, 2, 2}, {2, 2, 2}, {1, 1, 1});
+    Model::IBrick* beside = Place({4, 2, 2}, {1, 1, 1}, {2, 2, 2});
+    Place({0, 0, 0}, {1, 1, 1}, {3, 3, 3});
+    Model::IBrick* far = Place({9, 9, 9}, {1, 1, 1}, {4, 4, 4});
+    const auto before = Contents(*m_model);
+
+    Execute(Editor::MakeEraseBricksCommand({far, large, beside}, *m_model));
+    EXPECT_THAT(Bricks(), ::testing::ElementsAre("000-000"));
+    EXPECT_FALSE(large->IsShown());
+
+    for (int round = 0; round < 2; ++round)
+    {
+        m_executor.Undo();
+        EXPECT_EQ(Contents(*m_model), before) << "round " << round;
+        EXPECT_EQ(m_model->BrickAt({3, 3, 3}), large);
+        EXPECT_EQ(m_model->BrickAt({4, 2, 2}), beside);
+        EXPECT_EQ(m_model->BrickAt({9, 9, 9}), far);
+
+        m_executor.Redo();
+        EXPECT_THAT(Bricks(), ::testing::ElementsAre("000-000")) << "round " << round;
+    }
 }
 
 TEST_F(BrickCommands, ErasingAnEmptyCellChangesNothingEitherWay)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // Removes the brick covering the cell, if any, and stamps the version; its neighbours are no
     // longer enclosed.
     virtual void RemoveBrick(const Cell& position) = 0;
+    // RemoveBrick for each cell, with one pass over the spatial index for all of them: taking a
+    // selection of many thousand bricks out one by one moves each of its index buckets as often.
+    // A brick covering several of the cells goes once; cells without a brick are passed over.
+    virtual void RemoveBricks(std::span<const Cell> positions) = 0;
     // The brick covering the cell, or null; the model keeps ownership.
     virtual IBrick* BrickAt(const Cell& position) = 0;
     // In placement order, with the enclosed bits up to date.

@@ -1,7 +1,7 @@
 #include "commands/AddBrickCommand.h"
 
 #include "commands/ClearBoxCommand.h"
-#include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 #include "commands/HistoryBrick.h"
 
 #include <blueprint/Blueprint.h>

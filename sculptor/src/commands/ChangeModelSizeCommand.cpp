@@ -1,6 +1,6 @@
 #include "commands/ChangeModelSizeCommand.h"
 
-#include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "commands/ClearBoxCommand.h"
 
 #include "base/BoxOperations.h"
-#include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 
 #include <algorithm>
 #include <limits>

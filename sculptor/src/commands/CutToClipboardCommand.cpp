@@ -2,7 +2,7 @@
 
 #include "base/EditorToolset.h"
 #include "commands/CopyToClipboardCommand.h"
-#include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 #include "highlights/Selection.h"
 
 #include <utility>

@@ -11,6 +11,15 @@ EraseBrickCommand::EraseBrickCommand(const Model::IModel::Cell& cell, Model::IMo
 
 void EraseBrickCommand::Execute()
 {
+    if (Hold())
+    {
+        m_model.RemoveBrick(m_cell);
+        Dropped();
+    }
+}
+
+bool EraseBrickCommand::Hold()
+{
     if (!m_erases)
     {
         m_held = m_model.BrickAt(m_cell);
@@ -23,11 +32,18 @@ void EraseBrickCommand::Execute()
     }
     if (!m_held)
     {
-        return;
+        return false;
     }
     m_position = m_held->GetPosition();
-    m_model.RemoveBrick(m_cell);
-    m_held->Hide(true);
+    return true;
+}
+
+void EraseBrickCommand::Dropped()
+{
+    if (m_held)
+    {
+        m_held->Hide(true);
+    }
 }
 
 void EraseBrickCommand::Undo()
@@ -46,21 +62,5 @@ void EraseBrickCommand::Undo()
 boost::intrusive_ptr<Vyko::ICommand> MakeEraseBrickCommand(const Model::IBrick& brick, Model::IModel& model)
 {
     return new EraseBrickCommand(brick.GetPosition(), model);
-}
-
-boost::intrusive_ptr<Vyko::ICommand> MakeEraseBricksCommand(const std::vector<Model::IBrick*>& bricks,
-                                                           Model::IModel& model)
-{
-    if (bricks.empty())
-    {
-        return new Vyko::NullCommand();
-    }
-    std::vector<boost::intrusive_ptr<Vyko::ICommand>> erases;
-    erases.reserve(bricks.size());
-    for (const Model::IBrick* brick : bricks)
-    {
-        erases.push_back(MakeEraseBrickCommand(*brick, model));
-    }
-    return new Vyko::ParentCommand(std::move(erases));
 }
 } // namespace Editor

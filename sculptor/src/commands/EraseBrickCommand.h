@@ -7,7 +7,6 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <optional>
-#include <vector>
 
 namespace Editor
 {
@@ -21,6 +20,14 @@ public:
     // The brick goes back to the position it had, whichever of its cells the command names.
     void Undo() override;
 
+    // Execute in two halves, between which the caller takes the held brick out of the model at
+    // GetCell(), with other bricks at once. Hold finds the brick the run erases and holds it;
+    // false when there is none.
+    bool Hold();
+    // After the model let go of the held brick: its look goes too.
+    void Dropped();
+    const Model::IModel::Cell& GetCell() const { return m_cell; }
+
 private:
     Model::IModel::Cell m_cell;
     Model::IModel& m_model;
@@ -33,8 +40,4 @@ private:
 
 // Erases the brick at its own position.
 boost::intrusive_ptr<Vyko::ICommand> MakeEraseBrickCommand(const Model::IBrick& brick, Model::IModel& model);
-
-// One undoable step erasing every brick given, each whole; a null command for none.
-boost::intrusive_ptr<Vyko::ICommand> MakeEraseBricksCommand(const std::vector<Model::IBrick*>& bricks,
-                                                           Model::IModel& model);
 } // namespace Editor

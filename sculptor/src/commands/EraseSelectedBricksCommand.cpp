@@ -1,7 +1,7 @@
 #include "commands/EraseSelectedBricksCommand.h"
 
 #include "commands/ClearSelectionCommand.h"
-#include "commands/EraseBrickCommand.h"
+#include "commands/EraseBricksCommand.h"
 #include "highlights/Selection.h"
 
 #include <utility>
@@ -16,14 +16,8 @@ EraseSelectedBricksCommand::EraseSelectedBricksCommand(Selection& selection, Mod
 
 void EraseSelectedBricksCommand::Prepare()
 {
-    const std::vector<Model::IBrick*> selected = m_selection.Bricks();
-    std::vector<boost::intrusive_ptr<Vyko::ICommand>> steps;
-    steps.reserve(selected.size() + 1);
-    for (const Model::IBrick* brick : selected)
-    {
-        steps.push_back(MakeEraseBrickCommand(*brick, m_model));
-    }
-    steps.push_back(MakeClearSelectionCommand(m_selection));
+    std::vector<boost::intrusive_ptr<Vyko::ICommand>> steps{MakeEraseBricksCommand(m_selection.Bricks(), m_model),
+                                                            MakeClearSelectionCommand(m_selection)};
     Inner(0) = new Vyko::ParentCommand(std::move(steps));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Erases many bricks as one undo step: each as an EraseBrickCommand would, but taken out of the
+// model together, so that a selection of a hundred thousand bricks does not move the model's
+// index buckets once per brick. Main thread only.
+#include "commands/EraseBrickCommand.h"
+
+#include <blueprint/Brick.h>
+#include <blueprint/Model.h>
+#include <toolbelt/Command.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <vector>
+
+namespace Editor
+{
+class EraseBricksCommand final : public Vyko::StandardCommand
+{
+public:
+    // Each brick once; the model outlives the command.
+    EraseBricksCommand(const std::vector<Model::IBrick*>& bricks, Model::IModel& model);
+
+    void Execute() override;
+    // The bricks go back last to first, as the single erases would be undone.
+    void Undo() override;
+
+private:
+    std::vector<boost::intrusive_ptr<EraseBrickCommand>> m_erases;
+    Model::IModel& m_model;
+};
+
+// One undoable step erasing every brick given (each once), each whole; a null command for none.
+boost::intrusive_ptr<Vyko::ICommand> MakeEraseBricksCommand(const std::vector<Model::IBrick*>& bricks,
+                                                           Model::IModel& model);
+} // namespace Editor
