@@ -179,6 +179,39 @@ private:
         {
             return;
         }
+        if (m_waiting.empty())
+        {
+            CloseMarkedSlots();
+        }
+        else
+        {
+            MergeWaiting();
+        }
+        m_marked.assign(m_sorted.size(), false);
+        RebuildFences();
+        ClearWaiting();
+        m_markedCount = 0;
+    }
+
+    // Only taken out since the last read: the slots are closed in place. A fresh vector here
+    // would be the one large allocation among the many small frees of a pool releasing most of
+    // its instances, and the allocator would gather all of those blocks for it at once, where
+    // new instances would have reused them. The vector keeps its memory for later members.
+    void CloseMarkedSlots() const
+    {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < m_sorted.size(); ++at)
+        {
+            if (!m_marked[at])
+            {
+                m_sorted[kept++] = m_sorted[at];
+            }
+        }
+        m_sorted.resize(kept);
+    }
+
+    void MergeWaiting() const
+    {
         std::vector<T*> waiting(m_waiting.begin(), m_waiting.end());
         std::sort(waiting.begin(), waiting.end(), AddressLess{});
         std::vector<T*> merged;
@@ -198,10 +231,6 @@ private:
         }
         merged.insert(merged.end(), next, waiting.end());
         m_sorted = std::move(merged);
-        m_marked.assign(m_sorted.size(), false);
-        RebuildFences();
-        ClearWaiting();
-        m_markedCount = 0;
     }
 
     // The side set's memory goes back too: a pool may not need it again for a long time. The
