@@ -76,6 +76,10 @@ public:
             return;
         }
         std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
+        for (auto& axis : leaving)
+        {
+            axis.reserve(items.size());
+        }
         for (const Item& item : items)
         {
             const auto found = m_items.find(item);

@@ -5,36 +5,36 @@ namespace Editor
 EraseBricksCommand::EraseBricksCommand(const std::vector<Model::IBrick*>& bricks, Model::IModel& model)
     : m_model(model)
 {
-    m_erases.reserve(bricks.size());
+    m_erasures.reserve(bricks.size());
     for (const Model::IBrick* brick : bricks)
     {
-        m_erases.push_back(new EraseBrickCommand(brick->GetPosition(), model));
+        m_erasures.emplace_back(brick->GetPosition());
     }
 }
 
 void EraseBricksCommand::Execute()
 {
     std::vector<Model::IModel::Cell> cells;
-    cells.reserve(m_erases.size());
-    for (const auto& erase : m_erases)
+    cells.reserve(m_erasures.size());
+    for (BrickErasure& erasure : m_erasures)
     {
-        if (erase->Hold())
+        if (erasure.Hold(m_model, "EraseBricksCommand"))
         {
-            cells.push_back(erase->GetCell());
+            cells.push_back(erasure.GetCell());
         }
     }
     m_model.RemoveBricks(cells);
-    for (const auto& erase : m_erases)
+    for (BrickErasure& erasure : m_erasures)
     {
-        erase->Dropped();
+        erasure.Dropped();
     }
 }
 
 void EraseBricksCommand::Undo()
 {
-    for (auto erase = m_erases.rbegin(); erase != m_erases.rend(); ++erase)
+    for (auto erasure = m_erasures.rbegin(); erasure != m_erasures.rend(); ++erasure)
     {
-        (*erase)->Undo();
+        erasure->Undo(m_model);
     }
 }
 

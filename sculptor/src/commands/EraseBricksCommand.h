@@ -2,7 +2,7 @@
 // Erases many bricks as one undo step: each as an EraseBrickCommand would, but taken out of the
 // model together, so that a selection of a hundred thousand bricks does not move the model's
 // index buckets once per brick. Main thread only.
-#include "commands/EraseBrickCommand.h"
+#include "commands/BrickErasure.h"
 
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
@@ -25,7 +25,7 @@ public:
     void Undo() override;
 
 private:
-    std::vector<boost::intrusive_ptr<EraseBrickCommand>> m_erases;
+    std::vector<BrickErasure> m_erasures;
     Model::IModel& m_model;
 };
 
