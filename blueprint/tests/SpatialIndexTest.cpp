@@ -229,44 +229,61 @@ TEST_F(SpatialIndexOfAPlate, QueriesFindExactlyWhatAScanFinds)
     EXPECT_TRUE(QueryBoxesMatchTheScan(random, -3, 92, 40, 600));
 }
 
+// A third, two thirds and all of the items: taken out of their buckets, or the rest entered
+// again in emptied ones.
 TEST_F(SpatialIndex, RemovingManyAtOnceMatchesRemovingThemOneByOne)
 {
-    Index oneByOne = m_index;
-    std::vector<std::uint64_t> removed{12345}; // never entered
-    int turn = 0;
-    for (auto entry = m_boxes.begin(); entry != m_boxes.end();)
+    const Index whole = m_index;
+    const auto allBoxes = m_boxes;
+    for (const int leavingOfThree : {1, 2, 3})
     {
-        if (turn++ % 3 == 0)
+        Index index = whole;
+        Index oneByOne = whole;
+        m_boxes = allBoxes;
+        auto& boxes = m_boxes;
+        std::vector<std::uint64_t> removed{12345}; // never entered
+        int turn = 0;
+        for (auto entry = boxes.begin(); entry != boxes.end();)
         {
-            removed.push_back(entry->first);
-            entry = m_boxes.erase(entry);
+            if (turn++ % 3 < leavingOfThree)
+            {
+                removed.push_back(entry->first);
+                entry = boxes.erase(entry);
+            }
+            else
+            {
+                ++entry;
+            }
         }
-        else
+
+        index.RemoveAll(removed);
+        for (const auto item : removed)
         {
-            ++entry;
+            oneByOne.Remove(item);
         }
-    }
 
-    m_index.RemoveAll(removed);
-    for (const auto item : removed)
-    {
-        oneByOne.Remove(item);
-    }
-
-    for (int z = -1; z < 26; z += 3)
-    {
-        const CellBox slab{{-1, -1, z}, {26, 26, z + 2}};
-        ASSERT_EQ(m_index.QueryBox(Entered(slab)), oneByOne.QueryBox(Entered(slab))) << "z from " << z;
-        ASSERT_EQ(m_index.QueryBox(Entered(slab)), Overlapping(slab)) << "z from " << z;
-    }
-    for (const auto item : removed)
-    {
-        EXPECT_EQ(m_index.CellsOf(item), std::nullopt);
-    }
-    for (const auto& [item, box] : m_boxes)
-    {
-        EXPECT_EQ(m_index.CellsOf(item), (Common::AlignedBox<std::int64_t>{{box.m_min.m_x, box.m_min.m_y, box.m_min.m_z},
-                                                                          {box.m_max.m_x, box.m_max.m_y, box.m_max.m_z}}));
+        for (int z = -1; z < 26; z += 3)
+        {
+            const CellBox slab{{-1, -1, z}, {26, 26, z + 2}};
+            ASSERT_EQ(index.QueryBox(Entered(slab)), oneByOne.QueryBox(Entered(slab))) << leavingOfThree << ", z from " << z;
+            ASSERT_EQ(index.QueryBox(Entered(slab)), Overlapping(slab)) << leavingOfThree << ", z from " << z;
+        }
+        for (const auto item : removed)
+        {
+            EXPECT_EQ(index.CellsOf(item), std::nullopt);
+        }
+        for (const auto& [item, box] : boxes)
+        {
+            EXPECT_EQ(index.CellsOf(item), (Common::AlignedBox<std::int64_t>{{box.m_min.m_x, box.m_min.m_y, box.m_min.m_z},
+                                                                             {box.m_max.m_x, box.m_max.m_y, box.m_max.m_z}}));
+        }
+        // What stays can still be moved and taken out.
+        if (!boxes.empty())
+        {
+            const auto [item, box] = *boxes.begin();
+            index.Remove(item);
+            EXPECT_EQ(index.CellsOf(item), std::nullopt);
+        }
     }
 }
 

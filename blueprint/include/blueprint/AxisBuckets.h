@@ -31,6 +31,23 @@ public:
     // cellSize is above 0.
     explicit AxisBuckets(float cellSize = 1.0f) : m_cellSize(cellSize) {}
 
+    // A copy orders its own buckets: the other's ordered view would have it read the other's.
+    AxisBuckets(const AxisBuckets& other) : m_cellSize(other.m_cellSize), m_buckets(other.m_buckets), m_filled(other.m_filled)
+    {
+        for (const auto& [cell, bucket] : m_buckets)
+        {
+            m_ordered.emplace(cell, &bucket);
+        }
+    }
+    AxisBuckets& operator=(const AxisBuckets& other)
+    {
+        AxisBuckets copy(other);
+        return *this = std::move(copy);
+    }
+    // A move keeps the buckets where they are, and so the ordered view.
+    AxisBuckets(AxisBuckets&&) noexcept = default;
+    AxisBuckets& operator=(AxisBuckets&&) noexcept = default;
+
     float CellSize() const { return m_cellSize; }
 
     // The cells from the one holding lo to the last one before hi: with cell size 1, [2.0, 4.0)
@@ -86,6 +103,16 @@ public:
                 m_filled -= found->second.Empty() ? 1 : 0;
             }
         }
+    }
+
+    // Every item leaves; the buckets stay for the items entered next.
+    void Clear()
+    {
+        for (auto& [cell, bucket] : m_buckets)
+        {
+            bucket.Clear();
+        }
+        m_filled = 0;
     }
 
     // The items of the cell holding x, ascending; empty when no item was ever entered there.

@@ -122,6 +122,13 @@ public:
         }
     }
 
+    void Clear()
+    {
+        m_blocks.clear();
+        m_highest.clear();
+        m_size = 0;
+    }
+
     bool Empty() const { return m_size == 0; }
     std::size_t Size() const { return m_size; }
 

@@ -8,6 +8,7 @@
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,11 @@ public:
             Remove(items.front());
             return;
         }
+        if (2 * items.size() >= m_items.size())
+        {
+            KeepAllBut(items);
+            return;
+        }
         std::array<std::vector<std::pair<Item, Cells>>, 3> leaving;
         for (auto& axis : leaving)
         {
@@ -135,6 +141,35 @@ private:
     using Cells = typename AxisBuckets<Item>::Cells;
     // x, y, z.
     using Entered = std::array<Cells, 3>;
+
+    // Most items leave: the buckets are emptied and the few that stay entered again, in
+    // ascending order so that each one is appended, which costs less than taking each leaving
+    // item out of its buckets.
+    void KeepAllBut(std::span<const Item> items)
+    {
+        std::vector<Item> leaving(items.begin(), items.end());
+        std::sort(leaving.begin(), leaving.end());
+        std::vector<std::pair<Item, Entered>> staying;
+        for (const auto& [item, cells] : m_items)
+        {
+            if (!std::binary_search(leaving.begin(), leaving.end(), item))
+            {
+                staying.emplace_back(item, cells);
+            }
+        }
+        std::sort(staying.begin(), staying.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_items.clear();
+        m_x.Clear();
+        m_y.Clear();
+        m_z.Clear();
+        for (const auto& [item, cells] : staying)
+        {
+            m_items.emplace(item, cells);
+            m_x.Enter(item, cells[0]);
+            m_y.Enter(item, cells[1]);
+            m_z.Enter(item, cells[2]);
+        }
+    }
 
     void Leave(const Item& item, const Entered& cells)
     {
