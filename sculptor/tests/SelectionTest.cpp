@@ -1,9 +1,11 @@
 // The selection over a real model, its highlights drawn on the recording renderer.
 #include "EditorServices.h"
+#include "base/EditorSettings.h"
 #include "highlights/Selection.h"
 
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
+#include <common/ConfigKeys.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/Printers.h>
 #include <toolbelt/Command.h>
@@ -132,6 +134,33 @@ TEST_F(Selections, ToggleOfAnUnselectedBrickInMode0SelectsItAlone)
     Selection().Toggle(toggled);
 
     EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(toggled));
+}
+
+// The recording renderer keeps every instance made until its pool is emptied, so what it still
+// holds after a clear tells whether the pool was emptied at once.
+TEST_F(Selections, ClearEmptiesAShapesPoolAtOnceOnlyWhenItHoldsNothingButTheSelectionsBoxes)
+{
+    for (const bool boxOutside : {false, true})
+    {
+        m_selection.reset();
+        Selection().SetMultipleSelectionMode(1);
+        for (unsigned short x = 0; x < 6; x += 2)
+        {
+            Selection().Add(Place({x, 0, 0}));
+        }
+        std::optional<Editor::BoxHighlight> outside;
+        if (boxOutside)
+        {
+            const Editor::BoxHighlight::Margin margin{0.02f, 0.02f, 0.02f};
+            outside.emplace(margin, Common::Config::ReadKey(Editor::Settings::BrickSelectedHighlightColor), "SelBrc");
+            outside->SetBox(Box{{0, 5, 0}, {0, 5, 0}});
+        }
+        const std::size_t before = Lines(SelectedCell)->Instances().size();
+
+        Selection().Clear();
+
+        EXPECT_EQ(Lines(SelectedCell)->Instances().size(), boxOutside ? before : 0u) << boxOutside;
+    }
 }
 
 TEST_F(Selections, ClearEmptiesTheSelectionAndKeepsTheMode)

@@ -37,6 +37,8 @@ public:
     void Show();
     void Hide();
     const std::optional<Box>& GetBox() const { return m_box; }
+    // The renderable whose general pool "/Main" holds the drawable; null without a drawable.
+    Vulkan::IRenderable* GetShape() const { return m_shape; }
     // The box is then taken in the parent's frame, so boxes that move together move by one
     // change of their parent. Borrowed: it must outlive the highlight. Null: the world's frame.
     void SetParent(const Vulkan::Transformer* parent);
@@ -54,6 +56,7 @@ private:
     Size m_drawnSize;
     // Null while there is no box, or when the renderer refused the shape.
     boost::intrusive_ptr<Vulkan::IInstance> m_drawable;
+    Vulkan::IRenderable* m_shape = nullptr;
     std::string m_name;
     Margin m_margin;
     Common::Rgb m_color;

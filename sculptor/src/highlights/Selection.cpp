@@ -4,7 +4,11 @@
 #include "base/EditorSettings.h"
 
 #include <common/ConfigKeys.h>
+#include <prism/GeneralPool.h>
+#include <prism/Renderable.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace Editor
@@ -56,6 +60,7 @@ void Selection::Toggle(Model::IBrick* brick)
 
 void Selection::Clear()
 {
+    ReleaseOwnPools();
     m_entries.clear();
     m_box.reset();
 }
@@ -101,6 +106,41 @@ void Selection::ShowHighlights()
     for (const auto& [brick, entry] : m_entries)
     {
         entry.highlight->Show();
+    }
+}
+
+// Boxes of one extent share a renderable. Each box let go on its own is looked up twice in its
+// pool's tables; a pool that holds only this selection's boxes lets them all go in one sweep of
+// its tables instead. Every copy, cut and delete empties the selection, which may hold a hundred
+// thousand boxes.
+void Selection::ReleaseOwnPools()
+{
+    std::unordered_map<Vulkan::IRenderable*, std::uint64_t> boxesPerShape;
+    // Neighbouring entries mostly share a shape.
+    Vulkan::IRenderable* lastShape = nullptr;
+    std::uint64_t* lastCount = nullptr;
+    for (const auto& [brick, entry] : m_entries)
+    {
+        Vulkan::IRenderable* shape = entry.highlight->GetShape();
+        if (shape == nullptr)
+        {
+            continue;
+        }
+        if (shape != lastShape)
+        {
+            lastShape = shape;
+            lastCount = &boxesPerShape[shape];
+        }
+        ++*lastCount;
+    }
+    for (const auto& [shape, boxes] : boxesPerShape)
+    {
+        // Where the renderable puts the instances it makes.
+        const auto pool = shape->FindGeneralPool("/Main");
+        if (pool && pool->GetCount() == boxes)
+        {
+            pool->Clear();
+        }
     }
 }
 

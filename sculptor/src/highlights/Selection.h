@@ -67,6 +67,8 @@ private:
         boost::intrusive_ptr<BoxHighlight> highlight;
     };
 
+    // Empties at once the pool of every box shape whose instances are all this selection's boxes.
+    void ReleaseOwnPools();
     void ShrinkBox(const Box& removed);
     void RecomputeBox();
     // Drops every entry whose brick the model no longer holds at the brick's own position, when
