@@ -61,6 +61,12 @@ TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
     map.Clear();
     EXPECT_TRUE(map.IsEmpty());
     EXPECT_EQ(map.Find(std::uint64_t{1}), nullptr);
+    // Filled again in the slots it kept.
+    map.Set(std::uint64_t{1}, 10);
+    map.Set(std::uint64_t{2}, 20);
+    ASSERT_NE(map.Find(std::uint64_t{2}), nullptr);
+    EXPECT_EQ(*map.Find(std::uint64_t{2}), 20);
+    EXPECT_EQ(map.Size(), 2u);
 }
 
 TEST(FlatMap, NamesAreFoundByViewWithoutMakingAString)

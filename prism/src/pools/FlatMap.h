@@ -82,10 +82,15 @@ public:
         return true;
     }
 
-    // The memory goes too.
+    // The slots stay for as many entries again, as they do when entries are erased one by one: a
+    // pool emptied at once (a selection's boxes) is mostly filled again soon, and would grow its
+    // tables again step by step.
     void Clear()
     {
-        m_slots = {};
+        for (auto& slot : m_slots)
+        {
+            slot.reset();
+        }
         m_size = 0;
     }
 
