@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -147,17 +148,24 @@ private:
     // item out of its buckets.
     void KeepAllBut(std::span<const Item> items)
     {
+        // Both sides sorted, the few that stay are found in one walk.
         std::vector<Item> leaving(items.begin(), items.end());
         std::sort(leaving.begin(), leaving.end());
-        std::vector<std::pair<Item, Entered>> staying;
+        std::vector<Item> held;
+        held.reserve(m_items.size());
         for (const auto& [item, cells] : m_items)
         {
-            if (!std::binary_search(leaving.begin(), leaving.end(), item))
-            {
-                staying.emplace_back(item, cells);
-            }
+            held.push_back(item);
         }
-        std::sort(staying.begin(), staying.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(held.begin(), held.end());
+        std::vector<Item> kept;
+        std::set_difference(held.begin(), held.end(), leaving.begin(), leaving.end(), std::back_inserter(kept));
+        std::vector<std::pair<Item, Entered>> staying;
+        staying.reserve(kept.size());
+        for (const Item& item : kept)
+        {
+            staying.emplace_back(item, m_items.find(item)->second);
+        }
         m_items.clear();
         m_x.Clear();
         m_y.Clear();
