@@ -112,16 +112,11 @@ void ModelImpl::PlaceBrick(const Cell& position, const boost::intrusive_ptr<IBri
 
 void ModelImpl::RemoveBrick(const Cell& position)
 {
-    RunPendingTests();
-    if (const auto found = m_occupancy.Find(ToCell(position)))
-    {
-        Remove(std::span(&*found, 1));
-    }
+    RemoveBricks(std::span(&position, 1));
 }
 
 void ModelImpl::RemoveBricks(std::span<const Cell> positions)
 {
-    RunPendingTests();
     std::vector<Entry> entries;
     entries.reserve(positions.size());
     for (const Cell& position : positions)
