@@ -7,6 +7,7 @@
 #include <blueprint/SortedRuns.h>
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
+#include <common/FlatMap.h>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,11 +46,11 @@ public:
         const Entered cells{m_x.Span(box.m_min.m_x, box.m_max.m_x), m_y.Span(box.m_min.m_y, box.m_max.m_y),
                             m_z.Span(box.m_min.m_z, box.m_max.m_z)};
         // One record of the cells for all three axes, found once whether the item is new or moves.
-        const auto [known, added] = m_items.try_emplace(item, cells);
+        auto [known, added] = m_items.TryEmplace(item, cells);
         if (!added)
         {
-            Leave(item, known->second);
-            known->second = cells;
+            Leave(item, known);
+            known = cells;
         }
         m_x.Enter(item, cells[0]);
         m_y.Enter(item, cells[1]);
@@ -60,13 +60,13 @@ public:
     // An unknown item changes nothing.
     void Remove(const Item& item)
     {
-        const auto found = m_items.find(item);
-        if (found == m_items.end())
+        const Entered* found = m_items.Find(item);
+        if (found == nullptr)
         {
             return;
         }
-        Leave(item, found->second);
-        m_items.erase(found);
+        Leave(item, *found);
+        m_items.Erase(item);
     }
 
     // Remove for many items at once, cheaper than one by one when they share buckets.
@@ -77,7 +77,7 @@ public:
             Remove(items.front());
             return;
         }
-        if (2 * items.size() >= m_items.size())
+        if (2 * items.size() >= m_items.Size())
         {
             KeepAllBut(items);
             return;
@@ -89,16 +89,16 @@ public:
         }
         for (const Item& item : items)
         {
-            const auto found = m_items.find(item);
-            if (found == m_items.end())
+            const Entered* found = m_items.Find(item);
+            if (found == nullptr)
             {
                 continue;
             }
             for (std::size_t axis = 0; axis < 3; ++axis)
             {
-                leaving[axis].emplace_back(item, found->second[axis]);
+                leaving[axis].emplace_back(item, (*found)[axis]);
             }
-            m_items.erase(found);
+            m_items.Erase(item);
         }
         m_x.LeaveAll(leaving[0]);
         m_y.LeaveAll(leaving[1]);
@@ -108,12 +108,12 @@ public:
     // The first and last cells the item was entered in, per axis; nothing for an unknown item.
     std::optional<Common::AlignedBox<std::int64_t>> CellsOf(const Item& item) const
     {
-        const auto found = m_items.find(item);
-        if (found == m_items.end())
+        const Entered* found = m_items.Find(item);
+        if (found == nullptr)
         {
             return std::nullopt;
         }
-        const auto& [x, y, z] = found->second;
+        const auto& [x, y, z] = *found;
         return Common::AlignedBox<std::int64_t>{{x.m_low, y.m_low, z.m_low}, {x.m_high, y.m_high, z.m_high}};
     }
 
@@ -152,11 +152,8 @@ private:
         std::vector<Item> leaving(items.begin(), items.end());
         std::sort(leaving.begin(), leaving.end());
         std::vector<Item> held;
-        held.reserve(m_items.size());
-        for (const auto& [item, cells] : m_items)
-        {
-            held.push_back(item);
-        }
+        held.reserve(m_items.Size());
+        m_items.ForEach([&](const Item& item, const Entered&) { held.push_back(item); });
         std::sort(held.begin(), held.end());
         std::vector<Item> kept;
         std::set_difference(held.begin(), held.end(), leaving.begin(), leaving.end(), std::back_inserter(kept));
@@ -164,15 +161,15 @@ private:
         staying.reserve(kept.size());
         for (const Item& item : kept)
         {
-            staying.emplace_back(item, m_items.find(item)->second);
+            staying.emplace_back(item, *m_items.Find(item));
         }
-        m_items.clear();
+        m_items.Clear();
         m_x.Clear();
         m_y.Clear();
         m_z.Clear();
         for (const auto& [item, cells] : staying)
         {
-            m_items.emplace(item, cells);
+            m_items.Set(item, cells);
             m_x.Enter(item, cells[0]);
             m_y.Enter(item, cells[1]);
             m_z.Enter(item, cells[2]);
@@ -189,7 +186,7 @@ private:
     AxisBuckets<Item> m_x;
     AxisBuckets<Item> m_y;
     AxisBuckets<Item> m_z;
-    std::unordered_map<Item, Entered> m_items;
+    Common::FlatMap<Item, Entered> m_items;
 };
 
 // The form a model keeps over its bricks, which it owns.

@@ -12,11 +12,11 @@
 #include "instances/InstanceImpl.h"
 #include "memory/FrameInstanceBuffers.h"
 #include "meshes/Mesh.h"
-#include "pools/FlatMap.h"
 #include "pools/InstanceBatch.h"
 #include "pools/LazilySortedList.h"
 #include "pools/PoolOwner.h"
 
+#include <common/FlatMap.h>
 #include <prism/GeneralPool.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -92,8 +92,8 @@ private:
     boost::intrusive_ptr<Mesh> m_mesh;
     std::uint32_t m_nameCounter = 0;
     std::uint64_t m_indexCounter = 0;
-    FlatMap<std::uint64_t, Entry> m_byIndex;
-    FlatMap<std::string, InstanceImpl*, TransparentNameHash> m_byName;
+    Common::FlatMap<std::uint64_t, Entry> m_byIndex;
+    Common::FlatMap<std::string, InstanceImpl*, TransparentNameHash> m_byName;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
     LazilySortedList<InstanceImpl> m_drawn;
     LazilySortedList<InstanceImpl> m_hidden;

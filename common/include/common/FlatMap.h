@@ -1,10 +1,11 @@
 #pragma once
 // An unordered map in one flat table: open addressing with linear probing, and erasure by shifting
 // the following entries back, so no slot is ever left marked as deleted. A look-up or an erasure
-// reads one or two neighbouring slots instead of chasing list nodes scattered over the heap, which
-// is where a pool of a hundred thousand instances spent its reports. Keys are hashed with Hash and
-// compared with ==; Find and Erase take anything Hash and == accept (a view of a name, say).
-// Main thread only.
+// reads one or two neighbouring slots instead of chasing list nodes scattered over the heap, and
+// emptying it frees no node per entry: that is where a renderer's pool of a hundred thousand
+// instances, and a model's index of as many bricks, spent their time. Keys are hashed with Hash and
+// compared with ==; Find and Erase take anything Hash and == accept (a view of a name, say). One
+// thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vulkan
+namespace Common
 {
 template <class Key, class Value, class Hash = std::hash<Key>>
 class FlatMap
@@ -40,13 +41,18 @@ public:
             *found = std::move(value);
             return *found;
         }
-        // At most two thirds full: probe runs stay short.
-        if (3 * (m_size + 1) > 2 * m_slots.size())
+        return Add(std::move(key), std::move(value));
+    }
+
+    // Inserts the key with the value unless it is held already; either way the key's value, and
+    // whether it was added.
+    std::pair<Value&, bool> TryEmplace(Key key, Value value)
+    {
+        if (Value* found = Find(key))
         {
-            Grow();
+            return {*found, false};
         }
-        ++m_size;
-        return Place(Entry{Hash{}(key), std::move(key), std::move(value)});
+        return {Add(std::move(key), std::move(value)), true};
     }
 
     template <class Probe>
@@ -150,6 +156,17 @@ private:
         return absent;
     }
 
+    Value& Add(Key key, Value value)
+    {
+        // At most two thirds full: probe runs stay short.
+        if (3 * (m_size + 1) > 2 * m_slots.size())
+        {
+            Grow();
+        }
+        ++m_size;
+        return Place(Entry{Hash{}(key), std::move(key), std::move(value)});
+    }
+
     Value& Place(Entry entry)
     {
         std::size_t at = Home(entry.m_hash);
@@ -184,4 +201,4 @@ private:
     // 64 less the table's size in bits.
     unsigned m_shift = 64;
 };
-} // namespace Vulkan
+} // namespace Common

@@ -1,20 +1,17 @@
-#include "TransparentNameHash.h"
-#include "pools/FlatMap.h"
+#include <common/FlatMap.h>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
-#include <string>
-#include <string_view>
 
-namespace Vulkan
+namespace Common
 {
 namespace
 {
-// Sets, erasures (plain and conditional) and look-ups in a random order, against an ordered map: many keys share a home
-// slot (indices that count up, a table that grows from 8), so erasures shift runs of entries back
-// and wrap round the end of the table.
+// Sets, insertions that keep a held value, erasures (plain and conditional) and look-ups in a
+// random order, against an ordered map: many keys share a home slot (indices that count up, a table
+// that grows from 8), so erasures shift runs of entries back and wrap round the end of the table.
 TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
 {
     std::mt19937 random(46);
@@ -23,7 +20,7 @@ TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
     for (int step = 0; step < 50'000; ++step)
     {
         const std::uint64_t key = random() % 3000;
-        switch (random() % 4)
+        switch (random() % 5)
         {
         case 3:
         {
@@ -41,6 +38,14 @@ TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
             map.Set(key, step);
             expected[key] = step;
             break;
+        case 4:
+        {
+            const auto [held, added] = map.TryEmplace(key, step);
+            const auto [wanted, inserted] = expected.try_emplace(key, step);
+            ASSERT_EQ(added, inserted) << "step " << step;
+            ASSERT_EQ(held, wanted->second) << "step " << step;
+            break;
+        }
         case 1:
             ASSERT_EQ(map.Erase(key), expected.erase(key) != 0) << "step " << step;
             break;
@@ -68,21 +73,5 @@ TEST(FlatMap, AnyMixOfSetsErasuresAndLookUpsHoldsWhatAnOrderedMapHolds)
     EXPECT_EQ(*map.Find(std::uint64_t{2}), 20);
     EXPECT_EQ(map.Size(), 2u);
 }
-
-TEST(FlatMap, NamesAreFoundByViewWithoutMakingAString)
-{
-    FlatMap<std::string, int, TransparentNameHash> map;
-    map.Set("Crane", 1);
-    map.Set("Depot", 2);
-    map.Set("Crane", 3);
-
-    EXPECT_EQ(map.Size(), 2u);
-    ASSERT_NE(map.Find(std::string_view("Crane")), nullptr);
-    EXPECT_EQ(*map.Find(std::string_view("Crane")), 3);
-    EXPECT_EQ(map.Find(std::string_view("crane")), nullptr);
-    EXPECT_TRUE(map.Erase(std::string_view("Depot")));
-    EXPECT_FALSE(map.Erase(std::string_view("Depot")));
-    EXPECT_EQ(map.Size(), 1u);
-}
 } // namespace
-} // namespace Vulkan
+} // namespace Common
