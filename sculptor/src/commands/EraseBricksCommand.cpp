@@ -32,9 +32,9 @@ void EraseBricksCommand::Execute()
 
 void EraseBricksCommand::Undo()
 {
-    for (auto erasure = m_erasures.rbegin(); erasure != m_erasures.rend(); ++erasure)
+    for (BrickErasure& erasure : m_erasures)
     {
-        erasure->Undo(m_model);
+        erasure.Undo(m_model);
     }
 }
 

@@ -21,7 +21,10 @@ public:
     EraseBricksCommand(const std::vector<Model::IBrick*>& bricks, Model::IModel& model);
 
     void Execute() override;
-    // The bricks go back last to first, as the single erases would be undone.
+    // The bricks go back first to last: they stood in the model together, so none can displace
+    // another. That keeps the order they were given in: the model's own for a new size, and
+    // ascending addresses from the selection or a box query, which lets the model's index append
+    // each one instead of shifting its buckets.
     void Undo() override;
 
 private:
