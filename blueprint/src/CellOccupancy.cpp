@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Model
 {
@@ -29,6 +30,7 @@ void CellOccupancy::Insert(const Entry& entry)
     {
         grid = &m_grids.emplace_back();
         grid->m_shifts = shifts;
+        grid->m_blocks = std::exchange(m_spareBlocks, {});
     }
     grid->m_blocks.Insert(grid->KeyOf(entry.m_box), Filed(entry));
 }
@@ -44,6 +46,7 @@ void CellOccupancy::Remove(IBrick* brick, const Box& box)
         grid->KeyOf(box), [&](const Filed& filed) { return filed.m_brick == brick && filed.Unpacked().m_box == box; });
     if (removed && grid->m_blocks.Size() == 0)
     {
+        m_spareBlocks = std::move(grid->m_blocks);
         m_grids.erase(m_grids.begin() + (grid - m_grids.data()));
     }
 }

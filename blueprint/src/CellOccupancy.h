@@ -176,5 +176,9 @@ private:
 
     // Only classes that hold bricks, so a look-up probes no empty grid.
     std::vector<Grid> m_grids;
+    // The table of the last grid to empty, every slot free, for the next grid to start with: a
+    // class emptied at once (a large erase) is mostly filled again soon (its undo), and would
+    // otherwise grow a table step by step again, rehashing it at each step.
+    BlockTable<Filed> m_spareBlocks;
 };
 } // namespace Model

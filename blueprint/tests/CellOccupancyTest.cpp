@@ -116,6 +116,21 @@ TEST_F(CellOccupancy, ForgetsRemovedBoxesAndIgnoresRemovalsOfOthers)
     ExpectLookUpsMatchTheScan();
 }
 
+// Each emptied class leaves its table to the next class made, which must start it afresh.
+TEST_F(CellOccupancy, EmptiedAndFilledAgainInTheOtherOrderFindsEveryBox)
+{
+    for (std::size_t index = 0; index < m_boxes.size(); ++index)
+    {
+        m_occupancy.Remove(Brick(index), m_boxes[index]);
+    }
+    EXPECT_FALSE(m_occupancy.Find(m_boxes.front().m_min));
+    for (std::size_t index = m_boxes.size(); index-- > 0;)
+    {
+        m_occupancy.Insert({Brick(index), m_boxes[index], true});
+    }
+    ExpectLookUpsMatchTheScan();
+}
+
 TEST_F(CellOccupancy, StopsTheWalkWhenTheVisitSaysSo)
 {
     int visits = 0;
