@@ -230,7 +230,7 @@ TEST_F(SpatialIndexOfAPlate, QueriesFindExactlyWhatAScanFinds)
 }
 
 // A third, two thirds and all of the items: taken out of their buckets, or the rest entered
-// again in emptied ones.
+// again in emptied ones, whether the leaving items come sorted or not.
 TEST_F(SpatialIndex, RemovingManyAtOnceMatchesRemovingThemOneByOne)
 {
     const Index whole = m_index;
@@ -256,6 +256,11 @@ TEST_F(SpatialIndex, RemovingManyAtOnceMatchesRemovingThemOneByOne)
             }
         }
 
+        // Ascending, as a selection gives them, or not.
+        if (leavingOfThree == 2)
+        {
+            std::reverse(removed.begin(), removed.end());
+        }
         index.RemoveAll(removed);
         for (const auto item : removed)
         {

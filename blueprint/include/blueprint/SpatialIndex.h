@@ -148,9 +148,13 @@ private:
     // item out of its buckets.
     void KeepAllBut(std::span<const Item> items)
     {
-        // Both sides sorted, the few that stay are found in one walk.
+        // Both sides sorted, the few that stay are found in one walk. The leaving items mostly come
+        // sorted already (a selection, a box query), which one look tells.
         std::vector<Item> leaving(items.begin(), items.end());
-        std::sort(leaving.begin(), leaving.end());
+        if (!std::is_sorted(leaving.begin(), leaving.end()))
+        {
+            std::sort(leaving.begin(), leaving.end());
+        }
         std::vector<Item> held;
         held.reserve(m_items.Size());
         m_items.ForEach([&](const Item& item, const Entered&) { held.push_back(item); });
