@@ -354,13 +354,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Selections, DropABrickAddedFromOutsideTheModelAfterAnEarlierQuestion)
 {
     Selection().SetMultipleSelectionMode(1);
-    Model::IBrick* placed = Place({3, 3, 3});
-    Selection().Add(placed);
+    // Two cells long: the model holds it by the lowest, where it stands.
+    auto placed = m_blueprint->NewBrick(Model::BrickKind::Cube);
+    placed->SetSize({2, 1, 1});
+    m_model->PlaceBrick({3, 3, 3}, placed);
+    Selection().Add(placed.get());
     ASSERT_EQ(Selection().Count(), 1u);
 
     Selection().Add(m_blueprint->NewBrick(Model::BrickKind::Cube).get());
 
-    EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(placed));
-    EXPECT_EQ(Selection().GetBox(), (Box{{3, 3, 3}, {3, 3, 3}}));
+    EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(placed.get()));
+    EXPECT_EQ(Selection().GetBox(), (Box{{3, 3, 3}, {4, 3, 3}}));
 }
 } // namespace

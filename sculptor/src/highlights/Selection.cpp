@@ -168,9 +168,19 @@ void Selection::RecomputeBox()
     }
 }
 
+// The model's index tells where it filed the brick. Asking the model for the brick at a cell
+// would first run its pending enclosure tests, which the answer does not need: after an undo
+// brought back a hundred thousand bricks, selecting them again would run every test there, not
+// in the frame's update that runs them anyway.
 bool Selection::Holds(Model::IModel* model, Model::IBrick* brick) const
 {
-    return model != nullptr && model->BrickAt(brick->GetPosition()) == brick;
+    if (model == nullptr)
+    {
+        return false;
+    }
+    const auto filed = model->GetSpatialIndex()->CellsOf(brick);
+    const Model::IBrick::Position& position = brick->GetPosition();
+    return filed && filed->m_min == Vyko::three_dimensional_coordinate<std::int64_t>{position.m_x, position.m_y, position.m_z};
 }
 
 void Selection::DropBricksGone()
