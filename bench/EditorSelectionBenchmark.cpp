@@ -219,6 +219,9 @@ enum class Operation
 void SelectionCommand(benchmark::State& state, Operation operation)
 {
     PassCost undo;
+    // The editor's update in the frame after the undo: it runs the enclosure tests of the bricks
+    // the undo put back, unless the undo ran them itself.
+    PassCost updateAfterUndo;
     for (auto _ : state)
     {
         if (!Prepare(state, true))
@@ -243,6 +246,7 @@ void SelectionCommand(benchmark::State& state, Operation operation)
         state.SetIterationTime(cost.seconds);
         Settle();
         undo += RunFrame([] { TheExecutor().Undo(); });
+        updateAfterUndo += RunFrame(EditorUpdate);
         Settle();
         if (TheModel().Bricks().size() != bricks)
         {
@@ -251,6 +255,7 @@ void SelectionCommand(benchmark::State& state, Operation operation)
         }
     }
     Report(state, "undo_ms", undo, 1e3);
+    Report(state, "update_after_undo_ms", updateAfterUndo, 1e3);
 }
 
 // One cell further along x at every frame, to and fro over ten cells.
