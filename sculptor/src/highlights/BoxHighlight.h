@@ -1,8 +1,8 @@
 #pragma once
 // A coloured wire box drawn around a box of cells, grown by a margin on every side (a negative
 // margin shrinks it): the editor's mark for hovered, placed, selected and pasted bricks. Held
-// reference counted by a pool, the selection or a tool; its drawable lives as long as it holds a
-// box. Main thread only.
+// reference counted by a pool or a tool, or within the selection's entries; its drawable lives as
+// long as it holds a box. Main thread only.
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 #include <common/Rgb.h>

@@ -13,6 +13,11 @@
 
 namespace Editor
 {
+Selection::Entry::Entry(Model::IBrick* selected, const BoxHighlight::Margin& margin, const Common::Rgb& color)
+    : brick(selected), highlight(margin, color, "SelBrc")
+{
+}
+
 Selection::Selection(ModelSource model)
     : m_highlightMargin(Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin)),
       m_highlightColor(Common::Config::ReadKey(Settings::BrickSelectedHighlightColor)), m_model(std::move(model))
@@ -25,16 +30,11 @@ void Selection::Add(Model::IBrick* brick)
     {
         Clear();
     }
-    auto found = m_entries.find(brick);
-    if (found == m_entries.end())
-    {
-        boost::intrusive_ptr<BoxHighlight> highlight{new BoxHighlight(m_highlightMargin, m_highlightColor, "SelBrc")};
-        found = m_entries.emplace(brick, Entry{brick, std::move(highlight)}).first;
-    }
-    // A brick selected again keeps its highlight, moved to where the brick is now.
-    Entry& entry = found->second;
+    // A brick selected again keeps its highlight, moved to where the brick is now. Bricks mostly
+    // come in ascending order (a box query's, an undo's), which the hint takes without a search.
+    Entry& entry = m_entries.try_emplace(m_entries.end(), brick, brick, m_highlightMargin, m_highlightColor)->second;
     const Box& cells = brick->GetBox();
-    entry.highlight->SetBox(cells);
+    entry.highlight.SetBox(cells);
     m_highlightsToShow = true;
     m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
     // The entries checked so far still hold; one from outside the model is dropped at the next
@@ -62,6 +62,7 @@ void Selection::Clear()
 {
     ReleaseOwnPools();
     m_entries.clear();
+    m_entryBlocks.release();
     m_box.reset();
 }
 
@@ -103,9 +104,9 @@ void Selection::ShowHighlights()
         return;
     }
     m_highlightsToShow = false;
-    for (const auto& [brick, entry] : m_entries)
+    for (auto& [brick, entry] : m_entries)
     {
-        entry.highlight->Show();
+        entry.highlight.Show();
     }
 }
 
@@ -121,7 +122,7 @@ void Selection::ReleaseOwnPools()
     std::uint64_t* lastCount = nullptr;
     for (const auto& [brick, entry] : m_entries)
     {
-        Vulkan::IRenderable* shape = entry.highlight->GetShape();
+        Vulkan::IRenderable* shape = entry.highlight.GetShape();
         if (shape == nullptr)
         {
             continue;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -63,8 +64,11 @@ public:
 private:
     struct Entry
     {
+        Entry(Model::IBrick* selected, const BoxHighlight::Margin& margin, const Common::Rgb& color);
+
         boost::intrusive_ptr<Model::IBrick> brick;
-        boost::intrusive_ptr<BoxHighlight> highlight;
+        // Held in the entry rather than counted on its own: nothing else holds it.
+        BoxHighlight highlight;
     };
 
     // Empties at once the pool of every box shape whose instances are all this selection's boxes.
@@ -76,7 +80,11 @@ private:
     void DropBricksGone();
     bool Holds(Model::IModel* model, Model::IBrick* brick) const;
 
-    std::map<Model::IBrick*, Entry> m_entries;
+    // The entries' nodes come from blocks of their own. Filled in order, they lie in order, and
+    // emptying the selection hands back the blocks instead of freeing a node and a box per brick:
+    // every copy, cut and delete empties a selection that may hold a hundred thousand.
+    std::pmr::unsynchronized_pool_resource m_entryBlocks;
+    std::pmr::map<Model::IBrick*, Entry> m_entries{&m_entryBlocks};
     std::uint32_t m_multipleSelectionMode = 0;
     std::optional<Box> m_box;
     BoxHighlight::Margin m_highlightMargin;
