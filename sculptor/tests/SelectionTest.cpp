@@ -351,8 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Model::IModel& model, Model::SBlueprint&) { model.SetSize({4, 8, 8}); }, {4, 2, 2},
                  {{0, 0, 0}, {2, 1, 1}}}));
 
-TEST_F(Selections, DropABrickAddedFromOutsideTheModelAfterAnEarlierQuestion)
+// Asked once, the selection then sees a brick from outside the model come in, either with the
+// model as it was asked about or after the model changed.
+class BrickFromOutside : public Selections, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(BrickFromOutside, LeavesTheSelectionAtTheNextQuestion)
+{
+    const bool modelChangedSinceTheQuestion = GetParam();
     Selection().SetMultipleSelectionMode(1);
     // Two cells long: the model holds it by the lowest, where it stands.
     auto placed = m_blueprint->NewBrick(Model::BrickKind::Cube);
@@ -360,10 +367,19 @@ TEST_F(Selections, DropABrickAddedFromOutsideTheModelAfterAnEarlierQuestion)
     m_model->PlaceBrick({3, 3, 3}, placed);
     Selection().Add(placed.get());
     ASSERT_EQ(Selection().Count(), 1u);
+    if (modelChangedSinceTheQuestion)
+    {
+        Place({6, 6, 6});
+    }
 
     Selection().Add(m_blueprint->NewBrick(Model::BrickKind::Cube).get());
 
     EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(placed.get()));
     EXPECT_EQ(Selection().GetBox(), (Box{{3, 3, 3}, {4, 3, 3}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Questions, BrickFromOutside, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterTheModelChanged" : "WithTheModelAsAsked";
+                         });
 } // namespace

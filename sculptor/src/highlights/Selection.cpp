@@ -37,9 +37,11 @@ void Selection::Add(Model::IBrick* brick)
     entry.highlight.SetBox(cells);
     m_highlightsToShow = true;
     m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
-    // The entries checked so far still hold; one from outside the model is dropped at the next
-    // check, as if the model had changed.
-    if (m_checkedModel != nullptr && !Holds(m_checkedModel, brick))
+    // While the last check still holds, one from outside the model forces the next. Once the model
+    // has changed, the next check looks at every entry anyway, this one too: an undo that brings
+    // back a hundred thousand bricks and selects them again would check each one twice.
+    Model::IModel* model = CurrentModel();
+    if (CheckedAgainst(model) && !Holds(model, brick))
     {
         m_checkedModel = nullptr;
     }
@@ -184,12 +186,22 @@ bool Selection::Holds(Model::IModel* model, Model::IBrick* brick) const
     return filed && filed->m_min == Vyko::three_dimensional_coordinate<std::int64_t>{position.m_x, position.m_y, position.m_z};
 }
 
+Model::IModel* Selection::CurrentModel() const
+{
+    return m_model ? m_model() : nullptr;
+}
+
+// The version is a clock time, shared by edits within one tick and settable; the revision is not,
+// and it is never reused by another model.
+bool Selection::CheckedAgainst(Model::IModel* model) const
+{
+    return model != nullptr && model == m_checkedModel && model->GetRevision() == m_checkedRevision;
+}
+
 void Selection::DropBricksGone()
 {
-    Model::IModel* model = m_model ? m_model() : nullptr;
-    // The version is a clock time, shared by edits within one tick and settable; the revision is
-    // not, and it is never reused by another model.
-    if (model != nullptr && model == m_checkedModel && model->GetRevision() == m_checkedRevision)
+    Model::IModel* model = CurrentModel();
+    if (CheckedAgainst(model))
     {
         return;
     }

@@ -78,6 +78,9 @@ private:
     // Drops every entry whose brick the model no longer holds at the brick's own position, when
     // the model has changed since the last time.
     void DropBricksGone();
+    Model::IModel* CurrentModel() const;
+    // True when the entries were last checked against this model as it is now.
+    bool CheckedAgainst(Model::IModel* model) const;
     bool Holds(Model::IModel* model, Model::IBrick* brick) const;
 
     // The entries' nodes come from blocks of their own. Filled in order, they lie in order, and
