@@ -1,11 +1,9 @@
 // The selection over a real model, its highlights drawn on the recording renderer.
 #include "EditorServices.h"
-#include "base/EditorSettings.h"
 #include "highlights/Selection.h"
 
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
-#include <common/ConfigKeys.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/Printers.h>
 #include <toolbelt/Command.h>
@@ -136,31 +134,47 @@ TEST_F(Selections, ToggleOfAnUnselectedBrickInMode0SelectsItAlone)
     EXPECT_THAT(Selection().Bricks(), UnorderedElementsAre(toggled));
 }
 
-// The recording renderer keeps every instance made until its pool is emptied, so what it still
-// holds after a clear tells whether the pool was emptied at once.
-TEST_F(Selections, ClearEmptiesAShapesPoolAtOnceOnlyWhenItHoldsNothingButTheSelectionsBoxes)
+// The recording renderer keeps every instance made until its pool is emptied, so the count of its
+// instances tells whether a box was made anew.
+TEST_F(Selections, ClearHidesTheBoxesAndTheNextBricksSelectedTakeThemUpAgain)
 {
-    for (const bool boxOutside : {false, true})
+    Selection().SetMultipleSelectionMode(1);
+    std::vector<Model::IBrick*> first;
+    std::vector<Model::IBrick*> second;
+    for (unsigned short x = 0; x < 6; x += 2)
     {
-        m_selection.reset();
-        Selection().SetMultipleSelectionMode(1);
-        for (unsigned short x = 0; x < 6; x += 2)
-        {
-            Selection().Add(Place({x, 0, 0}));
-        }
-        std::optional<Editor::BoxHighlight> outside;
-        if (boxOutside)
-        {
-            const Editor::BoxHighlight::Margin margin{0.02f, 0.02f, 0.02f};
-            outside.emplace(margin, Common::Config::ReadKey(Editor::Settings::BrickSelectedHighlightColor), "SelBrc");
-            outside->SetBox(Box{{0, 5, 0}, {0, 5, 0}});
-        }
-        const std::size_t before = Lines(SelectedCell)->Instances().size();
-
-        Selection().Clear();
-
-        EXPECT_EQ(Lines(SelectedCell)->Instances().size(), boxOutside ? before : 0u) << boxOutside;
+        first.push_back(Place({x, 0, 0}));
+        second.push_back(Place({x, 3, 0}));
     }
+    for (Model::IBrick* brick : first)
+    {
+        Selection().Add(brick);
+    }
+
+    Selection().Clear();
+    const auto* boxes = Lines(SelectedCell);
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->Instances().size(), 3u);
+    for (const auto& instance : boxes->Instances())
+    {
+        EXPECT_FALSE(instance->IsVisible()) << SculptorTest::TranslationOf(*instance);
+    }
+
+    for (Model::IBrick* brick : second)
+    {
+        Selection().Add(brick);
+    }
+    EXPECT_EQ(boxes->Instances().size(), 3u);
+    std::vector<Point> visible;
+    for (const auto& instance : boxes->Instances())
+    {
+        if (instance->IsVisible())
+        {
+            visible.push_back(SculptorTest::TranslationOf(*instance));
+        }
+    }
+    EXPECT_THAT(visible, UnorderedElementsAre(Point{-0.02f, 2.98f, -0.02f}, Point{1.98f, 2.98f, -0.02f},
+                                              Point{3.98f, 2.98f, -0.02f}));
 }
 
 TEST_F(Selections, ClearEmptiesTheSelectionAndKeepsTheMode)

@@ -85,7 +85,6 @@ void BoxHighlight::Rebuild()
         return;
     }
     m_drawable = renderable->CreateInstance(Vyko::Singleton<Common::Unique::SRuntimeUniqueId>::Instance()->NextIdText());
-    m_shape = m_drawable ? renderable : nullptr;
     if (m_drawable && m_parent != nullptr)
     {
         m_drawable->GetTransformer().SetParent(m_parent);
@@ -137,7 +136,6 @@ void BoxHighlight::DropDrawable()
         m_drawable->GetTransformer().SetParent(nullptr);
     }
     m_drawable.reset();
-    m_shape = nullptr;
 }
 
 void BoxHighlight::Show()

@@ -1,8 +1,8 @@
 #pragma once
 // A coloured wire box drawn around a box of cells, grown by a margin on every side (a negative
 // margin shrinks it): the editor's mark for hovered, placed, selected and pasted bricks. Held
-// reference counted by a pool or a tool, or within the selection's entries; its drawable lives as
-// long as it holds a box. Main thread only.
+// reference counted by a pool or a tool; its drawable lives as long as it holds a box. Main thread
+// only.
 #include <common/AlignedBox.h>
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
@@ -37,8 +37,6 @@ public:
     void Show();
     void Hide();
     const std::optional<Box>& GetBox() const { return m_box; }
-    // The renderable whose general pool "/Main" holds the drawable; null without a drawable.
-    Vulkan::IRenderable* GetShape() const { return m_shape; }
     // The box is then taken in the parent's frame, so boxes that move together move by one
     // change of their parent. Borrowed: it must outlive the highlight. Null: the world's frame.
     void SetParent(const Vulkan::Transformer* parent);
@@ -56,7 +54,6 @@ private:
     Size m_drawnSize;
     // Null while there is no box, or when the renderer refused the shape.
     boost::intrusive_ptr<Vulkan::IInstance> m_drawable;
-    Vulkan::IRenderable* m_shape = nullptr;
     std::string m_name;
     Margin m_margin;
     Common::Rgb m_color;

@@ -10,6 +10,11 @@ PooledBoxes::PooledBoxes(const Common::Config::KeyWithDefault<BoxHighlight::Marg
 {
 }
 
+PooledBoxes::PooledBoxes(const BoxHighlight::Margin& margin, const Common::Rgb& color, std::string name)
+    : m_color(color), m_margin(margin), m_name(std::move(name))
+{
+}
+
 BoxHighlight* PooledBoxes::Acquire()
 {
     if (!m_freeBoxes.empty())
@@ -33,11 +38,14 @@ void PooledBoxes::Release(BoxHighlight* box)
 
 void PooledBoxes::ReleaseAll()
 {
-    m_handedOut = 0;
-    for (const auto& box : m_boxes)
+    // The rest were hidden by an earlier call and not handed out since: a selection of a hundred
+    // thousand bricks, then one brick selected at a time, would otherwise walk them all at every
+    // click.
+    for (std::uint64_t at = 0; at < m_handedOut; ++at)
     {
-        box->Hide();
+        m_boxes[at]->Hide();
     }
+    m_handedOut = 0;
     m_freeBoxes.clear();
 }
 } // namespace Editor

@@ -1,7 +1,8 @@
 #pragma once
-// Like boxes that a tool hands out and takes back in bulk: the drag and paste previews. The pool
-// only grows; its boxes live as long as it does, and the pointers it hands out stay valid that
-// long. Held by value by its tool or shared by the shell highlight. Main thread only.
+// Like boxes that a tool hands out and takes back in bulk: the drag and paste previews and the
+// selection. The pool only grows; its boxes live as long as it does, and the pointers it hands out
+// stay valid that long. Held by value by its tool or the selection, or shared by the shell
+// highlight. Main thread only.
 #include "highlights/BoxHighlight.h"
 
 #include <common/ConfigKeys.h>
@@ -20,6 +21,8 @@ public:
     // Reads the colour key, then the margin key.
     PooledBoxes(const Common::Config::KeyWithDefault<BoxHighlight::Margin>& marginKey,
                 const Common::Config::KeyWithDefault<Common::Rgb>& colorKey, std::string name);
+    // With the margin and colour read by the caller, in the order it reads them.
+    PooledBoxes(const BoxHighlight::Margin& margin, const Common::Rgb& color, std::string name);
     PooledBoxes(const PooledBoxes&) = delete;
     PooledBoxes& operator=(const PooledBoxes&) = delete;
     PooledBoxes(PooledBoxes&&) = default;

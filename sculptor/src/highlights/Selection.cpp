@@ -4,23 +4,22 @@
 #include "base/EditorSettings.h"
 
 #include <common/ConfigKeys.h>
-#include <prism/GeneralPool.h>
-#include <prism/Renderable.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 
 namespace Editor
 {
-Selection::Entry::Entry(Model::IBrick* selected, const BoxHighlight::Margin& margin, const Common::Rgb& color)
-    : brick(selected), highlight(margin, color, "SelBrc")
+namespace
 {
+PooledBoxes SelectedBrickBoxes()
+{
+    const BoxHighlight::Margin margin = Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin);
+    return PooledBoxes(margin, Common::Config::ReadKey(Settings::BrickSelectedHighlightColor), "SelBrc");
 }
+} // namespace
 
-Selection::Selection(ModelSource model)
-    : m_highlightMargin(Common::Config::ReadKey(Settings::BrickSelectedHighlightMargin)),
-      m_highlightColor(Common::Config::ReadKey(Settings::BrickSelectedHighlightColor)), m_model(std::move(model))
+Selection::Selection(ModelSource model) : m_boxes(SelectedBrickBoxes()), m_model(std::move(model))
 {
 }
 
@@ -32,9 +31,16 @@ void Selection::Add(Model::IBrick* brick)
     }
     // A brick selected again keeps its highlight, moved to where the brick is now. Bricks mostly
     // come in ascending order (a box query's, an undo's), which the hint takes without a search.
-    Entry& entry = m_entries.try_emplace(m_entries.end(), brick, brick, m_highlightMargin, m_highlightColor)->second;
+    Entry& entry = m_entries.try_emplace(m_entries.end(), brick)->second;
+    if (entry.highlight == nullptr)
+    {
+        entry.brick = brick;
+        entry.highlight = m_boxes.Acquire();
+    }
     const Box& cells = brick->GetBox();
-    entry.highlight.SetBox(cells);
+    entry.highlight->SetBox(cells);
+    // A box taken up again was hidden when let go.
+    entry.highlight->Show();
     m_highlightsToShow = true;
     m_box = m_box ? UniteBoxes(*m_box, cells) : cells;
     // While the last check still holds, one from outside the model forces the next. Once the model
@@ -56,13 +62,15 @@ void Selection::Toggle(Model::IBrick* brick)
         return;
     }
     const Box removed = brick->GetBox();
+    m_boxes.Release(found->second.highlight);
     m_entries.erase(found);
     ShrinkBox(removed);
 }
 
 void Selection::Clear()
 {
-    ReleaseOwnPools();
+    // Every box handed out is an entry's or given back already.
+    m_boxes.ReleaseAll();
     m_entries.clear();
     m_entryBlocks.release();
     m_box.reset();
@@ -108,42 +116,7 @@ void Selection::ShowHighlights()
     m_highlightsToShow = false;
     for (auto& [brick, entry] : m_entries)
     {
-        entry.highlight.Show();
-    }
-}
-
-// Boxes of one extent share a renderable. Each box let go on its own is looked up twice in its
-// pool's tables; a pool that holds only this selection's boxes lets them all go in one sweep of
-// its tables instead. Every copy, cut and delete empties the selection, which may hold a hundred
-// thousand boxes.
-void Selection::ReleaseOwnPools()
-{
-    std::unordered_map<Vulkan::IRenderable*, std::uint64_t> boxesPerShape;
-    // Neighbouring entries mostly share a shape.
-    Vulkan::IRenderable* lastShape = nullptr;
-    std::uint64_t* lastCount = nullptr;
-    for (const auto& [brick, entry] : m_entries)
-    {
-        Vulkan::IRenderable* shape = entry.highlight.GetShape();
-        if (shape == nullptr)
-        {
-            continue;
-        }
-        if (shape != lastShape)
-        {
-            lastShape = shape;
-            lastCount = &boxesPerShape[shape];
-        }
-        ++*lastCount;
-    }
-    for (const auto& [shape, boxes] : boxesPerShape)
-    {
-        // Where the renderable puts the instances it makes.
-        const auto pool = shape->FindGeneralPool("/Main");
-        if (pool && pool->GetCount() == boxes)
-        {
-            pool->Clear();
-        }
+        entry.highlight->Show();
     }
 }
 
@@ -205,8 +178,19 @@ void Selection::DropBricksGone()
     {
         return;
     }
-    const auto erased = std::erase_if(m_entries, [this, model](const auto& item) { return !Holds(model, item.first); });
-    if (erased != 0)
+    bool erased = false;
+    for (auto entry = m_entries.begin(); entry != m_entries.end();)
+    {
+        if (Holds(model, entry->first))
+        {
+            ++entry;
+            continue;
+        }
+        m_boxes.Release(entry->second.highlight);
+        entry = m_entries.erase(entry);
+        erased = true;
+    }
+    if (erased)
     {
         RecomputeBox();
     }

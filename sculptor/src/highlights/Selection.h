@@ -1,12 +1,13 @@
 #pragma once
-// The bricks the user has selected in the open document, each marked by a box highlight of its
-// own, and the bounding box of their cells. Made with the document and held reference counted by
-// the editor; tools and commands keep plain pointers. It keeps each selected brick alive and
-// never hands out one that has left the document's model: an undo followed by a new command can
-// drop a selected brick from the model. That check walks the selection only when the model (or
-// its revision) differs from the last check, so the per-frame and per-refresh questions cost
-// nothing while nothing changes. Main thread only.
-#include "highlights/BoxHighlight.h"
+// The bricks the user has selected in the open document, each marked by a box highlight, and the
+// bounding box of their cells. Made with the document and held reference counted by the editor;
+// tools and commands keep plain pointers. It keeps each selected brick alive and never hands out
+// one that has left the document's model: an undo followed by a new command can drop a selected
+// brick from the model. That check walks the selection only when the model (or its revision)
+// differs from the last check, so the per-frame and per-refresh questions cost nothing while nothing
+// changes. A box let go is hidden and kept for the next brick selected, so the selection holds as
+// many boxes as it ever marked at once, until it goes. Main thread only.
+#include "highlights/PooledBoxes.h"
 
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
@@ -64,15 +65,11 @@ public:
 private:
     struct Entry
     {
-        Entry(Model::IBrick* selected, const BoxHighlight::Margin& margin, const Common::Rgb& color);
-
         boost::intrusive_ptr<Model::IBrick> brick;
-        // Held in the entry rather than counted on its own: nothing else holds it.
-        BoxHighlight highlight;
+        // Null only while the entry is being made.
+        BoxHighlight* highlight = nullptr;
     };
 
-    // Empties at once the pool of every box shape whose instances are all this selection's boxes.
-    void ReleaseOwnPools();
     void ShrinkBox(const Box& removed);
     void RecomputeBox();
     // Drops every entry whose brick the model no longer holds at the brick's own position, when
@@ -83,15 +80,16 @@ private:
     bool CheckedAgainst(Model::IModel* model) const;
     bool Holds(Model::IModel* model, Model::IBrick* brick) const;
 
-    // The entries' nodes come from blocks of their own. Filled in order, they lie in order, and
-    // emptying the selection hands back the blocks instead of freeing a node and a box per brick:
-    // every copy, cut and delete empties a selection that may hold a hundred thousand.
+    // Every copy, cut and delete empties a selection that may hold a hundred thousand bricks, and
+    // the undo of a copy or cut selects them all again. Kept, the boxes need no drawable made or
+    // freed: taken up again in the order made, they are shown and moved where the bricks are. The
+    // entries' nodes come from blocks of their own; filled in order, they lie in order, and
+    // emptying the selection hands back the blocks instead of freeing a node per brick.
+    PooledBoxes m_boxes;
     std::pmr::unsynchronized_pool_resource m_entryBlocks;
     std::pmr::map<Model::IBrick*, Entry> m_entries{&m_entryBlocks};
     std::uint32_t m_multipleSelectionMode = 0;
     std::optional<Box> m_box;
-    BoxHighlight::Margin m_highlightMargin;
-    Common::Rgb m_highlightColor;
     ModelSource m_model;
     // What the entries were last checked against; null forces the next check.
     Model::IModel* m_checkedModel = nullptr;
