@@ -84,7 +84,7 @@ TEST_F(LazilySortedLists, RemovalFindsEveryMemberOfListsLongAndShortAndKeepsTheR
                 {
                     list.Items();
                 }
-                list.Remove(At(removed));
+                EXPECT_TRUE(list.Remove(At(removed)));
 
                 std::vector<std::size_t> rest;
                 for (std::size_t i = 0; i < length; ++i)
@@ -107,12 +107,12 @@ TEST_F(LazilySortedLists, RemovingAPointerNotHeldChangesNothing)
     {
         List list;
         Fill(list, {2, 4, 6, 8, 12, 14, 16, 18});
-        list.Remove(At(absent));
+        EXPECT_FALSE(list.Remove(At(absent)));
         EXPECT_EQ(list.Size(), 8u);
         EXPECT_EQ(list.Items(), Pointers({2, 4, 6, 8, 12, 14, 16, 18})) << absent;
     }
     List empty;
-    empty.Remove(At(1));
+    EXPECT_FALSE(empty.Remove(At(1)));
     EXPECT_TRUE(empty.IsEmpty());
 }
 

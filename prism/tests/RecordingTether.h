@@ -14,8 +14,8 @@ public:
     void TransformerChanged(std::uint64_t index) override { Note("TransformerChanged", index); }
     void EffectsChanged(std::uint64_t index) override { Note("EffectsChanged", index); }
     void Released(std::uint64_t index, Vulkan::IInstance*) override { Note("Released", index); }
-    void Shown(std::uint64_t index) override { Note("Shown", index); }
-    void Hidden(std::uint64_t index) override { Note("Hidden", index); }
+    void Shown(std::uint64_t index, Vulkan::IInstance*) override { Note("Shown", index); }
+    void Hidden(std::uint64_t index, Vulkan::IInstance*) override { Note("Hidden", index); }
 
     // Each as the report's name, a blank and the index.
     std::vector<std::string> m_reports;

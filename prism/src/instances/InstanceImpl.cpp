@@ -7,7 +7,7 @@ void InstanceImpl::Hide()
     if (m_visible)
     {
         m_visible = false;
-        Tether().Hidden(GetIndex());
+        Tether().Hidden(GetIndex(), this);
     }
 }
 
@@ -16,7 +16,7 @@ void InstanceImpl::Show()
     if (!m_visible)
     {
         m_visible = true;
-        Tether().Shown(GetIndex());
+        Tether().Shown(GetIndex(), this);
     }
 }
 

@@ -10,8 +10,8 @@ public:
     void TransformerChanged(std::uint64_t) override {}
     void EffectsChanged(std::uint64_t) override {}
     void Released(std::uint64_t, IInstance*) override {}
-    void Shown(std::uint64_t) override {}
-    void Hidden(std::uint64_t) override {}
+    void Shown(std::uint64_t, IInstance*) override {}
+    void Hidden(std::uint64_t, IInstance*) override {}
 };
 } // namespace
 

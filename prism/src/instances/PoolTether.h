@@ -17,8 +17,9 @@ public:
     virtual void EffectsChanged(std::uint64_t index) = 0;
     // Sent from the release hook of the instance's count, so it must not throw.
     virtual void Released(std::uint64_t index, IInstance* instance) = 0;
-    virtual void Shown(std::uint64_t index) = 0;
-    virtual void Hidden(std::uint64_t index) = 0;
+    // The instance comes along so that a pool keeping it in lists need not look it up first.
+    virtual void Shown(std::uint64_t index, IInstance* instance) = 0;
+    virtual void Hidden(std::uint64_t index, IInstance* instance) = 0;
 };
 
 // Hears nothing: the tether of every transients instance and of every instance its pool let go

@@ -13,13 +13,13 @@ StandardTransformer& StaticInstanceImpl::GetTransformer()
 void StaticInstanceImpl::Hide()
 {
     Effects().SetEffect(Sfx::EffectKind::Discard, 1, Words());
-    Tether().Hidden(GetIndex());
+    Tether().Hidden(GetIndex(), this);
 }
 
 void StaticInstanceImpl::Show()
 {
     Effects().ClearEffect(Sfx::EffectKind::Discard, Words());
-    Tether().Shown(GetIndex());
+    Tether().Shown(GetIndex(), this);
 }
 
 bool StaticInstanceImpl::IsVisible() const

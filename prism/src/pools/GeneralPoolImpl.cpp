@@ -41,7 +41,7 @@ boost::intrusive_ptr<IInstance> GeneralPoolImpl::Register(boost::intrusive_ptr<I
     m_byName.Set(raw->GetName(), raw);
     const bool drawn = raw->IsVisible();
     (drawn ? m_drawn : m_hidden).Append(raw);
-    m_byIndex.Set(raw->GetIndex(), Entry{instance, drawn, unnamed});
+    m_byIndex.Set(raw->GetIndex(), Entry{instance, unnamed});
     return instance;
 }
 
@@ -72,33 +72,11 @@ void GeneralPoolImpl::DetachAll()
 void GeneralPoolImpl::ShowAll()
 {
     m_hidden.MoveAllTo(m_drawn);
-    MarkAll(true);
 }
 
 void GeneralPoolImpl::HideAll()
 {
     m_drawn.MoveAllTo(m_hidden);
-    MarkAll(false);
-}
-
-void GeneralPoolImpl::MarkAll(bool drawn)
-{
-    m_byIndex.ForEach([drawn](std::uint64_t, Entry& entry) { entry.m_drawn = drawn; });
-}
-
-GeneralPoolImpl::Entry* GeneralPoolImpl::Find(std::uint64_t index)
-{
-    return m_byIndex.Find(index);
-}
-
-void GeneralPoolImpl::ListAs(Entry& entry, bool drawn)
-{
-    if (entry.m_drawn != drawn)
-    {
-        ListOf(entry).Remove(entry.m_instance.get());
-        entry.m_drawn = drawn;
-        ListOf(entry).Append(entry.m_instance.get());
-    }
 }
 
 void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
@@ -116,7 +94,10 @@ void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
             return false;
         }
         m_byName.EraseIf(std::string_view(held->GetName()), [held](InstanceImpl* named) { return named == held; });
-        ListOf(entry).Remove(held);
+        if (!m_drawn.Remove(held))
+        {
+            m_hidden.Remove(held);
+        }
         if (entry.m_unnamed)
         {
             m_spares.emplace_back(held);
@@ -130,19 +111,22 @@ void GeneralPoolImpl::Released(std::uint64_t index, IInstance* instance)
     }
 }
 
-void GeneralPoolImpl::Shown(std::uint64_t index)
+// A report naming the list that holds the instance already changes nothing.
+void GeneralPoolImpl::Shown(std::uint64_t, IInstance* instance)
 {
-    if (Entry* found = Find(index))
+    auto* item = static_cast<InstanceImpl*>(instance);
+    if (m_hidden.Remove(item))
     {
-        ListAs(*found, true);
+        m_drawn.Append(item);
     }
 }
 
-void GeneralPoolImpl::Hidden(std::uint64_t index)
+void GeneralPoolImpl::Hidden(std::uint64_t, IInstance* instance)
 {
-    if (Entry* found = Find(index))
+    auto* item = static_cast<InstanceImpl*>(instance);
+    if (m_drawn.Remove(item))
     {
-        ListAs(*found, false);
+        m_hidden.Append(item);
     }
 }
 

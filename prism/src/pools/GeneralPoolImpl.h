@@ -48,8 +48,9 @@ public:
     void TransformerChanged(std::uint64_t) override {}
     void EffectsChanged(std::uint64_t) override {}
     void Released(std::uint64_t index, IInstance* instance) override;
-    void Shown(std::uint64_t index) override;
-    void Hidden(std::uint64_t index) override;
+    // Only instances this pool holds report to it, so the instance needs no look-up.
+    void Shown(std::uint64_t index, IInstance* instance) override;
+    void Hidden(std::uint64_t index, IInstance* instance) override;
 
     // The drawn instances' records written for the frame key, sorted by address first; nothing
     // when none is drawn.
@@ -66,23 +67,14 @@ public:
     std::size_t SpareCount() const { return m_spares.size(); }
 
 private:
-    // A registered instance and the list that holds it: after ShowAll or HideAll that need not be
-    // the list its own visible flag names, so reports go by this, never by the flag.
     struct Entry
     {
         boost::intrusive_ptr<InstanceImpl> m_instance;
-        bool m_drawn;
         // Made for an unnamed request: kept as a spare when released.
         bool m_unnamed;
     };
 
-    // Null for an index this pool does not hold.
-    Entry* Find(std::uint64_t index);
     boost::intrusive_ptr<IInstance> Register(boost::intrusive_ptr<InstanceImpl> instance, bool unnamed);
-    LazilySortedList<InstanceImpl>& ListOf(const Entry& entry) { return entry.m_drawn ? m_drawn : m_hidden; }
-    // Into the drawn or the hidden list, out of the other.
-    void ListAs(Entry& entry, bool drawn);
-    void MarkAll(bool drawn);
     void TellOwner();
     void DetachAll();
 
@@ -95,6 +87,8 @@ private:
     Common::FlatMap<std::uint64_t, Entry> m_byIndex;
     Common::FlatMap<std::string, InstanceImpl*, TransparentNameHash> m_byName;
     std::vector<boost::intrusive_ptr<InstanceImpl>> m_spares;
+    // Every registered instance is in exactly one of them. After ShowAll or HideAll that need not
+    // be the list its own visible flag names, so reports go by the lists, never by the flag.
     LazilySortedList<InstanceImpl> m_drawn;
     LazilySortedList<InstanceImpl> m_hidden;
     // Set while Released does its bookkeeping, which drops the pool's own reference and would

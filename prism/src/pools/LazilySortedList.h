@@ -57,8 +57,8 @@ public:
         }
     }
 
-    // A pointer the list does not hold is ignored.
-    void Remove(T* item)
+    // False, and nothing changes, for a pointer the list does not hold.
+    bool Remove(T* item)
     {
         if (const std::size_t at = Find(item); at != absent && !m_marked[at])
         {
@@ -71,12 +71,14 @@ public:
             {
                 Merge();
             }
-            return;
+            return true;
         }
         if (m_waiting.erase(item) != 0)
         {
             --m_count;
+            return true;
         }
+        return false;
     }
 
     bool Contains(T* item) const

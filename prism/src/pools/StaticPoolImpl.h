@@ -42,8 +42,8 @@ public:
     void TransformerChanged(std::uint64_t index) override { MarkChanged(index); }
     void EffectsChanged(std::uint64_t index) override { MarkChanged(index); }
     void Released(std::uint64_t index, IInstance* instance) override;
-    void Shown(std::uint64_t index) override { MarkChanged(index); }
-    void Hidden(std::uint64_t index) override { MarkChanged(index); }
+    void Shown(std::uint64_t index, IInstance*) override { MarkChanged(index); }
+    void Hidden(std::uint64_t index, IInstance*) override { MarkChanged(index); }
 
     // Every record, rebuilt where changed and written for the frame key unless its buffer holds
     // them already; nothing once every instance has been released.
