@@ -24,6 +24,7 @@ extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int
 #include <new>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace Tools
 {
@@ -289,18 +290,19 @@ std::uint64_t PixelArray::GetByteSize() const
 
 // The encoded file goes to a temporary file that is renamed over the target, so a full disk or a
 // refused folder leaves the old image whole and no half-written file behind.
-void PixelArray::SaveAsPng(const std::string& path) const
+Vyko::AtomicWriteResult PixelArray::SaveAsPng(const std::string& path) const
 {
-    const auto fail = [&path](const std::string& reason) { Log("Failed to write PNG file: " + path + ": " + reason, true); };
+    const auto fail = [&path](std::string reason) {
+        Log("Failed to write PNG file: " + path + ": " + reason, true);
+        return Vyko::AtomicWriteResult{false, std::move(reason)};
+    };
     if (PixelCount() == 0)
     {
-        fail("the image has no pixels");
-        return;
+        return fail("the image has no pixels");
     }
     if ((std::uint64_t{m_width} * 4 + 1) * m_height > largestEncodedRows)
     {
-        fail("the image is too large to encode");
-        return;
+        return fail("the image is too large to encode");
     }
     int length = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> encoded(
@@ -309,16 +311,16 @@ void PixelArray::SaveAsPng(const std::string& path) const
         std::free);
     if (!encoded)
     {
-        fail("the image could not be encoded");
-        return;
+        return fail("the image could not be encoded");
     }
-    const auto result = Vyko::WriteFileAtomically(path, [&](std::ostream& file) {
+    auto result = Vyko::WriteFileAtomically(path, [&](std::ostream& file) {
         file.write(reinterpret_cast<const char*>(encoded.get()), length);
     });
     if (!result)
     {
-        fail(result.reason);
+        return fail(std::move(result.reason));
     }
+    return result;
 }
 
 std::uint64_t PixelArray::GetChangeStamp() const

@@ -29,7 +29,7 @@ public:
     const Color* Data() const override;
     Color* Data() override;
     std::uint64_t GetByteSize() const override;
-    void SaveAsPng(const std::string& path) const override;
+    Vyko::AtomicWriteResult SaveAsPng(const std::string& path) const override;
     std::uint64_t GetChangeStamp() const override;
     void ConformToPalette(const IPalette& palette) override;
     bool Equals(const IPixelArray& other) const override;

@@ -355,11 +355,14 @@ TEST_F(PixelArrays, PngsThatCannotBeWrittenAreLoggedWithTheirPathAndReason)
     for (const auto& failing : cases)
     {
         ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
-        PixelArray::Filled(failing.size, clear)->SaveAsPng(failing.path.string());
+        const auto result = PixelArray::Filled(failing.size, clear)->SaveAsPng(failing.path.string());
         EXPECT_FALSE(std::filesystem::exists(failing.path)) << failing.name;
         ASSERT_EQ(log->Errors().size(), 1u) << failing.name;
         EXPECT_THAT(log->Errors().front(), StartsWith("Failed to write PNG file: " + failing.path.string() + ": "));
         EXPECT_THAT(log->Errors().front(), HasSubstr(failing.reason));
+        // The caller learns the same reason.
+        EXPECT_FALSE(result) << failing.name;
+        EXPECT_EQ(log->Errors().front(), "Failed to write PNG file: " + failing.path.string() + ": " + result.reason);
     }
 }
 
@@ -382,8 +385,10 @@ TEST_F(PixelArrays, SavingOverAnImageReplacesIt)
     ::Test::PatternImage(40, 30)->SaveAsPng(path);
     const auto replacement = PixelArray::Filled({3, 5}, blue);
 
-    replacement->SaveAsPng(path);
+    const auto result = replacement->SaveAsPng(path);
 
+    EXPECT_TRUE(result);
+    EXPECT_EQ(result.reason, "");
     EXPECT_TRUE(PixelArray::FromFile(path)->Equals(*replacement));
     EXPECT_EQ(Names(installation / "images"), std::set<std::string>{"image.png"});
 }

@@ -4,6 +4,7 @@
 // No lock: one thread at a time may change an array, and nobody may read it meanwhile.
 #include <common/Coordinates.h>
 #include <common/Export.h>
+#include <toolbelt/AtomicWrite.h>
 #include <toolbelt/Intrudable.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -60,8 +61,9 @@ public:
     virtual Color* Data() = 0;
     virtual std::uint64_t GetByteSize() const = 0;
     // Replaces the file in one step: a failure leaves the old file (or none) and is logged as an
-    // error, with the path and the reason, when a message log is registered.
-    virtual void SaveAsPng(const std::string& path) const = 0;
+    // error, with the path and the reason, when a message log is registered. The result tells the
+    // caller whether the file is in place and, if not, the same reason.
+    virtual Vyko::AtomicWriteResult SaveAsPng(const std::string& path) const = 0;
     virtual std::uint64_t GetChangeStamp() const = 0;
     // Moves every pixel's r, g, b to the nearest palette colour; alpha stays.
     virtual void ConformToPalette(const IPalette& palette) = 0;
