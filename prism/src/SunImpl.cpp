@@ -175,6 +175,11 @@ void SunImpl::ShowDirection(bool show)
     }
 }
 
+bool SunImpl::IsDirectionShown()
+{
+    return m_arrow && m_arrow->IsVisible();
+}
+
 void SunImpl::AimArrow(const Vyko::three_dimensional_coordinate<float>& direction)
 {
     const auto angles = Vyko::DeriveAlignmentAngles(direction);

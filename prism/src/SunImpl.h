@@ -36,6 +36,7 @@ public:
     void SetAzimuth(std::uint16_t degrees) override;
     std::uint16_t GetAzimuth() override;
     void ShowDirection(bool show) override;
+    bool IsDirectionShown() override;
 
 private:
     // Turns the arrow, which lies along +x, to point along the direction.

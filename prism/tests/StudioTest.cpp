@@ -236,9 +236,11 @@ protected:
 TEST_F(SunArrow, IsMadeOnceAtTheFirstCallAndAimedAlongTheDefaultPosition)
 {
     Sun().SetElevation(40);
+    EXPECT_FALSE(Sun().IsDirectionShown());
     Sun().ShowDirection(false);
     Sun().ShowDirection(false);
 
+    EXPECT_FALSE(Sun().IsDirectionShown());
     ASSERT_NE(Arrow(), nullptr);
     EXPECT_EQ(Arrow()->Mesh().m_vertexFills, 1);
     ASSERT_EQ(Arrow()->Instances().size(), 1u);
@@ -257,6 +259,7 @@ TEST_F(SunArrow, ShowingItAimsItAlongTheCurrentDirection)
     Sun().ShowDirection(true);
 
     EXPECT_TRUE(Instance().IsVisible());
+    EXPECT_TRUE(Sun().IsDirectionShown());
     const auto direction = Sun().GetDirection();
     ExpectAimedAlong({direction.m_x, direction.m_y, direction.m_z});
 
@@ -264,6 +267,7 @@ TEST_F(SunArrow, ShowingItAimsItAlongTheCurrentDirection)
     Sun().SetRotationY(0.0f);
     Sun().ShowDirection(false);
     EXPECT_FALSE(Instance().IsVisible());
+    EXPECT_FALSE(Sun().IsDirectionShown());
     ExpectAimedAlong({direction.m_x, direction.m_y, direction.m_z});
 }
 } // namespace

@@ -43,5 +43,7 @@ public:
     virtual std::uint16_t GetAzimuth() = 0;
     // The arrow is made at the first call; showing it aims it along the current direction.
     virtual void ShowDirection(bool show) = 0;
+    // Whether the arrow is shown: false until the first ShowDirection(true).
+    virtual bool IsDirectionShown() = 0;
 };
 } // namespace Vulkan

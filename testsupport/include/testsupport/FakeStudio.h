@@ -204,6 +204,7 @@ public:
     void SetAzimuth(std::uint16_t degrees) override { m_azimuth = std::min<std::uint16_t>(degrees, 360); }
     std::uint16_t GetAzimuth() override { return m_azimuth; }
     void ShowDirection(bool show) override { m_directionShown.push_back(show); }
+    bool IsDirectionShown() override { return !m_directionShown.empty() && m_directionShown.back(); }
 
     Common::Rgb m_color{255, 255, 255};
     float m_intensity = 0.8f;
