@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ TEST_F(SpriteWriter, EveryQueuedSpriteIsWrittenByTheTimeTheWriterGoes)
         for (int index = 0; index < 24; ++index)
         {
             sprites.push_back(m_tools->CreatePixelArray({index + 1, 3}, {static_cast<unsigned char>(index * 10), 0, 200, 255}));
-            writer.Save(sprites.back(), (m_folder / ("sprite_" + std::to_string(index) + ".png")).string());
+            writer.Save(static_cast<std::uint16_t>(index), sprites.back(), (m_folder / ("sprite_" + std::to_string(index) + ".png")).string());
         }
-        writer.Save(sprites.front(), (m_folder / "missing/sprite.png").string());
+        writer.Save(24, sprites.front(), (m_folder / "missing/sprite.png").string());
     }
 
     for (int index = 0; index < 24; ++index)
@@ -46,5 +47,24 @@ TEST_F(SpriteWriter, EveryQueuedSpriteIsWrittenByTheTimeTheWriterGoes)
         EXPECT_TRUE(written->Equals(*sprites[index])) << index;
     }
     EXPECT_THAT(m_log->Errors(), testing::ElementsAre(testing::StartsWith("Failed to write PNG file: " + (m_folder / "missing/sprite.png").string())));
+}
+
+// The run learns which views have no file, each in the words of its log line, in the order saved.
+TEST_F(SpriteWriter, FinishingHandsOverEveryViewWhoseFileIsNotInPlace)
+{
+    Editor::SpriteWriter writer;
+    const auto sprite = m_tools->CreatePixelArray({2, 2}, {10, 20, 30, 255});
+    writer.Save(0, sprite, (m_folder / "sprite_0.png").string());
+    writer.Save(1, sprite, (m_folder / "missing/sprite_1.png").string());
+    writer.Save(2, m_tools->CreatePixelArray({0, 2}, {}), (m_folder / "sprite_2.png").string());
+    writer.Save(3, sprite, (m_folder / "sprite_3.png").string());
+
+    const auto failures = writer.Finish();
+
+    const auto errors = m_log->Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(failures, (std::vector<Editor::SpriteWriter::Failure>{{1, errors[0]}, {2, errors[1]}}));
+    EXPECT_THAT(errors[1], testing::StartsWith("Failed to write PNG file: " + (m_folder / "sprite_2.png").string() + ": "));
+    EXPECT_TRUE(writer.Finish().empty()) << "handed over once";
 }
 } // namespace

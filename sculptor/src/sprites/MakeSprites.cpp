@@ -3,6 +3,7 @@
 #include "document/ModelFileName.h"
 #include "sprites/CropToContent.h"
 #include "sprites/SpriteViewSizes.h"
+#include "sprites/SpriteWriter.h"
 
 #include <artkit/PixelArray.h>
 #include <bedrock/MessageLog.h>
@@ -117,54 +118,64 @@ SpritePictureSize AimSpriteCamera(float angle, std::uint16_t magnify, std::uint1
     return picture;
 }
 
-boost::intrusive_ptr<Tools::IPixelArray> RenderSprite(float angle, std::uint16_t magnify, std::uint16_t shrink,
-                                                      const SpriteMakerSettings& settings, Vulkan::ICamera& camera,
-                                                      const Vulkan::RenderedContentKinds& kinds, const std::string& modelName)
+RenderedSprite RenderSprite(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
+                            Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName)
 {
     const SpritePictureSize size = AimSpriteCamera(angle, magnify, shrink, settings, camera);
+    const std::string view = "Sprite view " + AngleText(angle) + " of " + modelName;
+    const auto fail = [](std::string reason) {
+        Warn(reason);
+        return RenderedSprite{nullptr, std::move(reason)};
+    };
+    const std::string pixels = std::to_string(size.m_x) + " x " + std::to_string(size.m_y) + " pixels";
     constexpr std::int64_t largestSide = std::numeric_limits<unsigned short>::max();
     if (size.m_x > largestSide || size.m_y > largestSide)
     {
-        Warn("Sprite view " + AngleText(angle) + " of " + modelName + " would be " + std::to_string(size.m_x) + " x " +
-             std::to_string(size.m_y) + " pixels, more than a picture can hold.");
-        return nullptr;
+        return fail(view + " would be " + pixels + ", more than a picture can hold.");
     }
-    // A view of no area gives no picture, and makes no file.
+    if (size.m_x == 0 || size.m_y == 0)
+    {
+        return fail(view + " would be " + pixels + ", too small to show anything.");
+    }
     const auto picture = Renderer().RunOfflineFrame(
         {static_cast<unsigned short>(size.m_x), static_cast<unsigned short>(size.m_y)}, kinds);
-    if (!picture)
+    boost::intrusive_ptr<Tools::IPixelArray> sprite;
+    if (picture)
     {
-        return nullptr;
+        const Tools::Color corner = picture->GetPixel(0, 0);
+        sprite = CropToContent({corner.m_x, corner.m_y, corner.m_z}, picture);
     }
-    const Tools::Color corner = picture->GetPixel(0, 0);
-    auto sprite = CropToContent({corner.m_x, corner.m_y, corner.m_z}, picture);
     if (!sprite)
     {
-        Warn("Sprite view " + AngleText(angle) + " of " + modelName + " shows nothing.");
+        return fail(view + " shows nothing.");
     }
-    return sprite;
+    return {std::move(sprite), {}};
 }
 
-void RenderSpriteView(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
-                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName,
-                      SpriteWriter& writer)
-{
-    if (auto sprite = RenderSprite(angle, magnify, shrink, settings, camera, kinds, modelName))
-    {
-        writer.Save(std::move(sprite), SpriteFileName(modelName, angle));
-    }
-}
-
-void MakeSprites(const SpriteMakerSettings& settings, const ModelSize& modelSize, const std::string& modelName)
+SpriteRunReport MakeSprites(const SpriteMakerSettings& settings, const ModelSize& modelSize, const std::string& modelName)
 {
     const float step = 360.0f / static_cast<float>(settings.m_views);
     const SpriteCamera camera(settings, modelSize);
-    // Made after the camera, so it goes first: the run ends once every file is written.
+    SpriteRunReport report(settings.m_views);
     SpriteWriter writer;
     for (std::uint16_t view = 0; view < settings.m_views; ++view)
     {
-        RenderSpriteView(static_cast<float>(view) * step + 45.0f, settings.m_magnify, settings.m_shrink, settings, camera.Camera(),
-                         SpriteKinds(), modelName, writer);
+        const float angle = static_cast<float>(view) * step + 45.0f;
+        auto rendered =
+            RenderSprite(angle, settings.m_magnify, settings.m_shrink, settings, camera.Camera(), SpriteKinds(), modelName);
+        if (rendered.sprite)
+        {
+            writer.Save(view, std::move(rendered.sprite), SpriteFileName(modelName, angle));
+        }
+        else
+        {
+            report.NotWritten(view, std::move(rendered.failure));
+        }
     }
+    for (auto& failure : writer.Finish())
+    {
+        report.NotWritten(failure.view, std::move(failure.reason));
+    }
+    return report;
 }
 } // namespace Editor

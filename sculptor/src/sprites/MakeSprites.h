@@ -1,11 +1,11 @@
 #pragma once
 // Renders the open model's sprite set: one picture per view angle around the vertical axis, all
 // from one elevation through an orthographic studio camera of its own, each cropped to the model
-// and saved as a PNG file in content/sprites. The caller has the scene ready (the solid
-// background shown, aids hidden) and restores the sun's rotation afterwards. Main thread only;
-// returns once every file is written.
+// and saved as a PNG file in content/sprites. The caller has the studio ready (the model alone on
+// the solid background) and restores the sun's rotation afterwards. Main thread only; returns
+// once every file is written.
 #include "sprites/SpriteMakerSettings.h"
-#include "sprites/SpriteWriter.h"
+#include "sprites/SpriteRunReport.h"
 
 #include <common/Coordinates.h>
 #include <prism/RenderedContentKind.h>
@@ -32,8 +32,9 @@ using ModelSize = Vyko::three_dimensional_coordinate<unsigned short>;
 // Pixels; a view may ask for more than a picture can hold.
 using SpritePictureSize = Vyko::two_dimensional_coordinate<std::int64_t>;
 
-// The first view looks at the model from 45 degrees and is named "_0".
-void MakeSprites(const SpriteMakerSettings& settings, const ModelSize& modelSize, const std::string& modelName);
+// The first view looks at the model from 45 degrees and is named "_0". Every view that makes no
+// file is logged, and the report tells how many did.
+SpriteRunReport MakeSprites(const SpriteMakerSettings& settings, const ModelSize& modelSize, const std::string& modelName);
 
 // The run's camera: a new studio camera, orthographic, its root over the middle of the model box's
 // floor and pitched to the elevation, and current while it lives. Removing it makes the default
@@ -57,17 +58,17 @@ private:
 // What a sprite shows: the background and the model, without overlays, lines or the interface.
 const Vulkan::RenderedContentKinds& SpriteKinds();
 
-// One view through the camera, which is the studio's current one, handed to the writer as its
-// file: none when the picture would be empty or shows nothing but background (a warning), or when
-// the file cannot be written (an error naming it).
-void RenderSpriteView(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
-                      Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName,
-                      SpriteWriter& writer);
+// One view's sprite, cropped, or why it makes no file: a picture too small to show anything, too
+// large to hold, or one of nothing but background. That reason is logged as a warning.
+struct RenderedSprite
+{
+    boost::intrusive_ptr<Tools::IPixelArray> sprite;
+    std::string failure;
+};
 
-// The same view's sprite, cropped, without saving it; null where no file would be written.
-boost::intrusive_ptr<Tools::IPixelArray> RenderSprite(float angle, std::uint16_t magnify, std::uint16_t shrink,
-                                                      const SpriteMakerSettings& settings, Vulkan::ICamera& camera,
-                                                      const Vulkan::RenderedContentKinds& kinds, const std::string& modelName);
+// One view through the camera, which is the studio's current one.
+RenderedSprite RenderSprite(float angle, std::uint16_t magnify, std::uint16_t shrink, const SpriteMakerSettings& settings,
+                            Vulkan::ICamera& camera, const Vulkan::RenderedContentKinds& kinds, const std::string& modelName);
 
 // Sets the camera up for the view at the angle (projection, yaw, aspect, the sun's turn and the
 // model's scale) and returns the size of its picture.

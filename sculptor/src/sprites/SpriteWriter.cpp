@@ -5,6 +5,7 @@
 #include <toolbelt/Singleton.h>
 
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -12,17 +13,26 @@ namespace Editor
 {
 namespace
 {
-// Nothing may leave the thread: an escaping exception would end the program.
-void SaveLogged(const Tools::IPixelArray& sprite, const std::string& path)
+// Why the file is not in place, as the log says it, or nothing when it is. Nothing may leave the
+// thread: an escaping exception would end the program.
+std::optional<std::string> SaveLogged(const Tools::IPixelArray& sprite, const std::string& path)
 {
+    std::string reason;
     try
     {
-        sprite.SaveAsPng(path);
+        auto result = sprite.SaveAsPng(path);
+        if (result)
+        {
+            return std::nullopt;
+        }
+        reason = std::move(result.reason);
     }
     catch (const std::exception& error)
     {
-        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error("Failed to write PNG file: " + path + ": " + error.what());
+        reason = error.what();
+        Vyko::Singleton<Common::Log::SMessageLog>::Instance()->Error("Failed to write PNG file: " + path + ": " + reason);
     }
+    return "Failed to write PNG file: " + path + ": " + reason;
 }
 } // namespace
 
@@ -40,30 +50,45 @@ SpriteWriter::SpriteWriter()
 
 SpriteWriter::~SpriteWriter()
 {
-    if (!m_thread.joinable())
-    {
-        return;
-    }
-    {
-        const std::lock_guard lock(m_lock);
-        m_closing = true;
-    }
-    m_wake.notify_one();
-    m_thread.join();
+    Finish();
 }
 
-void SpriteWriter::Save(boost::intrusive_ptr<Tools::IPixelArray> sprite, std::string path)
+void SpriteWriter::Save(std::uint16_t view, boost::intrusive_ptr<Tools::IPixelArray> sprite, std::string path)
 {
+    Job job{view, std::move(sprite), std::move(path)};
     if (!m_thread.joinable())
     {
-        SaveLogged(*sprite, path);
+        Write(job);
         return;
     }
     {
         const std::lock_guard lock(m_lock);
-        m_jobs.push_back({std::move(sprite), std::move(path)});
+        m_jobs.push_back(std::move(job));
     }
     m_wake.notify_one();
+}
+
+std::vector<SpriteWriter::Failure> SpriteWriter::Finish()
+{
+    if (m_thread.joinable())
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    return std::exchange(m_failures, {});
+}
+
+void SpriteWriter::Write(const Job& job)
+{
+    if (auto reason = SaveLogged(*job.sprite, job.path))
+    {
+        const std::lock_guard lock(m_lock);
+        m_failures.push_back({job.view, std::move(*reason)});
+    }
 }
 
 void SpriteWriter::Run()
@@ -79,7 +104,7 @@ void SpriteWriter::Run()
         const Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
-        SaveLogged(*job.sprite, job.path);
+        Write(job);
         lock.lock();
     }
 }

@@ -62,6 +62,14 @@ bool ColumnHoldsModel(const Tools::IPixelArray& sprite, unsigned short x)
     return false;
 }
 
+// The run's warnings about its views, in order.
+std::vector<std::string> SpriteWarnings(SpriteStage& stage)
+{
+    std::vector<std::string> warnings = stage.m_renderer.Log().Warnings();
+    std::erase_if(warnings, [](const std::string& warning) { return !warning.starts_with("Sprite view "); });
+    return warnings;
+}
+
 class MakeSprites : public testing::Test
 {
 protected:
@@ -70,9 +78,13 @@ protected:
 
 TEST_F(MakeSprites, OneViewWritesTheQuarterViewAsTheFirst)
 {
-    m_stage.Make(m_stage.Settings(1, 2));
+    const auto report = m_stage.Make(m_stage.Settings(1, 2));
 
     EXPECT_EQ(m_stage.SpriteFiles(), std::set<std::string>{"Loco_0.png"});
+    EXPECT_EQ(report.Views(), 1);
+    EXPECT_EQ(report.Written(), 1);
+    EXPECT_TRUE(report.AllWritten());
+    EXPECT_EQ(report.FirstReason(), "");
     EXPECT_THAT(m_stage.m_renderer.Log().Warnings(), Not(Contains(HasSubstr("Sprite view"))));
     EXPECT_TRUE(m_stage.m_renderer.Log().Errors().empty());
 }
@@ -210,7 +222,8 @@ TEST_F(MakeSprites, EightViewsWriteLitSpritesCroppedToTheModelAsTheyWereRendered
         for (const int angle : angles)
         {
             rendered[angle] = Editor::RenderSprite(static_cast<float>(angle) + 45.0f, 8, 1, settings, camera.Camera(),
-                                                   Editor::SpriteKinds(), "Loco");
+                                                   Editor::SpriteKinds(), "Loco")
+                                  .sprite;
         }
     }
     std::map<std::vector<unsigned char>, int> litPixels;
@@ -259,12 +272,19 @@ TEST_F(MakeSprites, SixteenViewsNameTheirAnglesInWholeDegrees)
               Named("Loco", {0, 23, 45, 68, 90, 113, 135, 158, 180, 203, 225, 248, 270, 293, 315, 338}));
 }
 
-TEST_F(MakeSprites, ViewsTooSmallForAPixelWriteNoFile)
+// Each view that makes no file has its warning, and the run's report counts it and keeps the
+// first view's reason.
+TEST_F(MakeSprites, ViewsTooSmallForAPixelWriteNoFileAndSaySo)
 {
-    m_stage.Make(m_stage.Settings(8, 1, 100));
+    const auto report = m_stage.Make(m_stage.Settings(8, 1, 100));
 
     EXPECT_TRUE(m_stage.SpriteFiles().empty());
     EXPECT_TRUE(m_stage.m_renderer.Log().Errors().empty());
+    EXPECT_EQ(report.Written(), 0);
+    const auto warnings = SpriteWarnings(m_stage);
+    ASSERT_EQ(warnings.size(), 8u);
+    EXPECT_EQ(report.FirstReason(), warnings.front());
+    EXPECT_EQ(warnings.front(), "Sprite view 0 of Loco would be 0 x 0 pixels, too small to show anything.");
 }
 
 TEST_F(MakeSprites, AViewOfNothingButBackgroundWritesNoFileAndSaysSo)
@@ -274,11 +294,33 @@ TEST_F(MakeSprites, AViewOfNothingButBackgroundWritesNoFileAndSaysSo)
         brick->Hide(false);
     }
 
-    m_stage.Make(m_stage.Settings(2, 2));
+    const auto report = m_stage.Make(m_stage.Settings(2, 2));
 
     EXPECT_TRUE(m_stage.SpriteFiles().empty());
     EXPECT_THAT(m_stage.m_renderer.Log().Warnings(),
                 IsSupersetOf({"Sprite view 0 of Loco shows nothing.", "Sprite view 180 of Loco shows nothing."}));
+    EXPECT_EQ(report.Written(), 0);
+    EXPECT_EQ(report.FirstReason(), "Sprite view 0 of Loco shows nothing.");
+}
+
+// The quarter views ask for more than a picture can hold; the side and vertical views between
+// them are written.
+TEST_F(MakeSprites, ViewsTooLargeForAPictureWriteNoFileAndTheOthersAreWritten)
+{
+    auto settings = m_stage.Settings(8, 1);
+    settings.m_quarterSizes[Editor::QuarterExtent::XWidth] = 40000;
+
+    const auto report = m_stage.Make(settings);
+
+    EXPECT_EQ(m_stage.SpriteFiles(), Named("Loco", {45, 135, 225, 315}));
+    EXPECT_EQ(report.Views(), 8);
+    EXPECT_EQ(report.Written(), 4);
+    const auto warnings = SpriteWarnings(m_stage);
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_THAT(warnings.front(), ::testing::StartsWith("Sprite view 0 of Loco would be 8"));
+    EXPECT_THAT(warnings.front(), ::testing::EndsWith(" pixels, more than a picture can hold."));
+    EXPECT_EQ(report.FirstReason(), warnings.front());
+    EXPECT_EQ(report.Notice(), "4 of 8 sprites were written to content/sprites.\n" + warnings.front());
 }
 
 TEST_F(MakeSprites, TheModelNameBecomesAUsableFileNameAndAnEmptyOneStaysEmpty)
@@ -313,7 +355,7 @@ TEST_F(MakeSprites, TheSpriteCameraGoesAndTheDefaultCameraIsCurrentAgain)
 
 // The stage is built inside a child process that has given up the superuser's rights, whom no
 // folder permission stops.
-TEST(MakeSpritesIntoAReadOnlyFolder, LogsEveryFileItCouldNotWriteAndKeepsTheOldOnes)
+TEST(MakeSpritesIntoAReadOnlyFolder, LogsAndReportsEveryFileItCouldNotWriteAndKeepsTheOldOnes)
 {
     EXPECT_TRUE(::Test::AsUnprivilegedUser([] {
         bool kept = false;
@@ -329,11 +371,12 @@ TEST(MakeSpritesIntoAReadOnlyFolder, LogsEveryFileItCouldNotWriteAndKeepsTheOldO
             namespace fs = std::filesystem;
             fs::permissions(stage.SpritesFolder(), fs::perms::owner_read | fs::perms::owner_exec);
 
-            stage.Make(stage.Settings(8, 3));
+            const auto report = stage.Make(stage.Settings(8, 3));
 
             fs::permissions(stage.SpritesFolder(), fs::perms::owner_all);
             const auto errors = stage.m_renderer.Log().Errors();
-            kept = before.size() == 8 && stage.SpriteFiles() == before && errors.size() == 8;
+            kept = before.size() == 8 && stage.SpriteFiles() == before && errors.size() == 8 && report.Written() == 0 &&
+                   report.FirstReason() == errors.front() && errors.front().starts_with("Failed to write PNG file: content/sprites/Loco_0.png: ");
             for (const auto& [file, bytes] : old)
             {
                 const std::string prefix = "Failed to write PNG file: content/sprites/" + file + ": ";

@@ -75,9 +75,9 @@ public:
         return settings;
     }
 
-    void Make(const Editor::SpriteMakerSettings& settings, const std::string& name = "Loco")
+    Editor::SpriteRunReport Make(const Editor::SpriteMakerSettings& settings, const std::string& name = "Loco")
     {
-        Editor::MakeSprites(settings, m_size, name);
+        return Editor::MakeSprites(settings, m_size, name);
     }
 
     std::filesystem::path SpritesFolder() { return m_renderer.Installation() / "content" / "sprites"; }
