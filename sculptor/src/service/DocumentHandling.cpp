@@ -5,6 +5,7 @@
 #include "document/SamePlace.h"
 #include "service/ButtonStates.h"
 #include "windows/ModelInfoDialog.h"
+#include "windows/Notice.h"
 
 #include <bedrock/MessageTotem.h>
 #include <common/ContentPaths.h>
@@ -43,12 +44,6 @@ UiWindows::SUiWindowFactory& Dialogs()
 std::optional<Vyko::SharedPath> AskForPath(int mode, const Vyko::SharedPath& start, const std::vector<std::string>& extensions)
 {
     return Dialogs().CreateFileDialog(mode, start, extensions, [](const Vyko::SharedPath&) {})->ShowModal();
-}
-
-void ShowNotice(const std::string& text)
-{
-    // The notice runs until it is dismissed while it is made; nothing else is done with it.
-    Dialogs().CreateMessageBox(UiWindows::Notice, Vyko::DecodeUtf8(text), [](UiWindows::IMessageBox::Answer) {});
 }
 
 // The file name of the path as the user reads it: taken from the stored narrow path, which is

@@ -1,0 +1,15 @@
+#include "windows/Notice.h"
+
+#include <panes/UiWindowFactory.h>
+#include <toolbelt/Singleton.h>
+#include <toolbelt/Utf8.h>
+
+namespace Editor
+{
+void ShowNotice(const std::string& text)
+{
+    // The notice runs until it is dismissed while it is made; nothing else is done with it.
+    Vyko::Get<UiWindows::SUiWindowFactory>().CreateMessageBox(UiWindows::Notice, Vyko::DecodeUtf8(text),
+                                                               [](UiWindows::IMessageBox::Answer) {});
+}
+} // namespace Editor

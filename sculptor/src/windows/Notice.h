@@ -1,0 +1,10 @@
+#pragma once
+// A notice (message box kind 0) through the outside window library: it waits for the user's OK
+// before it returns. Main thread only.
+#include <string>
+
+namespace Editor
+{
+// The text is UTF-8; a line feed ends a line.
+void ShowNotice(const std::string& text);
+} // namespace Editor
