@@ -299,4 +299,22 @@ void BoxDisplayingEditLimits::Refresh()
         SetVisible(m_arrows[index].get(), !modelSide);
     }
 }
+
+std::vector<Vulkan::IInstance*> BoxDisplayingEditLimits::Drawables() const
+{
+    std::vector<Vulkan::IInstance*> drawables;
+    for (const Instance* owned : {&m_extentBox, &m_floorRim, &m_ceilingRim})
+    {
+        drawables.push_back(owned->get());
+    }
+    for (const auto* side : {&m_planes, &m_arrows})
+    {
+        for (const Instance& instance : *side)
+        {
+            drawables.push_back(instance.get());
+        }
+    }
+    std::erase(drawables, nullptr);
+    return drawables;
+}
 } // namespace Editor

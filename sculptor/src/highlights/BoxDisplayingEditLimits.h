@@ -44,6 +44,9 @@ public:
     // and each side shows its grid while the camera is on the model's side of it, its arrow
     // otherwise. Only visibilities change; the rims are left as the limits set them.
     void Refresh();
+    // Everything the display draws (extent box, grids, arrows, rims), for whoever must hide it
+    // all for a moment and put back exactly what was shown.
+    std::vector<Vulkan::IInstance*> Drawables() const;
 
 private:
     using Instance = boost::intrusive_ptr<Vulkan::IInstance>;

@@ -16,11 +16,13 @@
 #include "commands/ScaleBrickCommand.h"
 #include "commands/TranslateBrickCommand.h"
 #include "service/ButtonStates.h"
+#include "service/StudioForSprites.h"
 #include "service/ToolTable.h"
 #include "sprites/MakeSprites.h"
 #include "sprites/SpriteMakerDialog.h"
 #include "tools/MutatorSupport.h"
 #include "windows/ModelInfoDialog.h"
+#include "windows/Notice.h"
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Brick.h>
@@ -58,8 +60,6 @@ Ui::IStrings& Strings()
 // Largest model side for which doubling stays within what the editor can show and edit.
 constexpr unsigned LargestDoublableSide = 124;
 constexpr std::uint32_t LimitsBoxHidden = 2;
-constexpr std::int32_t EditBackground = 0;
-constexpr std::int32_t SolidBackground = 1;
 } // namespace
 
 void SculptorImpl::MakeUiLinks()
@@ -396,26 +396,14 @@ void SculptorImpl::OnMakeSprites()
     {
         return;
     }
-    // The sprites show the model alone on a plain background, lit as the studio lights it.
-    const std::int32_t background = m_currentBackground;
-    ShowBackground(SolidBackground);
-    const bool arrowsVisible = m_coordinateArrows->IsVisible();
-    m_coordinateArrows->Hide();
-    const std::uint32_t limitsMode = m_editLimits->GetMode();
-    m_editLimits->SetMode(LimitsBoxHidden);
-    m_editLimits->Refresh();
-    const float sunRotation = Sun().GetRotationY();
-
-    MakeSprites(*settings, model.GetSize(), model.GetName());
-
-    m_editLimits->SetMode(limitsMode);
-    m_editLimits->Refresh();
-    Sun().SetRotationY(sunRotation);
-    if (arrowsVisible)
+    const SpriteRunReport report = [&] {
+        const StudioForSprites studio(*this);
+        return MakeSprites(*settings, model.GetSize(), model.GetName());
+    }();
+    if (!report.AllWritten())
     {
-        m_coordinateArrows->Show();
+        ShowNotice(report.Notice());
     }
-    ShowBackground(background);
 }
 
 void SculptorImpl::ShowToolsWindow()
@@ -456,6 +444,10 @@ void SculptorImpl::HideStudioWindow()
 
 void SculptorImpl::RefreshUi()
 {
+    if (m_renderingSprites)
+    {
+        return;
+    }
     if (!m_document)
     {
         RefreshWithoutDocument();

@@ -78,7 +78,7 @@ void SculptorImpl::Activate()
 void SculptorImpl::Update()
 {
     m_mainMenu->GetBar().Show();
-    if (!m_document)
+    if (!m_document || m_renderingSprites)
     {
         return;
     }
@@ -102,8 +102,11 @@ void SculptorImpl::Update()
 
 void SculptorImpl::ShowBricksAgainstLimits()
 {
-    const int ceiling = m_editLimits->GetCeiling();
-    const int floor = m_editLimits->GetFloor();
+    ShowBricksBetween(m_editLimits->GetFloor(), m_editLimits->GetCeiling());
+}
+
+void SculptorImpl::ShowBricksBetween(int floor, int ceiling)
+{
     for (const auto& brick : m_document->GetModel()->Bricks())
     {
         const auto& box = brick->GetBox();

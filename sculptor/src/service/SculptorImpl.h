@@ -79,8 +79,12 @@ public:
     // Lit (true) or unlit (false) model; nothing without a document.
     void SetLightModel(bool lit);
 
-    // Keeps the menu's states, the window switches and the per-document objects in step.
+    // Keeps the menu's states, the window switches and the per-document objects in step; does
+    // nothing while sprites render.
     void RefreshUi();
+    // The studio readied for one sprite run, and put back as it was when it goes
+    // (service/StudioForSprites.h).
+    class StudioForSprites;
 
     // The window's pad handlers; each does nothing without a document.
     bool OnTranslate(const Vyko::three_dimensional_coordinate<int>& step);
@@ -99,6 +103,10 @@ public:
     const std::map<std::int32_t, boost::intrusive_ptr<Tools::IBackground>>& GetBackgrounds() const { return m_backgrounds; }
 
 private:
+    // The keys of the backgrounds.
+    static constexpr std::int32_t EditBackground = 0;
+    static constexpr std::int32_t SolidBackground = 1;
+
     void MakeUiLinks();
     // Every option but new, open and exit: they need a document.
     void SetDocumentOptionsState(std::uint32_t state);
@@ -107,6 +115,9 @@ private:
     // Empties the selection without a command, releases the paste option and makes the tool.
     bool ChooseTool(ToolButton tool);
     void ShowBricksAgainstLimits();
+    // Bricks from the ceiling up are hidden, bricks that start below the floor shown in the
+    // shadow look, and bricks walled in on every side hidden unless the ceiling bares them.
+    void ShowBricksBetween(int floor, int ceiling);
     void ShowToolsWindow();
     void HideToolsWindow();
     void ShowRosettaWindow();
@@ -165,5 +176,7 @@ private:
 
     // A second Activate does nothing.
     bool m_activated = false;
+    // While sprites render, nothing may show what the studio hid for them.
+    bool m_renderingSprites = false;
 };
 } // namespace Editor

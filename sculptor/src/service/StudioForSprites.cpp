@@ -1,0 +1,61 @@
+#include "service/StudioForSprites.h"
+
+#include <prism/Prism.h>
+#include <prism/Studio.h>
+#include <prism/Sun.h>
+#include <toolbelt/Singleton.h>
+
+namespace Editor
+{
+namespace
+{
+Vulkan::ISun& Sun()
+{
+    return *Vyko::Get<Vulkan::SPrism>().GetStudio()->GetSun();
+}
+} // namespace
+
+SculptorImpl::StudioForSprites::StudioForSprites(SculptorImpl& editor)
+    : m_editor(editor), m_background(editor.m_currentBackground), m_arrowsShown(editor.m_coordinateArrows->IsVisible()),
+      m_sunDirectionShown(Sun().IsDirectionShown()), m_sunRotation(Sun().GetRotationY())
+{
+    m_editor.m_renderingSprites = true;
+    m_editor.ShowBackground(SolidBackground);
+    m_editor.m_coordinateArrows->Hide();
+    if (m_sunDirectionShown)
+    {
+        Sun().ShowDirection(false);
+    }
+    for (Vulkan::IInstance* drawable : m_editor.m_editLimits->Drawables())
+    {
+        if (drawable->IsVisible())
+        {
+            m_limitsShown.emplace_back(drawable);
+            drawable->Hide();
+        }
+    }
+    const auto box = m_editor.m_editLimits->GetBox();
+    m_editor.ShowBricksBetween(box.m_min.m_y, box.m_max.m_y + 1);
+}
+
+SculptorImpl::StudioForSprites::~StudioForSprites()
+{
+    m_editor.ShowBricksAgainstLimits();
+    for (const auto& drawable : m_limitsShown)
+    {
+        drawable->Show();
+    }
+    // Shown, the arrow is aimed along the sun's direction, which the rotation turns.
+    Sun().SetRotationY(m_sunRotation);
+    if (m_sunDirectionShown)
+    {
+        Sun().ShowDirection(true);
+    }
+    if (m_arrowsShown)
+    {
+        m_editor.m_coordinateArrows->Show();
+    }
+    m_editor.ShowBackground(m_background);
+    m_editor.m_renderingSprites = false;
+}
+} // namespace Editor
