@@ -324,21 +324,19 @@ TEST_F(EditorSpriteRun, ASpritesFolderThatIsAFileIsToldInANoticeAndTheDocumentSt
     }
 }
 
-// Magnified a hundred times, quarter views of 200 view units are more than a picture can hold;
-// the side and vertical views between them are written.
+// Magnified a hundred times, quarter views 200 + 200 view units wide are more than a picture can
+// hold; the side and vertical views between them are written.
 TEST_F(EditorSpriteRun, ViewsTooLargeForAPictureAreToldInANoticeAndTheOthersWritten)
 {
-    NewModel("Tower", 2, 2, 2);
+    NewModel("Tower", 1, 1, 1);
     PlaceCube(0, 0, 0, Purple);
     RunRefreshes();
     const DocumentState before = DocumentNow();
 
     MakeSprites([this] {
         TypeInto("/Magnify/UpDown", 100);
-        for (const char* axis : {"/xUpDown", "/yUpDown", "/zUpDown"})
-        {
-            TypeInto(std::string("/QuarterSizes") + axis, 200);
-        }
+        TypeInto("/QuarterSizes/xUpDown", 200);
+        TypeInto("/QuarterSizes/zUpDown", 200);
     });
 
     ExpectOneNotice(L"4 of 8 sprites were written to content/sprites.\nSprite view 0 of Tower would be 80000 x ",
