@@ -126,6 +126,7 @@ public:
     void RemoveReactor(std::int64_t) override {}
     void StartTextInput() override {}
     void StopTextInput() override {}
+    Window::ModeSet GetActiveModes() const override { return {}; }
 };
 
 class JournalSculptor final : public Editor::SSculptor, private Journaled

@@ -33,6 +33,7 @@ public:
     void RemoveReactor(std::int64_t id) override;
     void StartTextInput() override;
     void StopTextInput() override;
+    ModeSet GetActiveModes() const override { return m_activeModes; }
 
     // Run by the dispatch reactor: keys, window events, buttons and wheel, text, then held input.
     void DispatchQueuedInput();

@@ -320,6 +320,22 @@ TEST_F(InputCollectorTest, CallbacksGetTheModesHeldAtTheirCall)
     EXPECT_EQ(seen, (std::vector<ModeSet>{{Mode::LeftShift, Mode::LeftControl}, {Mode::LeftControl}}));
 }
 
+TEST_F(InputCollectorTest, TheActiveModesAreThoseDispatchedDownAtAnyModalLevel)
+{
+    KeyDown(SDLK_LCTRL);
+    KeyDown(SDLK_RSHIFT);
+    EXPECT_EQ(m_collector->GetActiveModes(), ModeSet{});
+    Dispatch();
+    EXPECT_EQ(m_collector->GetActiveModes(), (ModeSet{Mode::LeftControl, Mode::RightShift}));
+
+    // A release heard while a modal window raises the level counts once the window has gone.
+    m_collector->PushModal();
+    KeyUp(SDLK_LCTRL);
+    Dispatch();
+    m_collector->PopModal();
+    EXPECT_EQ(m_collector->GetActiveModes(), ModeSet{Mode::RightShift});
+}
+
 // Releases made while text input is on must still count, whether the press had been dispatched
 // before text input started or was still waiting in the collector's queue.
 class StuckModifier : public InputCollectorTest, public testing::WithParamInterface<bool>

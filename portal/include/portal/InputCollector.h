@@ -12,6 +12,7 @@
 #include <portal/Key.h>
 #include <portal/ModeReactor.h>
 #include <portal/KeyReactor.h>
+#include <portal/Mode.h>
 #include <portal/TextReactor.h>
 #include <portal/WindowEvent.h>
 #include <portal/WindowReactor.h>
@@ -49,6 +50,9 @@ public:
     // Backspace reaches key reactors.
     virtual void StartTextInput() = 0;
     virtual void StopTextInput() = 0;
+    // The modifiers held now, as dispatched so far: the set a callback run now would be given,
+    // whatever modal level each press or release was heard at.
+    virtual ModeSet GetActiveModes() const = 0;
 };
 
 // The caller owns the result and registers it. Throws "Multiple instances of SInputCollector" at
