@@ -22,17 +22,21 @@ PasteOffset CornerOf(const Common::AlignedBox<int>& box)
 {
     return {box.m_min.m_x, box.m_min.m_y, box.m_min.m_z};
 }
+
+// Asked at every use rather than followed through its presses and releases: a tool made by
+// Ctrl+V is made with the key down and would hear only its release.
+bool LeftControlHeld()
+{
+    return Vyko::Singleton<Window::SInputCollector>::Instance()->GetActiveModes().contains(Window::Mode::LeftControl);
+}
 } // namespace
 
 PasteBricksMutator::PasteBricksMutator(const IEditorToolset* toolset, Model::IModel* model)
     : m_toolset(toolset), m_model(model), m_preview(toolset, model),
       m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateTargets(frameNumber); })),
-      m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl)),
       m_plainBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {})),
       m_controlBinding(new UniversalReactor(std::nullopt, Window::Button::Left, {Window::Mode::LeftControl}))
 {
-    m_leftControl->SetPressCallback([this] { Swap(); });
-    m_leftControl->SetReleaseCallback([this] { Swap(); });
     m_controlBinding->SetOnPressed([this] { return Paste(); });
     m_plainBinding->SetOnPressed([this] { return Paste(); });
 }
@@ -41,7 +45,7 @@ bool PasteBricksMutator::Paste()
 {
     CatchUpWithPointer(*m_toolset);
     UpdateTargets(0);
-    const Target& target = m_targets[m_current];
+    const Target& target = CurrentTarget();
     if (!target)
     {
         return false;
@@ -68,9 +72,9 @@ bool PasteBricksMutator::Paste()
     return ExecuteCommand(*m_toolset, new Vyko::ParentCommand(std::move(additions)));
 }
 
-void PasteBricksMutator::Swap()
+const PasteBricksMutator::Target& PasteBricksMutator::CurrentTarget() const
 {
-    std::swap(m_current, m_other);
+    return m_targets[LeftControlHeld() ? 1 : 0];
 }
 
 void PasteBricksMutator::UpdateTargets(std::uint64_t)
@@ -79,7 +83,7 @@ void PasteBricksMutator::UpdateTargets(std::uint64_t)
     m_targets[1] = hovered == nullptr ? Target{} : Target{hovered->GetBox()};
     const BrickQuery* query = m_toolset->GetBrickQuery();
     m_targets[0] = query == nullptr ? Target{} : query->GetLastCursorCell();
-    if (const Target& target = m_targets[m_current])
+    if (const Target& target = CurrentTarget())
     {
         m_preview.Place(CornerOf(*target));
     }

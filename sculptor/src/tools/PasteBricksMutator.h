@@ -11,7 +11,6 @@
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Model.h>
 #include <common/AlignedBox.h>
-#include <portal/ModeReactor.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -37,19 +36,15 @@ public:
 private:
     using Target = std::optional<Common::AlignedBox<int>>;
 
-    void Swap();
     void UpdateTargets(std::uint64_t frameNumber);
+    // The target left Ctrl picks now.
+    const Target& CurrentTarget() const;
 
     const IEditorToolset* m_toolset;
     Model::IModel* m_model;
     PastePreview m_preview;
     boost::intrusive_ptr<Common::IFrameReactor> m_refreshReactor;
-    // Left Ctrl flips the targets at every press and release rather than following the key, as
-    // the place tool's kinds.
-    boost::intrusive_ptr<Window::IModeReactor> m_leftControl;
-    // 0: the cursor's cell; 1: the fresh hovered brick's cells.
-    int m_current = 0;
-    int m_other = 1;
+    // 0: the cursor's cell; 1, with left Ctrl held: the fresh hovered brick's cells.
     std::array<Target, 2> m_targets;
     boost::intrusive_ptr<UniversalReactor> m_plainBinding;
     boost::intrusive_ptr<UniversalReactor> m_controlBinding;

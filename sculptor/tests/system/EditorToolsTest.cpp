@@ -4,6 +4,7 @@
 
 #include "commands/Clipboard.h"
 #include "highlights/Selection.h"
+#include "pictures/LineColors.h"
 #include "service/ButtonStates.h"
 #include "windows/ToolsMutatorButtons.h"
 
@@ -323,11 +324,11 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     EXPECT_NE(editor.GetCurrentTool(), nullptr);
     EXPECT_FALSE(Option(Entry::Paste).IsReleased());
     EXPECT_TRUE(AllToolButtonsReleased());
-    // Left Ctrl went down before the tool was made and up after: the tool's targets are swapped,
-    // so a plain click pastes at the hovered brick's corner.
+    // Left Ctrl is up again: a plain click pastes at the cell under the cursor, on the brick.
     ClickWorld(Top({3, 0, 1}));
-    EXPECT_EQ(TheModel()->Bricks().size(), 4u);
-    EXPECT_NE(BrickAt({4, 0, 1}), nullptr);
+    EXPECT_EQ(TheModel()->Bricks().size(), 5u);
+    EXPECT_NE(BrickAt({3, 1, 1}), nullptr);
+    EXPECT_NE(BrickAt({4, 1, 1}), nullptr);
     Key(SDLK_ESCAPE);
     RunScript();
     EXPECT_EQ(editor.GetCurrentTool(), nullptr);
@@ -383,5 +384,93 @@ TEST_F(EditorClipboard, CopyCutPasteDeleteAndEscapeWorkOnTheSelection)
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
+
+// How the paste tool is taken up: Ctrl+V makes it with left Ctrl down, the menu's option with it up.
+enum class PasteBy
+{
+    Key,
+    Menu,
+};
+
+class EditorPaste : public EditorTools, public testing::WithParamInterface<PasteBy>
+{
+protected:
+    static Common::AlignedBox<int> CellBox(const Cell& cell)
+    {
+        return {{cell.m_x, cell.m_y, cell.m_z}, {cell.m_x, cell.m_y, cell.m_z}};
+    }
+};
+
+TEST_P(EditorPaste, APlainClickPastesAtTheCellUnderTheCursorAndALeftCtrlClickAtTheHoveredBrick)
+{
+    NewModel("Yard", 8, 4, 8);
+    AimAtModel();
+    auto& editor = TheEditor();
+    const std::vector<Cell> square = {{1, 0, 1}, {2, 0, 1}, {1, 0, 2}, {2, 0, 2}};
+    editor.GetSelection()->SetMultipleSelectionMode(1);
+    for (const Cell& cell : square)
+    {
+        PlaceCube(cell.m_x, cell.m_y, cell.m_z);
+        editor.GetSelection()->Add(BrickAt(cell));
+    }
+    RunRefreshes();
+    Key(SDLK_c, {Window::Mode::LeftControl});
+    RunScript();
+    RunRefreshes();
+    ASSERT_EQ(editor.GetClipboard()->Clones().size(), 4u);
+
+    if (GetParam() == PasteBy::Key)
+    {
+        Key(SDLK_v, {Window::Mode::LeftControl});
+    }
+    else
+    {
+        ClickOption(Entry::Paste);
+    }
+    RunScript();
+    ASSERT_NE(editor.GetCurrentTool(), nullptr);
+
+    // Over bare floor the preview shows where the square goes, and a click puts it there.
+    const std::vector<Cell> onFloor = {{5, 0, 5}, {6, 0, 5}, {5, 0, 6}, {6, 0, 6}};
+    MoveTo(Floor(5, 5));
+    RunScript();
+    RunRefreshes();
+    const auto preview = Picture("editor_paste_preview");
+    ASSERT_NE(preview, nullptr);
+    // "Editor/PositionHighlightColor"
+    const Common::Rgb newCell{255, 127, 0};
+    for (const Cell& cell : onFloor)
+    {
+        EXPECT_GT(SculptorTest::LineAround(*preview, Renderer(), CellBox(cell), newCell), 20)
+            << "cell " << cell.m_x << ", " << cell.m_z;
+    }
+    ClickWorld(Floor(5, 5));
+    for (const Cell& cell : onFloor)
+    {
+        EXPECT_NE(BrickAt(cell), nullptr) << "cell " << cell.m_x << ", " << cell.m_z;
+    }
+    EXPECT_EQ(TheModel()->Bricks().size(), 8u);
+
+    // With left Ctrl held the square's corner goes to the hovered brick's: over the old square's
+    // far brick, not on top of it.
+    Hold(SDLK_LCTRL);
+    ClickWorld(Top({2, 0, 2}));
+    LetGo(SDLK_LCTRL);
+    RunScript();
+    for (const Cell& cell : std::vector<Cell>{{3, 0, 2}, {2, 0, 3}, {3, 0, 3}})
+    {
+        EXPECT_NE(BrickAt(cell), nullptr) << "cell " << cell.m_x << ", " << cell.m_z;
+    }
+    EXPECT_EQ(BrickAt({2, 1, 2}), nullptr);
+    EXPECT_EQ(TheModel()->Bricks().size(), 11u);
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorTest, EditorPaste, testing::Values(PasteBy::Key, PasteBy::Menu),
+                         [](const testing::TestParamInfo<PasteBy>& info) {
+                             return info.param == PasteBy::Key ? "CtrlV" : "MenuPaste";
+                         });
 } // namespace
 } // namespace EditorTest

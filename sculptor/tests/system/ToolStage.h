@@ -159,10 +159,7 @@ protected:
     // picture of the window.
     int LineAround(const Tools::IPixelArray& picture, const Box& box, const Common::Rgb& color)
     {
-        const auto size = picture.GetSize();
-        const auto pixels = ::Test::BoxPixels(Renderer(), {box.m_min.m_x - 0.1f, box.m_min.m_y - 0.1f, box.m_min.m_z - 0.1f},
-                                              {box.m_max.m_x + 1.1f, box.m_max.m_y + 1.1f, box.m_max.m_z + 1.1f}, size.m_x, size.m_y);
-        return SculptorTest::LinePixels(picture, pixels, color);
+        return SculptorTest::LineAround(picture, Renderer(), box, color);
     }
 
     // What the test holds goes before the services: the test body ends with Close and ShutDown.
