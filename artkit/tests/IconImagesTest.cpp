@@ -95,12 +95,14 @@ TEST_F(IconImages, PressedFormsShowTheirPictogramOnePixelDownAndRight)
     }
 }
 
-TEST_F(IconImages, SelectionCursorIsClearWhereItDrawsNothing)
+// The cursor stands with its top-left pixel at the pointer, where a click acts: the arrow's tip.
+TEST_F(IconImages, SelectionCursorAimsWithItsTopLeftPixelAndIsClearWhereItDrawsNothing)
 {
     const auto cursor = IconArt::Draw(IconId::SelectionCursor, *Lato());
-    EXPECT_EQ(cursor->GetPixel(0, 0).m_w, 0);
-    EXPECT_EQ(cursor->GetPixel(20, 20).m_w, 0);
-    EXPECT_EQ(cursor->GetPixel(6, 10).m_w, 255);
+    EXPECT_EQ(cursor->GetPixel(0, 0).m_w, 255);
+    EXPECT_EQ(cursor->GetPixel(5, 10).m_w, 255);
+    EXPECT_EQ(cursor->GetPixel(20, 5).m_w, 0);
+    EXPECT_EQ(cursor->GetPixel(63, 63).m_w, 0);
 }
 
 } // namespace

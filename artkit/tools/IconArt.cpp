@@ -658,15 +658,16 @@ bool PadPictogram(IconId up, Painter& painter)
 
 // [SECTION] the icons without a pressed form
 
-// Four corner brackets and a centre mark on a clear background, readable over any model.
+// An arrow whose tip is the image's top-left pixel, where the cursor image stands at the pointer,
+// so a click lands on what the tip touches; beside it, the corners of a selection box. White in a
+// dark outline reads over any model.
 void DrawSelectionCursor(Canvas& canvas, const Shapes& s)
 {
-    Mask marks(canvas.Width(), canvas.Height());
-    for (const auto& [x, y, dx, dy] : {std::array<float, 4>{6, 6, 1, 1}, {58, 6, -1, 1}, {6, 58, 1, -1}, {58, 58, -1, -1}})
+    Mask marks = s.Polygon({{1, 1}, {1, 25}, {7, 19}, {11.5f, 28}, {15, 26.5f}, {10.5f, 17.5f}, {18.5f, 17.5f}});
+    for (const auto& [x, y, dx, dy] : {std::array<float, 4>{21, 23, 1, 1}, {35, 23, -1, 1}, {21, 37, 1, -1}, {35, 37, -1, -1}})
     {
-        marks.Add(s.Polyline({{x, y + dy * 14}, {x, y}, {x + dx * 14, y}}, 3.0f));
+        marks.Add(s.Polyline({{x, y + dy * 4}, {x, y}, {x + dx * 4, y}}, 2.0f));
     }
-    marks.Add(s.Line({32, 26}, {32, 38}, 2.0f)).Add(s.Line({26, 32}, {38, 32}, 2.0f));
     canvas.PaintOutlined(marks, white, ink);
 }
 

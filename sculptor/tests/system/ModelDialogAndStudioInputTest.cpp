@@ -1,17 +1,22 @@
 // The model dialog and the studio window in the running program, driven as a user drives them:
-// clicks, keys and typing inside the dialog's modal loop, and clicks on the studio's boxes and
-// arrows. The panes stand-in is swapped for the recording fake, so the empty-name notice is
+// clicks, keys and typing inside the dialog's modal loop, a click where the drawn cursor aims, and
+// clicks on the studio's boxes and arrows. The panes stand-in is swapped for the recording fake, so the empty-name notice is
 // recorded rather than shown.
 #include "windows/ModelInfoDialog.h"
 #include "windows/StudioWindow.h"
 
 #include <bedrock/MessageTotem.h>
 #include <panes/UiWindowFactory.h>
+#include <prism/Prism.h>
 #include <prism/Studio.h>
 #include <prism/Sun.h>
 #include <testsupport/FakeUiWindowFactory.h>
+#include <testsupport/Printers.h>
 #include <testsupport/SystemStage.h>
+#include <testsupport/WorldPictures.h>
 #include <toolbelt/Singleton.h>
+#include <trellis/Cursor.h>
+#include <trellis/Rectangular.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -124,6 +129,48 @@ TEST_F(ModelDialogAndStudioInput, TheDialogRefusesAnEmptyNameAndAnswersWhatTheUs
     EXPECT_EQ(Panes().messageBoxes.size(), 1u);
     EXPECT_FALSE(DialogOpen());
 
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(ModelDialogAndStudioInput, ThePointerOnOkShowsTheCursorsTipThereAndItsClickPressesOk)
+{
+    const std::string ok = "NewModelDialog/Decision/Ok";
+    Vyko::two_dimensional_coordinate<short> pointer{};
+    std::optional<::Test::PixelBox> okBox;
+    std::optional<::Test::PixelBox> cursorBox;
+    MoveTo(ok);
+    Observe([&] {
+        auto& cursor = *Vyko::Singleton<Ui::SCursor>::Instance();
+        pointer = cursor.GetPosition();
+        const auto& button = dynamic_cast<Ui::IRectangular&>(*FindShownWidget(ok));
+        okBox = ::Test::PixelBox{{button.GetPosition().m_x, button.GetPosition().m_y},
+                               {button.GetPosition().m_x + button.GetSize().m_x, button.GetPosition().m_y + button.GetSize().m_y}};
+        InterfacePicture("cursor_on_ok");
+        // The cursor alone, drawn and then hidden: where the two differ is what it draws.
+        const auto size = Vyko::Singleton<Common::SMessageTotem>::Instance()->DrawableSize.Read();
+        const auto drawn = Renderer().RunOfflineFrame(size, {Vulkan::RenderedContentKind::OverlayCursor});
+        cursor.Hide();
+        const auto hidden = Renderer().RunOfflineFrame(size, {Vulkan::RenderedContentKind::OverlayCursor});
+        if (drawn && hidden)
+        {
+            cursorBox = ::Test::DifferingBox(*drawn, *hidden);
+        }
+    });
+    Press();
+    Release();
+
+    const auto answer = ShowNewModelDialog();
+
+    ASSERT_TRUE(okBox);
+    EXPECT_TRUE(okBox->low.m_x <= pointer.m_x && pointer.m_x < okBox->high.m_x && okBox->low.m_y <= pointer.m_y &&
+                pointer.m_y < okBox->high.m_y);
+    // The cursor's tip, its top-left pixel, is drawn on the pointer, within the button.
+    ASSERT_TRUE(cursorBox);
+    EXPECT_EQ(cursorBox->low, (::Test::PicturePoint{pointer.m_x, pointer.m_y}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->name, L"Model");
+    EXPECT_FALSE(DialogOpen());
     ShutDown();
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }

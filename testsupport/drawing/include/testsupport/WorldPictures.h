@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Test
@@ -151,6 +152,34 @@ inline int DifferingPixels(const Tools::IPixelArray& a, const Tools::IPixelArray
         }
     }
     return count;
+}
+
+// The smallest box holding every pixel in which the two pictures, of one size, differ; none when
+// they are alike.
+inline std::optional<PixelBox> DifferingBox(const Tools::IPixelArray& a, const Tools::IPixelArray& b)
+{
+    const auto size = a.GetSize();
+    std::optional<PixelBox> box;
+    for (int y = 0; y < size.m_y; ++y)
+    {
+        for (int x = 0; x < size.m_x; ++x)
+        {
+            const auto at = [x, y](const Tools::IPixelArray& picture) {
+                return picture.GetPixel(static_cast<unsigned short>(x), static_cast<unsigned short>(y));
+            };
+            if (at(a) == at(b))
+            {
+                continue;
+            }
+            if (!box)
+            {
+                box = PixelBox{{x, y}, {x + 1, y + 1}};
+            }
+            box->low = {std::min(box->low.m_x, x), std::min(box->low.m_y, y)};
+            box->high = {std::max(box->high.m_x, x + 1), std::max(box->high.m_y, y + 1)};
+        }
+    }
+    return box;
 }
 
 // The pictures one under the other, left aligned, on black.
