@@ -91,10 +91,8 @@ protected:
         Editor::Selection* GetSelection() const override { return m_services.m_selection.get(); }
         Editor::Clipboard* GetClipboard() const override { return m_services.m_clipboard.get(); }
         Editor::IEditLimits* GetEditLimits() const override { return nullptr; }
-        const Model::SpatialIndex* GetSpatialIndex() const override
-        {
-            return m_services.m_document->GetModel()->GetSpatialIndex();
-        }
+        const Model::SpatialIndex* GetSpatialIndex() const override { return GetModel()->GetSpatialIndex(); }
+        const Model::IModel* GetModel() const override { return m_services.m_document->GetModel().get(); }
 
     private:
         CommandServices& m_services;

@@ -206,6 +206,12 @@ void SculptorImpl::SetDocumentOptionsState(std::uint32_t state)
 
 const Model::SpatialIndex* SculptorImpl::GetSpatialIndex() const
 {
-    return m_document ? m_document->GetModel()->GetSpatialIndex() : nullptr;
+    const Model::IModel* model = GetModel();
+    return model ? model->GetSpatialIndex() : nullptr;
+}
+
+const Model::IModel* SculptorImpl::GetModel() const
+{
+    return m_document ? m_document->GetModel().get() : nullptr;
 }
 } // namespace Editor

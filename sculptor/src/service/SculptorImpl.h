@@ -60,6 +60,7 @@ public:
     Clipboard* GetClipboard() const override { return m_clipboard.get(); }
     IEditLimits* GetEditLimits() const override { return m_editLimits.get(); }
     const Model::SpatialIndex* GetSpatialIndex() const override;
+    const Model::IModel* GetModel() const override;
 
     // The menu's actions, also reached through their buttons' shortcuts.
     void OnNewModel();

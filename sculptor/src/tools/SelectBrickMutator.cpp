@@ -66,19 +66,26 @@ bool SelectBrickMutator::UpdateDrag()
     {
         return false;
     }
-    const Model::IBrick* hovered = FreshHoveredBrick(*m_toolset);
-    if (hovered == nullptr || hovered->GetPosition() == m_dragEnd)
+    if (const Model::IBrick* hovered = FreshHoveredBrick(*m_toolset))
     {
-        return false;
+        m_dragEnd = hovered->GetPosition();
     }
-    m_dragEnd = hovered->GetPosition();
+    MarkBricksInDrag();
+    return false;
+}
 
-    const Model::SpatialIndex* index = m_toolset->GetSpatialIndex();
-    const Box drag = DragBox();
-    if (index != nullptr && m_markedDrag && index == m_markedIndex)
+void SelectBrickMutator::MarkBricksInDrag()
+{
+    const Model::IModel* model = m_toolset->GetModel();
+    const Marked now{DragBox(), model, model != nullptr ? model->GetRevision() : 0};
+    if (m_marked == now)
+    {
+        return;
+    }
+    if (model != nullptr && m_marked && m_marked->model == model && m_marked->revision == now.revision)
     {
         // Only bricks that entered or left the box change; the others keep their highlights.
-        const ReachChange change = ChangeOfReach(*index, *m_markedDrag, drag);
+        const ReachChange change = ChangeOfReach(*model->GetSpatialIndex(), m_marked->drag, now.drag);
         for (const Model::IBrick* brick : change.left)
         {
             Unmark(*brick);
@@ -90,18 +97,18 @@ bool SelectBrickMutator::UpdateDrag()
     }
     else
     {
+        // An edit during the drag (an undo, a delete) may have taken bricks out of the box or put
+        // them in, and the old marks may name bricks that are gone: every brick is marked anew.
         UnmarkAll();
-        if (index != nullptr)
+        if (model != nullptr)
         {
-            for (const Model::IBrick* brick : BricksReached(*index, drag))
+            for (const Model::IBrick* brick : BricksReached(*model->GetSpatialIndex(), now.drag))
             {
                 Mark(*brick);
             }
         }
     }
-    m_markedDrag = drag;
-    m_markedIndex = index;
-    return false;
+    m_marked = now;
 }
 
 void SelectBrickMutator::Mark(const Model::IBrick& brick)
@@ -161,7 +168,7 @@ bool SelectBrickMutator::OnCommit(SelectionKind kind)
     }
     m_refreshReactor->SetCallback([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); });
     m_dragHighlights.clear();
-    m_markedDrag.reset();
+    m_marked.reset();
     m_pool.ReleaseAll();
     return true;
 }

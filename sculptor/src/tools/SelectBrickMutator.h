@@ -11,6 +11,7 @@
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Brick.h>
+#include <blueprint/Model.h>
 #include <blueprint/SpatialIndex.h>
 #include <common/AlignedBox.h>
 
@@ -43,8 +44,9 @@ public:
     // Starts a drag on the brick under the cursor; false, leaving the press to the camera, without
     // one.
     bool BeginDrag();
-    // Follows the cursor onto another brick, marking every brick the drag now reaches. Always
-    // false: the camera input keeps seeing the held button.
+    // Follows the cursor onto another brick, marking every brick the drag now reaches, also when
+    // the model has changed under a drag that stands still. Always false: the camera input keeps
+    // seeing the held button.
     bool UpdateDrag();
     // Ends the drag and hands the marked bricks to the selection. False when no drag runs.
     bool OnCommit(SelectionKind kind);
@@ -57,6 +59,8 @@ private:
 
     void UpdateHover(std::uint64_t frameNumber);
     Box DragBox() const;
+    // The marks brought up to the drag box and the model as they are now.
+    void MarkBricksInDrag();
     // A highlight on the brick's cells, unless its box has one already.
     void Mark(const Model::IBrick& brick);
     void Unmark(const Model::IBrick& brick);
@@ -67,10 +71,17 @@ private:
     Model::IBrick::Position m_dragEnd{};
     // One highlight per distinct cell box the drag reaches; the pool owns them.
     std::map<Box, BoxHighlight*, BoxOrder> m_dragHighlights;
-    // The drag box the highlights show, and the index it was asked of; none before the first step
-    // of a drag, which marks every brick it reaches.
-    std::optional<Box> m_markedDrag;
-    const Model::SpatialIndex* m_markedIndex = nullptr;
+    // What the highlights show: the drag box and the model as it was when they were set; none
+    // before the first step of a drag, which marks every brick it reaches.
+    struct Marked
+    {
+        Box drag;
+        const Model::IModel* model;
+        std::uint64_t revision;
+
+        friend bool operator==(const Marked&, const Marked&) = default;
+    };
+    std::optional<Marked> m_marked;
     // Left button alone, then with left Ctrl.
     std::vector<boost::intrusive_ptr<UniversalReactor>> m_bindings;
     // The pool's first box; between drags it marks the brick under the cursor.

@@ -1,6 +1,7 @@
 // The select and rotate tools in the running program: drags that select, with and without left
 // Ctrl at the release, and clicks that turn bricks.
 #include "InputProbe.h"
+#include "commands/EraseBrickCommand.h"
 #include "ToolStage.h"
 #include "highlights/Selection.h"
 #include "pictures/LineColors.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -165,6 +167,48 @@ TEST_F(SelectRotateTools, SelectTakesTheBricksADragReachesReplacingOrTogglingByT
         LetGoOfTheButton();
         EXPECT_THAT(Selected(), UnorderedElementsAre(a, b));
         EXPECT_EQ(camera.Presses(), 2);
+    }
+    Close();
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
+TEST_F(SelectRotateTools, TheMarksOfADragFollowEditsMadeWhileTheButtonIsHeld)
+{
+    Open({8, 8, 8});
+    {
+        // Apart, so that no mark's lines run beside another brick's cells.
+        Model::IBrick* a = Place({1, 0, 1});
+        Model::IBrick* b = Place({3, 0, 1});
+        Model::IBrick* c = Place({5, 0, 1});
+        const Common::AlignedBox<int> bCells = b->GetBox();
+        Toolset().Executor().Execute(Editor::MakeEraseBrickCommand(*b, TheModel()));
+        Settle();
+        boost::intrusive_ptr<Editor::IMutator> tool = new Editor::SelectBrickMutator(&Toolset());
+        const Common::Rgb hover{0, 255, 127};
+        const auto drawn = [this](const std::string& name) {
+            Settle();
+            return Picture(name);
+        };
+
+        // The undo of the erase brings b back inside a drag that stands still: it is marked too.
+        DragOver({a, c});
+        Toolset().Executor().Undo();
+        b = TheModel().BrickAt({3, 0, 1});
+        ASSERT_NE(b, nullptr);
+        const auto undone = drawn("select_drag_undo");
+        ASSERT_TRUE(undone);
+        EXPECT_TRUE(Surrounded(*undone, bCells, hover));
+
+        // Erased again under the held button, it loses its mark; the others keep theirs.
+        Toolset().Executor().Execute(Editor::MakeEraseBrickCommand(*b, TheModel()));
+        const auto erased = drawn("select_drag_erase");
+        ASSERT_TRUE(erased);
+        EXPECT_FALSE(Surrounded(*erased, bCells, hover));
+        EXPECT_TRUE(Surrounded(*erased, a->GetBox(), hover));
+        EXPECT_TRUE(Surrounded(*erased, c->GetBox(), hover));
+        LetGoOfTheButton();
+        EXPECT_THAT(Selected(), UnorderedElementsAre(a, c));
     }
     Close();
     ShutDown();

@@ -68,6 +68,7 @@ public:
     Editor::Clipboard* GetClipboard() const override { return m_clipboard.get(); }
     Editor::IEditLimits* GetEditLimits() const override { return m_editLimits.get(); }
     const Model::SpatialIndex* GetSpatialIndex() const override { return TheModel().GetSpatialIndex(); }
+    const Model::IModel* GetModel() const override { return &TheModel(); }
 
     Model::IModel& TheModel() const { return *m_document->GetModel(); }
     Editor::Document& TheDocument() const { return *m_document; }
