@@ -27,6 +27,13 @@ Ui::SWindowManager& Windows()
     return *Vyko::Singleton<Ui::SWindowManager>::Instance();
 }
 
+void ShowNotice(const std::wstring& text)
+{
+    // The notice waits for the user inside its own call; its handle has nothing more to say.
+    Vyko::Singleton<UiWindows::SUiWindowFactory>::Instance()->CreateMessageBox(UiWindows::Notice, text,
+                                                                              [](UiWindows::IMessageBox::Answer) {});
+}
+
 // The size field of one axis: its label left of it, centred on it, at the cell row given.
 Ui::LabelledUpDown AddSizeField(Ui::ITitledWindowDecorator& decorator, const Ui::TitledWindowPtr& window,
                                 const CellGrid& grid, const std::wstring& label, const std::string& suffix,
@@ -83,8 +90,8 @@ std::optional<ModelInfo> ShowModelInfoDialog(const std::wstring& name, const Mod
     buttons.m_cancel->SetPosition(
         {static_cast<std::uint16_t>(okAt.m_x + buttons.m_ok->GetSize().m_x + buttons.m_gap), okAt.m_y});
 
-    const boost::intrusive_ptr<ModelInfoDialog> dialog =
-        new ModelInfoDialog(window, std::move(nameBox), buttons, accept, std::move(x), std::move(y), std::move(z));
+    const boost::intrusive_ptr<ModelInfoDialog> dialog = new ModelInfoDialog(
+        window, std::move(nameBox), buttons, accept, std::move(x), std::move(y), std::move(z), limits.m_minimum);
     // A frame loop that ends while the dialog is up (the program quits) returns here with the
     // dialog still registered: it goes then, answered as it stands.
     struct LeaveNothingBehind
@@ -104,9 +111,11 @@ std::optional<ModelInfo> ShowModelInfoDialog(const std::wstring& name, const Mod
 
 ModelInfoDialog::ModelInfoDialog(boost::intrusive_ptr<Ui::ITitledWindow> window, Ui::LabelledEditBox name,
                                  const Ui::OkCancelButtons& buttons, ModelInfoAccept accept, Ui::LabelledUpDown x,
-                                 Ui::LabelledUpDown y, Ui::LabelledUpDown z)
+                                 Ui::LabelledUpDown y, Ui::LabelledUpDown z, std::int32_t minimum)
     : m_widget(std::move(window)), m_okLink(buttons.m_ok->OnPressed()), m_cancelLink(buttons.m_cancel->OnPressed()),
-      m_accept(std::move(accept)), m_name(std::move(name)), m_x(std::move(x)), m_y(std::move(y)), m_z(std::move(z))
+      m_accept(std::move(accept)), m_name(std::move(name)), m_x(std::move(x)), m_y(std::move(y)), m_z(std::move(z)),
+      m_emptied{EmptiedField(*m_x.m_upDown, minimum), EmptiedField(*m_y.m_upDown, minimum),
+                EmptiedField(*m_z.m_upDown, minimum)}
 {
     m_okLink->SetCallback([this](std::uint64_t) { OnConfirm(); });
     m_cancelLink->SetCallback([this](std::uint64_t) { OnCancel(); });
@@ -117,9 +126,13 @@ void ModelInfoDialog::OnConfirm()
     const std::wstring name = m_name.m_editBox->GetText();
     if (name.empty())
     {
-        // The notice waits for the user inside its own call; its handle has nothing more to say.
-        Vyko::Singleton<UiWindows::SUiWindowFactory>::Instance()->CreateMessageBox(
-            UiWindows::Notice, Factory().GetStrings()->ModelMustHaveName(), [](UiWindows::IMessageBox::Answer) {});
+        ShowNotice(Factory().GetStrings()->ModelMustHaveName());
+        return;
+    }
+    // An emptied field would be taken for the smallest size, which may cut the model down.
+    if (ShowEmptiedFields())
+    {
+        ShowNotice(L"Model must have a length, a height and a depth.");
         return;
     }
     const auto side = [](const Ui::LabelledUpDown& field) { return static_cast<unsigned short>(field.m_upDown->GetValue()); };
@@ -128,6 +141,20 @@ void ModelInfoDialog::OnConfirm()
     {
         Close();
     }
+}
+
+bool ModelInfoDialog::ShowEmptiedFields()
+{
+    bool any = false;
+    for (EmptiedField& field : m_emptied)
+    {
+        if (field.IsEmpty())
+        {
+            field.ShowEmpty();
+            any = true;
+        }
+    }
+    return any;
 }
 
 void ModelInfoDialog::OnCancel()

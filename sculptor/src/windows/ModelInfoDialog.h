@@ -1,10 +1,12 @@
 #pragma once
 // The modal dialog that asks for a model's name and its size in cells along x, y and z: for a new
 // model, and for the properties of the open one. OK hands the entered name and sizes to the
-// caller's accept callback (an empty name is refused with a notice, and the dialog stays);
+// caller's accept callback (an empty name or an emptied size field is refused with a notice,
+// and the dialog stays);
 // Cancel answers nothing, and the title bar's close button leaves the answer as it was. Main
 // thread only.
 #include "document/ModelInfo.h"
+#include "windows/EmptiedField.h"
 #include "windows/ModelSizeSettings.h"
 
 #include <trellis/TitledWindow.h>
@@ -14,6 +16,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,7 +55,8 @@ public:
     // The titled window.
     const boost::intrusive_ptr<Ui::IWidget>& GetWidget() override { return m_widget; }
 
-    // OK: an empty name shows the notice "Model must have a name." and changes nothing; any other
+    // OK: an empty name shows the notice "Model must have a name.", and a size field left empty
+    // "Model must have a length, a height and a depth."; either changes nothing. Otherwise it
     // makes the answer, hands it to the accept callback (an empty one throws
     // std::bad_function_call) and closes the dialog when the callback agrees.
     void OnConfirm();
@@ -62,10 +67,14 @@ private:
     friend std::optional<ModelInfo> ShowModelInfoDialog(const std::wstring&, const ModelSize&, const std::wstring&,
                                                         const ModelInfoAccept&, SizeFieldRange);
 
+    // The size fields' range starts at minimum.
     ModelInfoDialog(boost::intrusive_ptr<Ui::ITitledWindow> window, Ui::LabelledEditBox name, const Ui::OkCancelButtons& buttons,
-                    ModelInfoAccept accept, Ui::LabelledUpDown x, Ui::LabelledUpDown y, Ui::LabelledUpDown z);
+                    ModelInfoAccept accept, Ui::LabelledUpDown x, Ui::LabelledUpDown y, Ui::LabelledUpDown z,
+                    std::int32_t minimum);
 
     void Close();
+    // The size fields the user left empty, shown empty again; false when there are none.
+    bool ShowEmptiedFields();
 
     boost::intrusive_ptr<Ui::IWidget> m_widget;
     std::optional<ModelInfo> m_result;
@@ -76,5 +85,6 @@ private:
     Ui::LabelledUpDown m_x;
     Ui::LabelledUpDown m_y;
     Ui::LabelledUpDown m_z;
+    std::array<EmptiedField, 3> m_emptied;
 };
 } // namespace Editor

@@ -180,13 +180,17 @@ protected:
     }
 
     // The field takes the focus by a click and loses what it held, up to so many characters.
-    void ReplaceField(const std::string& field, const std::string& text, int held = 12)
+    void EmptyField(const std::string& field, int held = 12)
     {
         Click(field);
         for (int stroke = 0; stroke < held; ++stroke)
         {
             Key(SDLK_BACKSPACE);
         }
+    }
+    void ReplaceField(const std::string& field, const std::string& text, int held = 12)
+    {
+        EmptyField(field, held);
         Type(text);
     }
 

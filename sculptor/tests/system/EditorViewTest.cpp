@@ -9,6 +9,7 @@
 #include <prism/Prism.h>
 #include <prism/Studio.h>
 #include <prism/Sun.h>
+#include <trellis/EditBox.h>
 
 #include <gmock/gmock.h>
 
@@ -168,6 +169,54 @@ TEST_F(EditorProperties, AnUnchangedDialogExecutesNothingAndAChangedOneIsOneUndo
     EXPECT_EQ(TheModel()->GetName(), "Tower");
     EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 4, 6}));
     EXPECT_FALSE(executor.CanUndo());
+
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+TEST_F(EditorProperties, ASizeFieldLeftEmptyIsRefusedWithANoticeAndChangesNothing)
+{
+    NewModel("Tower", 10, 4, 6);
+    PlaceCube(2, 3, 1);
+    auto& executor = *TheEditor().GetCommandExecutor();
+    executor.Clear();
+    const std::string height = "NewModelDialog/SizeY/UpDown/Panel";
+
+    // Emptied, then OK: the box loses the keyboard to OK, which shows the minimum in it again.
+    ClickOption(Entry::ModelProperties);
+    EmptyField(height);
+    Click("NewModelDialog/Decision/Ok");
+    bool openAfterOk = false;
+    std::wstring heightAfterOk = L"unread";
+    Observe([&] {
+        openAfterOk = FindShownWidget("NewModelDialog") != nullptr;
+        if (auto* box = dynamic_cast<Ui::IEditBox*>(FindShownWidget(height)))
+        {
+            heightAfterOk = box->GetText();
+        }
+        CloseIfShown("NewModelDialog");
+    });
+    RunScript();
+
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(heightAfterOk, L"");
+    ASSERT_EQ(FakeDialogs().messageBoxes.size(), 1u);
+    EXPECT_EQ(FakeDialogs().messageBoxes[0].kind, UiWindows::Notice);
+    EXPECT_EQ(FakeDialogs().messageBoxes[0].text, L"Model must have a length, a height and a depth.");
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 4, 6}));
+    EXPECT_NE(BrickAt({2, 3, 1}), nullptr);
+    EXPECT_FALSE(executor.CanUndo());
+
+    // A number typed into the emptied box, or stepped to with its buttons, is taken.
+    ClickOption(Entry::ModelProperties);
+    EmptyField(height);
+    Type("5");
+    EmptyField("NewModelDialog/SizeZ/UpDown/Panel");
+    Click("NewModelDialog/SizeZ/UpDown/UpButton");
+    Click("NewModelDialog/Decision/Ok");
+    RunScript();
+    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 5, 2}));
+    EXPECT_EQ(FakeDialogs().messageBoxes.size(), 1u);
 
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
