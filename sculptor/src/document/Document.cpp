@@ -104,14 +104,15 @@ boost::intrusive_ptr<Document> Document::New(const std::optional<ModelInfo>& inf
 
 boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path)
 {
-    std::string failure;
-    return Open(path, failure);
+    OpenReport report;
+    return Open(path, report);
 }
 
-boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std::string& failure)
+boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, OpenReport& report)
 {
+    report = {};
     std::string reason;
-    auto model = LoadModel(path, reason);
+    auto model = LoadModel(path, reason, report.problems);
     if (model && !HasEverySide(*model))
     {
         // The readers take any size; a model with no cells along a side has nowhere to edit.
@@ -120,8 +121,9 @@ boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std:
     }
     if (!model)
     {
-        failure = "Failed to open model file " + path.String() + ": " + reason;
-        Log().Error(failure);
+        report.failure = "Failed to open model file " + path.String() + ": " + reason;
+        Log().Error(report.failure);
+        report.problems.clear();
         return nullptr;
     }
     boost::intrusive_ptr<Document> document = new Document(std::move(model), path);
@@ -131,7 +133,8 @@ boost::intrusive_ptr<Document> Document::Open(const Vyko::SharedPath& path, std:
     return document;
 }
 
-boost::intrusive_ptr<Model::IModel> Document::LoadModel(const Vyko::SharedPath& path, std::string& reason)
+boost::intrusive_ptr<Model::IModel> Document::LoadModel(const Vyko::SharedPath& path, std::string& reason,
+                                                       std::vector<std::string>& problems)
 {
     // The stem is UTF-8; the model's name holds one character per byte, as a typed one does.
     const std::string name = Vyko::ToAsciiString(Vyko::DecodeUtf8(StemOf(path)));
@@ -141,7 +144,8 @@ boost::intrusive_ptr<Model::IModel> Document::LoadModel(const Vyko::SharedPath& 
         auto& voxels = *Vyko::Singleton<Voxels::SVoxelFile>::Instance();
         const auto layers = voxels.OpenLayerFile(path);
         model = voxels.NewModelFromLayers(name, layers);
-        reason = JoinedLines(layers->Problems());
+        problems = layers->Problems();
+        reason = JoinedLines(problems);
     }
     else if (HasExtension(path, Common::FileKind::Voxels))
     {

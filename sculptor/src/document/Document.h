@@ -15,12 +15,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Editor
 {
 class Document : public Vyko::Intrudable
 {
 public:
+    // What the user must be told about a file opened.
+    struct OpenReport
+    {
+        // The line logged when no document could be made; empty when one was.
+        std::string failure;
+        // The problems the reader logged while it still made the model, as logged: a layer file
+        // whose images could not all be read makes a model without their voxels.
+        std::vector<std::string> problems;
+    };
+
     // The model must not be null. A path with another extension becomes the ".lum_brk" path beside it.
     Document(boost::intrusive_ptr<Model::IModel> model, const Vyko::SharedPath& path);
 
@@ -31,8 +42,8 @@ public:
     // an image (".png"). A file from which no model can be made gives none, with one error line
     // naming the path and the reason.
     static boost::intrusive_ptr<Document> Open(const Vyko::SharedPath& path);
-    // The same, also handing back the logged line when no document can be made.
-    static boost::intrusive_ptr<Document> Open(const Vyko::SharedPath& path, std::string& failure);
+    // The same, also telling what went wrong, whether or not a document was made.
+    static boost::intrusive_ptr<Document> Open(const Vyko::SharedPath& path, OpenReport& report);
     // The same path object when it already ends in ".lum_brk" (in any letter case), otherwise a
     // new path with its extension replaced.
     static Vyko::SharedPath ForceBrickExtension(const Vyko::SharedPath& path);
@@ -66,8 +77,10 @@ public:
     Autosave& GetAutosave() const { return *m_autosave; }
 
 private:
-    // The model the file holds or makes, or null and why not.
-    static boost::intrusive_ptr<Model::IModel> LoadModel(const Vyko::SharedPath& path, std::string& reason);
+    // The model the file holds or makes, or null and why not; and the problems its reader logged
+    // on the way.
+    static boost::intrusive_ptr<Model::IModel> LoadModel(const Vyko::SharedPath& path, std::string& reason,
+                                                         std::vector<std::string>& problems);
     // Writes the model to the path, which becomes the document's, owned, once the file is in place.
     bool WriteTo(const Vyko::SharedPath& path, std::string& failure);
 

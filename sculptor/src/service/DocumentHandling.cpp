@@ -25,6 +25,7 @@
 #include <trellis/UiFactory.h>
 #include <trellis/WindowManager.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -44,6 +45,22 @@ UiWindows::SUiWindowFactory& Dialogs()
 std::optional<Vyko::SharedPath> AskForPath(int mode, const Vyko::SharedPath& start, const std::vector<std::string>& extensions)
 {
     return Dialogs().CreateFileDialog(mode, start, extensions, [](const Vyko::SharedPath&) {})->ShowModal();
+}
+
+// One line for each problem, as the log holds them, up to as many as a notice has room for.
+std::string ProblemsNotice(const Vyko::SharedPath& path, const std::vector<std::string>& problems)
+{
+    constexpr std::size_t Shown = 8;
+    std::string text = "Parts of " + path.String() + " could not be read; the model was opened without them:";
+    for (std::size_t i = 0; i < std::min(problems.size(), Shown); ++i)
+    {
+        text += "\n" + problems[i];
+    }
+    if (problems.size() > Shown)
+    {
+        text += "\n... and " + std::to_string(problems.size() - Shown) + " more in the log.";
+    }
+    return text;
 }
 
 // The file name of the path as the user reads it: taken from the stored narrow path, which is
@@ -148,16 +165,21 @@ void SculptorImpl::OpenDocument(const Vyko::SharedPath& path)
 
 void SculptorImpl::ReplaceByFile(const Vyko::SharedPath& path)
 {
-    std::string failure;
-    auto document = Document::Open(path, failure);
+    Document::OpenReport report;
+    auto document = Document::Open(path, report);
     if (!document)
     {
         // The document, its decorations and its history stay as they were.
-        ShowNotice(failure);
+        ShowNotice(report.failure);
         return;
     }
     m_document = std::move(document);
     PostDocumentLoadedDecorate();
+    if (!report.problems.empty())
+    {
+        // The model lacks what the problems left out; the user decides whether it is worth keeping.
+        ShowNotice(ProblemsNotice(path, report.problems));
+    }
 }
 
 void SculptorImpl::OnSaveModel()

@@ -9,11 +9,14 @@
 #include <prism/Sun.h>
 #include <testsupport/TestImage.h>
 #include <toolbelt/Singleton.h>
+#include <toolbelt/Utf8.h>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace EditorTest
 {
@@ -75,6 +78,32 @@ TEST_F(EditorImport, LayerVoxelAndImageFilesBecomeModelsSavedBesideThem)
     EXPECT_FALSE(std::filesystem::exists("content/models/imports/front.lum_brk"));
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+TEST_F(EditorImport, ALayerFileWithImagesThatCannotBeReadOpensWithOneNoticeListingWhy)
+{
+    std::filesystem::create_directories("content/models/imports");
+    ::Test::TestImage front(4, 3);
+    front.FillOpaque();
+    front.WritePng("content/models/imports/front.png");
+    std::ofstream("content/models/imports/side.png") << "not an image";
+    std::ofstream("content/models/imports/shed.lum_lyr") << "size {4,3,4}\nfront front.png\nrear rear.png\nleft side.png\n";
+
+    OpenThroughTheDialog("content/models/imports/shed.lum_lyr");
+
+    ASSERT_NE(TheModel(), nullptr);
+    EXPECT_EQ(TheModel()->GetName(), "shed");
+    EXPECT_EQ(TheModel()->Bricks().size(), 12u);
+    // The reasons the log holds, each on a line of its own under the notice's first.
+    const std::vector<std::string> errors = Log().Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(FakeDialogs().messageBoxes.size(), 1u);
+    EXPECT_EQ(FakeDialogs().messageBoxes[0].kind, UiWindows::Notice);
+    EXPECT_EQ(FakeDialogs().messageBoxes[0].text,
+              Vyko::DecodeUtf8("Parts of content/models/imports/shed.lum_lyr could not be read; the model was opened "
+                               "without them:\n" +
+                               errors[0] + "\n" + errors[1]));
+    ShutDown();
 }
 
 class EditorAutosave : public EditorStage
