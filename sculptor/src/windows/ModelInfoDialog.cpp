@@ -1,9 +1,9 @@
 #include "windows/ModelInfoDialog.h"
 
 #include "windows/CellGrid.h"
+#include "windows/Notice.h"
 #include "windows/WidgetPlacement.h"
 
-#include <panes/UiWindowFactory.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/Strings.h>
 #include <trellis/UiFactory.h>
@@ -25,13 +25,6 @@ Ui::SUiFactory& Factory()
 Ui::SWindowManager& Windows()
 {
     return *Vyko::Singleton<Ui::SWindowManager>::Instance();
-}
-
-void ShowNotice(const std::wstring& text)
-{
-    // The notice waits for the user inside its own call; its handle has nothing more to say.
-    Vyko::Singleton<UiWindows::SUiWindowFactory>::Instance()->CreateMessageBox(UiWindows::Notice, text,
-                                                                              [](UiWindows::IMessageBox::Answer) {});
 }
 
 // The size field of one axis: its label left of it, centred on it, at the cell row given.

@@ -5,6 +5,8 @@
 
 namespace Editor
 {
-// The text is UTF-8; a line feed ends a line.
+// A line feed ends a line.
+void ShowNotice(const std::wstring& text);
+// The same for UTF-8 text.
 void ShowNotice(const std::string& text);
 } // namespace Editor
