@@ -6,10 +6,6 @@
 #include "query/BrickQuery.h"
 #include "tools/MutatorSupport.h"
 
-#include <portal/InputCollector.h>
-#include <toolbelt/Singleton.h>
-
-#include <utility>
 
 namespace Editor
 {
@@ -41,11 +37,8 @@ Model::IModel::Cell CornerOf(const Common::AlignedBox<int>& box)
 
 AddBrickMutator::AddBrickMutator(Model::BrickKind kind, Model::IModel* model, const IEditorToolset* toolset)
     : m_kind(kind), m_model(model), m_toolset(toolset),
-      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); })),
-      m_leftControl(Vyko::Singleton<Window::SInputCollector>::Instance()->CreateModeReactor(Window::Mode::LeftControl))
+      m_refreshReactor(MakeRefreshReactor([this](std::uint64_t frameNumber) { UpdateHover(frameNumber); }))
 {
-    m_leftControl->SetReleaseCallback([this] { Swap(); });
-    m_leftControl->SetPressCallback([this] { Swap(); });
     for (const PlacementKind placementKind : {PlacementKind::TopPlacement, PlacementKind::Replace})
     {
         const PlacementSetup& setup = SetupOf(placementKind);
@@ -74,7 +67,7 @@ std::optional<Common::AlignedBox<int>> AddBrickMutator::Target() const
     {
         return std::nullopt;
     }
-    if (m_current == PlacementKind::Replace)
+    if (CurrentKind() == PlacementKind::Replace)
     {
         if (const Model::IBrick* hovered = FreshHoveredBrick(*m_toolset))
         {
@@ -84,14 +77,15 @@ std::optional<Common::AlignedBox<int>> AddBrickMutator::Target() const
     return query->GetPlacementCell();
 }
 
-void AddBrickMutator::Swap()
+PlacementKind AddBrickMutator::CurrentKind()
 {
-    std::swap(m_current, m_other);
+    return LeftControlHeld() ? PlacementKind::Replace : PlacementKind::TopPlacement;
 }
 
 void AddBrickMutator::UpdateHover(std::uint64_t)
 {
-    BoxHighlight& current = *m_placements.at(m_current).highlight;
+    const PlacementKind kind = CurrentKind();
+    BoxHighlight& current = *m_placements.at(kind).highlight;
     // The query offers cells around the model too; a highlight there would promise a brick that a
     // click does not place.
     const auto target = Target();
@@ -104,6 +98,6 @@ void AddBrickMutator::UpdateHover(std::uint64_t)
     {
         current.Hide();
     }
-    m_placements.at(m_other).highlight->Hide();
+    m_placements.at(kind == PlacementKind::Replace ? PlacementKind::TopPlacement : PlacementKind::Replace).highlight->Hide();
 }
 } // namespace Editor

@@ -11,7 +11,6 @@
 #include <blueprint/BrickKind.h>
 #include <blueprint/Model.h>
 #include <common/AlignedBox.h>
-#include <portal/ModeReactor.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -49,18 +48,14 @@ private:
         boost::intrusive_ptr<BoxHighlight> highlight;
     };
 
-    void Swap();
+    // Replace exactly while left Ctrl is held, however the tool was made.
+    static PlacementKind CurrentKind();
     void UpdateHover(std::uint64_t frameNumber);
 
     Model::BrickKind m_kind;
     Model::IModel* m_model;
     const IEditorToolset* m_toolset;
     boost::intrusive_ptr<Common::IFrameReactor> m_refreshReactor;
-    // Left Ctrl flips the kinds at every press and release rather than following the key, so a
-    // tool made while the key is down works inverted until it is made anew.
-    boost::intrusive_ptr<Window::IModeReactor> m_leftControl;
-    PlacementKind m_current = PlacementKind::TopPlacement;
-    PlacementKind m_other = PlacementKind::Replace;
     std::map<PlacementKind, Placement> m_placements;
 };
 } // namespace Editor

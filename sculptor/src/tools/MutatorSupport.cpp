@@ -6,6 +6,7 @@
 #include "tools/PaletteSteps.h"
 #include "windows/HueButton.h"
 
+#include <portal/InputCollector.h>
 #include <toolbelt/CommandExecutor.h>
 #include <toolbelt/Singleton.h>
 
@@ -58,6 +59,11 @@ void ShowOnBrick(BoxHighlight& highlight, const Model::IBrick* brick)
     }
     highlight.SetBox(brick->GetBox());
     highlight.Show();
+}
+
+bool LeftControlHeld()
+{
+    return Vyko::Singleton<Window::SInputCollector>::Instance()->GetActiveModes().contains(Window::Mode::LeftControl);
 }
 
 Common::Rgb CurrentColor(const IEditorToolset& toolset)

@@ -41,6 +41,10 @@ boost::intrusive_ptr<BoxHighlight> MakeHighlight(const Common::Config::KeyWithDe
 // Around the brick's cells when there is one, hidden otherwise.
 void ShowOnBrick(BoxHighlight& highlight, const Model::IBrick* brick);
 
+// Whether left Ctrl is down now. Asked at every use rather than followed through its presses and
+// releases: a tool made while the key is down would hear only its release.
+bool LeftControlHeld();
+
 // The tools window's current colour; a neutral grey while the editor has no tools window.
 Common::Rgb CurrentColor(const IEditorToolset& toolset);
 

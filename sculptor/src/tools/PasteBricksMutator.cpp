@@ -7,9 +7,7 @@
 #include "tools/MutatorSupport.h"
 #include "tools/PasteOffset.h"
 
-#include <portal/InputCollector.h>
 #include <toolbelt/Command.h>
-#include <toolbelt/Singleton.h>
 
 #include <utility>
 #include <vector>
@@ -21,13 +19,6 @@ namespace
 PasteOffset CornerOf(const Common::AlignedBox<int>& box)
 {
     return {box.m_min.m_x, box.m_min.m_y, box.m_min.m_z};
-}
-
-// Asked at every use rather than followed through its presses and releases: a tool made by
-// Ctrl+V is made with the key down and would hear only its release.
-bool LeftControlHeld()
-{
-    return Vyko::Singleton<Window::SInputCollector>::Instance()->GetActiveModes().contains(Window::Mode::LeftControl);
 }
 } // namespace
 

@@ -162,7 +162,7 @@ TEST_F(PlaceTool, EveryKindIsPlacedOnTheFloorOnTopOfAColumnAndInPlaceOfABrickWit
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 
-TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndATooMadeUnderLeftCtrlStaysInverted)
+TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndAToolMadeUnderLeftCtrlFollowsTheKey)
 {
     Open({8, 8, 8});
     {
@@ -192,23 +192,24 @@ TEST_F(PlaceTool, TheHighlightShowsTheTargetOfTheKeysHeldAndATooMadeUnderLeftCtr
             EXPECT_GT(highlightPixels(CellBox({3, 1, 3}), TopColor), 20);
         }
 
-        // Made while left Ctrl is down, the tool places on top with the key down and replaces with it up.
+        // Made while left Ctrl is down (the user switches kinds with the key still held), the tool
+        // replaces with the key down and places on top once it is up.
         Hold(SDLK_LCTRL);
         RunScript();
         {
             const auto tool = MakeTool(Kind::Wedge);
             Click(Front({3, 0, 3}));
             Settle();
-            EXPECT_EQ(TheModel().BrickAt({3, 0, 3}), brick);
-            ASSERT_NE(TheModel().BrickAt({3, 1, 3}), nullptr);
-            EXPECT_EQ(TheModel().BrickAt({3, 1, 3})->GetKind(), Kind::Wedge);
+            ASSERT_NE(TheModel().BrickAt({3, 0, 3}), nullptr);
+            EXPECT_NE(TheModel().BrickAt({3, 0, 3}), brick);
+            EXPECT_EQ(TheModel().BrickAt({3, 0, 3})->GetKind(), Kind::Wedge);
+            EXPECT_EQ(TheModel().BrickAt({3, 1, 3}), nullptr);
 
             LetGo(SDLK_LCTRL);
             Click(Front({3, 0, 3}));
             Settle();
-            ASSERT_NE(TheModel().BrickAt({3, 0, 3}), nullptr);
-            EXPECT_NE(TheModel().BrickAt({3, 0, 3}), brick);
-            EXPECT_EQ(TheModel().BrickAt({3, 0, 3})->GetKind(), Kind::Wedge);
+            ASSERT_NE(TheModel().BrickAt({3, 1, 3}), nullptr);
+            EXPECT_EQ(TheModel().BrickAt({3, 1, 3})->GetKind(), Kind::Wedge);
         }
 
         // A released tool reacts to nothing: the click goes on to the camera.
