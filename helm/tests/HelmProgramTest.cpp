@@ -152,6 +152,25 @@ TEST(HelmProgram, EveryStartRemovesTheOldCompiledShadersThatAreThereAndCompilesT
     EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
 }
 
+// The folder's name is judged in any letter case, but the file system tells the cases apart: the
+// compiler lies in the folder the program runs from, not in a "bin" that is not there.
+TEST(HelmProgram, ProgramFolderNamedBinInAnotherCaseStartsWithTheCompilerBesideIt)
+{
+    HelmTest::StagedInstallation installation("Bin");
+    const auto compiler = fs::canonical(installation.Tree().Root()) / "Bin" / Paths::ShaderCompilerFileName;
+
+    EXPECT_EQ(installation.RunAndTerminate(), 0);
+
+    std::vector<std::string> inTableOrder;
+    for (const std::string* output : compiledShaders)
+    {
+        inTableOrder.push_back(*output);
+        EXPECT_TRUE(installation.Tree().Exists(Paths::CompiledShadersFolder + "/" + *output)) << *output;
+    }
+    EXPECT_EQ(OutputsOf(installation.LogTexts('M'), compiler.string() + " --target-env=vulkan "), inTableOrder);
+    EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
+}
+
 TEST(HelmProgram, BrokenShaderIsNamedInAnErrorAndTheRunGoesOn)
 {
     HelmTest::StagedInstallation installation;

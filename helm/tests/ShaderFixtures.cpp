@@ -43,10 +43,10 @@ void InstallShippedShaders(const Test::TempInstallation& installation)
     }
 }
 
-void LinkShaderCompiler(const Test::TempInstallation& installation)
+void LinkShaderCompiler(const Test::TempInstallation& installation, const std::string& binFolder)
 {
-    fs::create_directories(installation / Common::Paths::BinFolder);
+    fs::create_directories(installation / binFolder);
     fs::create_symlink(Test::BuildFolder() / Common::Paths::BinFolder / Common::Paths::ShaderCompilerFileName,
-                       installation / Common::Paths::BinFolder / Common::Paths::ShaderCompilerFileName);
+                       installation / binFolder / Common::Paths::ShaderCompilerFileName);
 }
 } // namespace HelmTest

@@ -35,7 +35,7 @@ StagedInstallation::StagedInstallation(const std::string& binFolder)
             fs::copy_file(entry.path(), bin / entry.path().filename());
         }
     }
-    LinkShaderCompiler(m_tree);
+    LinkShaderCompiler(m_tree, binFolder);
     InstallShippedShaders(m_tree);
     m_tree.CopyInstalledContent("fonts");
     // The renderer draws the default palette and the interface icons.

@@ -1,7 +1,7 @@
 #pragma once
-// A copy of the built program in a temporary installation tree (bin/ with helm, every library and
-// the shader compiler; content/ with the shipped shader sources and the UI font), started as its own process from a folder
-// "start" beside the tree, where its log lands.
+// A copy of the built program in a temporary installation tree (bin/, or the folder named, with
+// helm, every library and the shader compiler; content/ with the shipped shader sources and the
+// UI font), started as its own process from a folder "start" beside the tree, where its log lands.
 #include <testsupport/TempInstallation.h>
 
 #include <sys/types.h>

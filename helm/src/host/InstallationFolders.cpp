@@ -15,6 +15,9 @@ namespace
 {
 namespace fs = std::filesystem;
 
+// Set once, while the program starts up on its one thread.
+fs::path programFolder;
+
 bool IsBinFolder(const fs::path& folder)
 {
     std::string name = folder.filename().string();
@@ -56,6 +59,12 @@ void FocusInstallationFolder()
         throw Common::ApplicationErrorException("Expected current path to be a 'bin' folder!");
     }
     fs::current_path(current.parent_path());
+    programFolder = current;
+}
+
+fs::path ProgramFolder()
+{
+    return programFolder.empty() ? fs::current_path() / Common::Paths::BinFolder : programFolder;
 }
 
 void EnsureFolder(std::string path)

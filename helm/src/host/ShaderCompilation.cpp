@@ -1,5 +1,7 @@
 #include "ShaderCompilation.h"
 
+#include "InstallationFolders.h"
+
 #include <bedrock/MessageLog.h>
 #include <common/ApplicationErrorException.h>
 #include <common/ContentPaths.h>
@@ -62,7 +64,7 @@ std::string WaitForExit(pid_t id)
 void CompileShaders()
 {
     const fs::path installation = fs::current_path();
-    const fs::path compiler = installation / Common::Paths::BinFolder / Common::Paths::ShaderCompilerFileName;
+    const fs::path compiler = ProgramFolder() / Common::Paths::ShaderCompilerFileName;
     if (!fs::exists(compiler))
     {
         throw Common::ApplicationErrorException("Failed to find glslc compiler in " + compiler.string() + ".");

@@ -1,6 +1,6 @@
 #pragma once
 // Compiles the renderer's shaders from content/shaders into content/shaders/compiled at every
-// start, with the outside compiler in bin/: five compiler processes at once, all awaited before
+// start, with the outside compiler in the program's own folder: five compiler processes at once, all awaited before
 // the step returns. Main thread only.
 #include <sys/types.h>
 
