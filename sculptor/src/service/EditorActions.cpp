@@ -298,13 +298,24 @@ void SculptorImpl::SetLightModel(bool lit)
     {
         return;
     }
+    auto& model = *m_document->GetModel();
+    // The effect is saved with the bricks, so a switch that changes any brick changes the model
+    // (the model leaves effects out of its version).
+    const unsigned short effect = lit ? Model::IBrick::NoEffect : 1;
+    const bool changes = std::ranges::any_of(model.Bricks(), [effect](const auto& brick) {
+        return brick->GetEffect(Sfx::EffectKind::NoLight) != effect;
+    });
     if (lit)
     {
-        m_document->GetModel()->RemoveEffect(Sfx::EffectKind::NoLight);
+        model.RemoveEffect(Sfx::EffectKind::NoLight);
     }
     else
     {
-        m_document->GetModel()->SetEffect(Sfx::EffectKind::NoLight, 1);
+        model.SetEffect(Sfx::EffectKind::NoLight, 1);
+    }
+    if (changes)
+    {
+        model.Touch();
     }
 }
 

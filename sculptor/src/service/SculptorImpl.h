@@ -77,7 +77,8 @@ public:
     bool OnSelectionClick();
     void ToggleBackground();
     void ToggleArrows();
-    // Lit (true) or unlit (false) model; nothing without a document.
+    // Lit (true) or unlit (false) model; nothing without a document. A switch that changes a
+    // brick's effect marks the model changed, also when a document opens.
     void SetLightModel(bool lit);
 
     // Keeps the menu's states, the window switches and the per-document objects in step; does

@@ -8,6 +8,7 @@
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
+#include <flourish/EffectKind.h>
 #include <masonry/ModelFile.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
@@ -347,6 +348,54 @@ TEST_F(EditorNonAsciiNames, SaveAsAndOpenShowTheFileNameInTheTitleAndTheProgramG
     RunRefreshes();
     ASSERT_NE(TheModel(), nullptr);
 
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorLightSwitch : public EditorKeepsWork
+{
+};
+
+// The switch gave the bricks the no-light effect, or took it off them, without changing the
+// model: Save stayed disabled, Ctrl+S wrote nothing and New, Open and Exit asked nothing.
+TEST_F(EditorLightSwitch, ASwitchThatChangesTheBricksIsAChangeThatSaveWritesAndTheQuestionAsksAbout)
+{
+    NewModel("Tower", 10, 4, 6);
+    PlaceCube(1, 0, 1);
+    auto& dialogs = FakeDialogs();
+    const auto save = [this] {
+        RunUntilOptionIs(Entry::Save, Editor::ButtonState::Raised);
+        Key(SDLK_s, {Window::Mode::LeftControl});
+        RunScript();
+    };
+    save();
+    ClickOption(Entry::StudioWindow);
+    Click("Studio/Light/CheckBox");
+    RunScript();
+
+    save();
+    const auto unlit = ReadModel("content/models/Tower.lum_brk");
+    ASSERT_NE(unlit, nullptr);
+    ASSERT_EQ(unlit->Bricks().size(), 1u);
+    EXPECT_EQ(unlit->Bricks().front()->GetEffect(Sfx::EffectKind::NoLight), 1);
+    EXPECT_FALSE(TheEditor().GetDocument()->IsChanged());
+
+    // Lit again: Open asks first. The file it opens holds the effect, which the switch takes off.
+    Click("Studio/Light/CheckBox");
+    dialogs.answers.push_back(Answer::No);
+    dialogs.fileResults.push_back(PathOf("content/models/Tower.lum_brk"));
+    ClickOption(Entry::OpenModel);
+    RunScript();
+    EXPECT_TRUE(RunUntil([&dialogs] { return dialogs.fileResults.empty(); }));
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].kind, UiWindows::Question);
+    EXPECT_TRUE(TheEditor().GetDocument()->IsChanged());
+
+    dialogs.answers.push_back(Answer::No);
+    ClickOption(Entry::Exit);
+    EXPECT_TRUE(RunUntilQuit());
+    ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_EQ(dialogs.messageBoxes[1].kind, UiWindows::Question);
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
