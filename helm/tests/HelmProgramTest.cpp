@@ -74,6 +74,43 @@ INSTANTIATE_TEST_SUITE_P(Folders, HelmProgramWithoutFolder,
                              return info.index == 0 ? "Fonts" : "Models";
                          });
 
+struct BadSetting
+{
+    const char* key;
+    const char* value;
+};
+
+void PrintTo(const BadSetting& setting, std::ostream* stream)
+{
+    *stream << setting.key << " = " << setting.value;
+}
+
+class HelmProgramWithBadSetting : public testing::TestWithParam<BadSetting>
+{
+};
+
+// The editor read these only when a dialog opened or a document or tool was made: the program
+// started, and ended in the middle of the user's work.
+TEST_P(HelmProgramWithBadSetting, ValueReadOnlyAfterTheStartStopsTheStartWithItsMessage)
+{
+    HelmTest::StagedInstallation installation;
+    installation.Tree().WriteFile(Paths::ConfigFolder + "/" + Paths::ConfigFileName,
+                                  std::string(GetParam().key) + " = " + GetParam().value + "\n");
+
+    EXPECT_EQ(installation.RunAndTerminate(), -1);
+
+    EXPECT_THAT(installation.LogTexts('E'),
+                ElementsAre("(KOV) Failed to read configuration key: " + std::string(GetParam().key) + "."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelmProgramWithBadSetting,
+                         testing::Values(BadSetting{"Editor/ModelSizeLimits", "{abc}"},
+                                         BadSetting{"Editor/NewModelDefaultSize", "{8,8}"},
+                                         BadSetting{"Editor/EraseHighlightColor", "{red}"}),
+                         [](const testing::TestParamInfo<BadSetting>& info) {
+                             return std::string(info.param.key).substr(std::string("Editor/").size());
+                         });
+
 TEST(HelmProgram, MissingCompilerEndsTheRunWithTheCompilerPath)
 {
     HelmTest::StagedInstallation installation;

@@ -2,6 +2,7 @@
 
 #include "base/EditorSettings.h"
 #include "service/ButtonStates.h"
+#include "service/SettingsCheck.h"
 
 #include <artkit/Tools.h>
 #include <bedrock/MessageLog.h>
@@ -45,6 +46,7 @@ void SculptorImpl::Activate()
         return;
     }
     m_activated = true;
+    CheckSettingsReadLater();
 
     m_mainMenu = MakeMainMenu();
     SetDocumentOptionsState(ButtonState::Disabled);
