@@ -1,4 +1,5 @@
 #include "host/Host.h"
+#include "host/Termination.h"
 #include "JournalServices.h"
 #include "ShaderFixtures.h"
 
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -167,11 +169,24 @@ TEST_F(HostRun, ErrorInAFrameDeactivatesTheEditorAndReleasesEveryServiceBeforeIt
 
     EXPECT_EQ(Run(), -1);
 
+    // Deactivated without its question about unsaved changes, which no frame could run.
     EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over"},
                                        HelmTest::OneFrame(),
-                                       {"user input", "window manager", "deactivate editor"},
+                                       {"user input", "window manager", "end editor without answer", "deactivate editor"},
                                        ReleasedInReverse(),
                                        {"error: (KOV) window manager failed"}}));
+}
+
+TEST_F(HostRun, TerminationRequestEndsTheLoopAndTheEditorWithoutItsQuestion)
+{
+    Core::CatchTerminationRequests();
+    std::raise(SIGTERM);
+
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over", "save configuration",
+                                        "end editor without answer", "deactivate editor"},
+                                       ReleasedInReverse()}));
 }
 
 TEST_F(HostRun, EditorThatFailsToActivateIsNotDeactivated)

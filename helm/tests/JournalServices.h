@@ -140,6 +140,7 @@ public:
     void Deactivate() override { Journal().push_back("deactivate editor"); }
     void SelfTest() override {}
     void OpenDocument(const Vyko::SharedPath&) override {}
+    void EndWithoutAnswer() override { Journal().push_back("end editor without answer"); }
 };
 
 // Each drawn frame takes the time the test sets. Notes, as it goes, how the current camera projects.

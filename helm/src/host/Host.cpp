@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include "ActiveEditor.h"
 #include "Built.h"
 #include "Frame.h"
 #include "InstallationFolders.h"
@@ -9,7 +10,6 @@
 #include <bedrock/MessageLog.h>
 #include <common/ApplicationErrorException.h>
 #include <prism/Prism.h>
-#include <sculptor/Sculptor.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
 
@@ -82,48 +82,6 @@ MessageLogHandle RegisterMessageLog()
         return nullptr;
     }
 }
-
-// Once activated, the editor is deactivated on every way out: at the end of the run, or while an
-// error unwinds the run, before the services go.
-class ActiveEditor
-{
-public:
-    ActiveEditor()
-    {
-        if (Built::Uses<Editor::SSculptor>(Built::Sculptor))
-        {
-            Vyko::Singleton<Editor::SSculptor>::Instance()->Activate();
-            m_active = true;
-        }
-    }
-
-    ~ActiveEditor()
-    {
-        try
-        {
-            Deactivate();
-        }
-        catch (const Vyko::MissingInstance& error)
-        {
-            ReportError("(VYKO) " + error.Message());
-        }
-    }
-
-    ActiveEditor(const ActiveEditor&) = delete;
-    ActiveEditor& operator=(const ActiveEditor&) = delete;
-
-    void Deactivate()
-    {
-        if (m_active)
-        {
-            m_active = false;
-            Vyko::Singleton<Editor::SSculptor>::Instance()->Deactivate();
-        }
-    }
-
-private:
-    bool m_active = false;
-};
 } // namespace
 
 int WrappedMain(const std::vector<std::string>&)

@@ -25,6 +25,11 @@ public:
     // Opens a brick-model, voxel, layer or image file as the document, after asking about unsaved
     // changes; a file that cannot be read keeps the current document.
     virtual void OpenDocument(const Vyko::SharedPath& path) = 0;
+    // The program ends without the user's answer (a termination signal, a lost window, an error on
+    // its way out): unsaved changes are kept now as the shut-down copy, and nothing is asked from
+    // here on; Deactivate still follows. Never throws, and calls no window operation, so it may
+    // run where the window system cannot be called.
+    virtual void EndWithoutAnswer() = 0;
 };
 
 // One call per process; refuses a second call and missing services with an application error.

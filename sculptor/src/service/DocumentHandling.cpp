@@ -112,11 +112,14 @@ bool SculptorImpl::AskSaveChanges()
 
 void SculptorImpl::KeepUnsavedChanges()
 {
+    m_executor.EndOpenStep();
     // Nobody said no to these changes: they are kept where the user looks for lost work.
-    if (m_document && m_document->IsChanged())
+    if (!m_document || !m_document->IsChanged() || m_keptRevision == m_document->GetModel()->GetRevision())
     {
-        KeepCopy(m_document->GetModel(), m_document->GetPath());
+        return;
     }
+    KeepCopy(m_document->GetModel(), m_document->GetPath());
+    m_keptRevision = m_document->GetModel()->GetRevision();
 }
 
 void SculptorImpl::OnNewModel()

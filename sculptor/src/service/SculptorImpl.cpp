@@ -27,6 +27,24 @@ using Vyko::Get;
 // Set on a brick that other bricks wall in on every side: it cannot be seen unless the ceiling
 // cuts away what lies above it.
 constexpr std::uint32_t EnclosedFlag = 1u;
+
+// The steps of the editor's end run while the host ends, also while an error unwinds: each step
+// that fails is logged and the later steps still run.
+void ShutDownStep(const char* step, const std::function<void()>& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::exception& error)
+    {
+        Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": " + error.what());
+    }
+    catch (...)
+    {
+        Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": unknown error");
+    }
+}
 } // namespace
 
 SculptorImpl::SculptorImpl()
@@ -125,33 +143,26 @@ void SculptorImpl::ShowBricksBetween(int floor, int ceiling)
     }
 }
 
+void SculptorImpl::EndWithoutAnswer()
+{
+    m_endingWithoutAnswer = true;
+    ShutDownStep("kept copy", [this] { KeepUnsavedChanges(); });
+}
+
 void SculptorImpl::Deactivate()
 {
-    // The host calls this on its way out, also while an error unwinds: each step that fails is
-    // logged and the later steps still run.
-    const auto guarded = [](const char* step, const std::function<void()>& action) {
-        try
-        {
-            action();
-        }
-        catch (const std::exception& error)
-        {
-            Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": " + error.what());
-        }
-        catch (...)
-        {
-            Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": unknown error");
-        }
-    };
     // A question that cannot be asked, as when the frame it runs fails again, counts as not
     // answered: the changes are kept all the same.
     bool safe = false;
-    guarded("unsaved changes", [this, &safe] { safe = AskSaveChanges(); });
+    if (!m_endingWithoutAnswer)
+    {
+        ShutDownStep("unsaved changes", [this, &safe] { safe = AskSaveChanges(); });
+    }
     if (!safe)
     {
-        guarded("kept copy", [this] { KeepUnsavedChanges(); });
+        ShutDownStep("kept copy", [this] { KeepUnsavedChanges(); });
     }
-    guarded("decorations", [this] {
+    ShutDownStep("decorations", [this] {
         m_shellHighlight = nullptr;
         m_currentTool = nullptr;
         // The commands point into the model and the selection, which go now: an undo reaching the
@@ -171,10 +182,10 @@ void SculptorImpl::Deactivate()
         m_clipboard = nullptr;
         m_arrowsKeyReactor = nullptr;
     });
-    guarded("backgrounds", [this] {
+    ShutDownStep("backgrounds", [this] {
         ShowBackground(0);
     });
-    guarded("windows", [this] {
+    ShutDownStep("windows", [this] {
         if (m_coordinateArrows)
         {
             m_coordinateArrows->Hide();
@@ -192,7 +203,7 @@ void SculptorImpl::Deactivate()
             m_studioWindow->GetWidget()->Hide();
         }
     });
-    guarded("document", [this] { m_document = nullptr; });
+    ShutDownStep("document", [this] { m_document = nullptr; });
 }
 
 void SculptorImpl::SetDocumentOptionsState(std::uint32_t state)

@@ -52,6 +52,7 @@ public:
     void Deactivate() override;
     void SelfTest() override {}
     void OpenDocument(const Vyko::SharedPath& path) override;
+    void EndWithoutAnswer() override;
 
     BrickQuery* GetBrickQuery() const override { return m_brickQuery.get(); }
     Vyko::CommandExecutor* GetCommandExecutor() const override { return m_executorView; }
@@ -140,7 +141,8 @@ private:
     // saved, or given up by the user's no. A question closed without an answer, or a save that
     // failed or was cancelled, is false: the caller must not drop the document.
     bool AskSaveChanges();
-    // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves.
+    // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves,
+    // once for each state of it.
     void KeepUnsavedChanges();
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.
     bool SaveDocument();
@@ -180,5 +182,9 @@ private:
     bool m_activated = false;
     // While sprites render, nothing may show what the studio hid for them.
     bool m_renderingSprites = false;
+    // Set by EndWithoutAnswer: the question is not asked any more.
+    bool m_endingWithoutAnswer = false;
+    // The model revision of the last copy kept at shut-down.
+    std::optional<std::uint64_t> m_keptRevision;
 };
 } // namespace Editor

@@ -1,6 +1,6 @@
 // An edited model is never lost without the user saying so: a save that fails, a question left
-// without an answer, a file the document does not own, a frame that fails at shut-down, names
-// that are not ASCII. Flows that live in a dialog run through the panes stand-in's own windows;
+// without an answer, a file the document does not own, names that are not ASCII, an end that
+// nobody can answer (an error on its way out, a frame that fails at shut-down), and the Light switch's change of every brick. Flows that live in a dialog run through the panes stand-in's own windows;
 // the recording fake answers where answers must be scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
@@ -350,6 +350,27 @@ TEST_F(EditorNonAsciiNames, SaveAsAndOpenShowTheFileNameInTheTitleAndTheProgramG
 
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+class EditorEndingOnAFailure : public EditorKeepsWork
+{
+};
+
+// An error that ended the program asked the shut-down's question, which the user took for one about
+// the action that had failed; after No the changes were gone, and the program ended anyway.
+TEST_F(EditorEndingOnAFailure, AnErrorOnItsWayOutKeepsTheChangesWithoutAQuestion)
+{
+    EditTower();
+    // Read once more as the dialog opens: a value gone bad since the start fails the dialog.
+    Config().Set("Editor/ModelSizeLimits", "{abc}");
+    ClickOption(Entry::ModelProperties);
+
+    EXPECT_EQ(RunGuarded([this] { RunScript(); }), -1);
+
+    EXPECT_THAT(FakeDialogs().messageBoxes, IsEmpty());
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    EXPECT_THAT(Log().Errors(), Contains("(KOV) Failed to read configuration key: Editor/ModelSizeLimits."));
+    ShutDown();
 }
 
 class EditorLightSwitch : public EditorKeepsWork

@@ -1,5 +1,6 @@
 #include <testsupport/SystemStage.h>
 
+#include "host/Host.h"
 #include "host/InstallationFolders.h"
 
 #include <bedrock/MessageTotem.h>
@@ -141,8 +142,7 @@ SystemStage::SystemStage(Setup setup)
     Core::EnsureLateFolders();
     if (Vyko::Singleton<Editor::SSculptor>::HasInstance())
     {
-        Get<Editor::SSculptor>().Activate();
-        m_editorActive = true;
+        m_editor.emplace();
     }
     Windows().SetFrameFunction([this] { return Frame(); });
     Renderer().GetStudio()->GetCamera(0)->SetProjectionMode(Vulkan::ProjectionMode::Orthographic);
@@ -179,9 +179,9 @@ void SystemStage::ShutDown()
     m_shutDown = true;
     SDL_SetEventFilter(nullptr, nullptr);
     Config().Save();
-    if (m_editorActive)
+    if (m_editor)
     {
-        Get<Editor::SSculptor>().Deactivate();
+        m_editor->Deactivate();
     }
     m_fakeClock = nullptr;
     m_program.ReleaseServices();
@@ -335,6 +335,22 @@ bool SystemStage::RunUntil(const std::function<bool()>& condition, std::chrono::
 bool SystemStage::RunUntilQuit(std::chrono::milliseconds limit, std::source_location where)
 {
     return RunFramesUntil([this] { return !m_running; }, limit, where, "The program did not quit");
+}
+
+int SystemStage::RunGuarded(const std::function<void()>& frames)
+{
+    return Core::RunGuarded([this, &frames] {
+        try
+        {
+            frames();
+        }
+        catch (...)
+        {
+            // The host's active editor is unwound with its run.
+            m_editor.reset();
+            throw;
+        }
+    });
 }
 
 bool SystemStage::RunFramesUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,

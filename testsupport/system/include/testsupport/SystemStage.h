@@ -13,6 +13,7 @@
 //
 // One stage per process, since the services' factories refuse a second call: group the checks of
 // one scenario in one test case. Tests are declared NEEDS_DISPLAY and VULKAN_VALIDATION.
+#include "host/ActiveEditor.h"
 #include "host/Environment.h"
 #include "host/Frame.h"
 
@@ -117,6 +118,11 @@ protected:
     // Frames until the frame function returns false, as the host's main loop runs them.
     bool RunUntilQuit(std::chrono::milliseconds limit = DefaultLimit,
                       std::source_location where = std::source_location::current());
+    // Runs frames (RunScript, RunFor, ...) as the host runs its frame loop: an error that escapes
+    // them ends the program's work as it ends the host's run (the editor ends without the user's
+    // answer and is deactivated) and is logged with the host's tag. The host's exit code: 0 when
+    // nothing escaped.
+    int RunGuarded(const std::function<void()>& frames);
 
     // ---- scripted steps, each run at the start of the frame whose tick dispatches the one before
 
@@ -201,7 +207,7 @@ private:
     std::uint64_t m_pollPeriod = 0;
     FakeTimeProvider* m_fakeClock = nullptr;
     std::string m_deliverable;
-    bool m_editorActive = false;
+    std::optional<Core::ActiveEditor> m_editor;
     bool m_shutDown = false;
     // Last, so that the services go before the state their frame function reaches.
     InstalledProgram<Core::Environment> m_program;
