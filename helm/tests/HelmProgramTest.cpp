@@ -3,6 +3,7 @@
 #include "StagedInstallation.h"
 
 #include <common/ContentPaths.h>
+#include <testsupport/WindowFaults.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -135,6 +136,47 @@ TEST(HelmProgram, TerminationSignalEndsTheRunCleanlyWithLogAndConfiguration)
     EXPECT_THAT(installation.Tree().ReadFile(Paths::ConfigFolder + "/" + Paths::ConfigFileName),
                 HasSubstr("Window/Input/PollRate = 60\n"));
 }
+
+struct WindowFault
+{
+    const char* label;
+    bool (*bring)(pid_t);
+    const char* logged;
+};
+
+void PrintTo(const WindowFault& fault, std::ostream* stream)
+{
+    *stream << fault.label;
+}
+
+class HelmProgramLosingItsWindow : public testing::TestWithParam<WindowFault>
+{
+};
+
+// Xlib's default handlers ended the program at once with exit code 1: no log, no configuration,
+// nothing of the user's work kept.
+TEST_P(HelmProgramLosingItsWindow, EndsAsAnErrorWithItsLogAndConfigurationWritten)
+{
+    HelmTest::StagedInstallation installation;
+    // The run takes the window system's failures before it compiles its shaders; earlier the
+    // program has no work to keep, and fails to start.
+    const auto started = [&installation] {
+        return installation.Tree().Exists(Paths::CompiledShadersFolder + "/" + Paths::VertexShaderSpirv);
+    };
+
+    EXPECT_EQ(installation.RunUntilDone([&](pid_t program) { return started() && GetParam().bring(program); }), -1);
+
+    EXPECT_THAT(installation.LogTexts('E'), Contains(StartsWith(GetParam().logged)));
+    EXPECT_THAT(installation.Tree().ReadFile(Paths::ConfigFolder + "/" + Paths::ConfigFileName),
+                HasSubstr("Window/Input/PollRate = 60\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HelmProgramLosingItsWindow,
+    testing::Values(WindowFault{"Destroyed", &Test::DestroyWindowOf, "Window system error: BadWindow"},
+                    WindowFault{"ConnectionKilled", &Test::KillConnectionOf,
+                                "(KOV) Lost the connection to the window system"}),
+    [](const testing::TestParamInfo<WindowFault>& info) { return info.param.label; });
 
 const std::string* const compiledShaders[] = {&Paths::PlainFragmentShaderSpirv, &Paths::TexturedFragmentShaderSpirv,
                                               &Paths::VertexShaderSpirv, &Paths::PalettedVertexShaderSpirv,

@@ -97,21 +97,40 @@ int StagedInstallation::RunAndTerminate(const std::function<void(pid_t)>& whileR
 {
     const pid_t program = Start();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    const auto running = [program] {
-        siginfo_t ended{};
-        return waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
-    };
-    while (running() && !CatchesTermination(program) && std::chrono::steady_clock::now() < deadline)
+    while (Running(program) && !CatchesTermination(program) && std::chrono::steady_clock::now() < deadline)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (whileRunning && running())
+    if (whileRunning && Running(program))
     {
         whileRunning(program);
     }
     // Unreaped, the process keeps its id even if it has just ended.
     kill(program, SIGTERM);
     return Wait(program);
+}
+
+int StagedInstallation::RunUntilDone(const std::function<bool(pid_t)>& act) const
+{
+    const pid_t program = Start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    bool done = false;
+    while (!done && Running(program) && std::chrono::steady_clock::now() < deadline)
+    {
+        done = act(program);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!done)
+    {
+        ADD_FAILURE() << "the act did not succeed while the program ran";
+    }
+    return Wait(program);
+}
+
+bool StagedInstallation::Running(pid_t program)
+{
+    siginfo_t ended{};
+    return waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
 }
 
 bool StagedInstallation::CatchesTermination(pid_t program)

@@ -34,6 +34,10 @@ public:
     // its process id, asks it to end with SIGTERM and waits. A program that ends before gets no
     // signal and the action does not run.
     int RunAndTerminate(const std::function<void(pid_t)>& whileRunning = {}) const;
+    // Runs the program and tries the act with its process id every few milliseconds while it runs,
+    // until the act succeeds, then waits for the end. Fails the test when the act has not
+    // succeeded within a minute.
+    int RunUntilDone(const std::function<bool(pid_t)>& act) const;
 
     // The texts of the log's lines of one level ('E' error, 'W' warning, 'M' message), without
     // prefix and time; none when there is no log.
@@ -41,6 +45,8 @@ public:
 
 private:
     static bool CatchesTermination(pid_t program);
+    // Not reaped: the process keeps its id even when it has just ended.
+    static bool Running(pid_t program);
 
     Test::TempInstallation m_tree;
     std::filesystem::path m_program;

@@ -21,6 +21,8 @@ SWindowFactory* ManufactureWindowFactory()
     {
         throw Common::ApplicationErrorException(std::string("Failed to initialize SDL: ") + SDL_GetError() + ".");
     }
+    // After SDL's start, whose own handlers would otherwise replace ours.
+    factory->CatchFailures();
     return factory.release();
 }
 

@@ -3,18 +3,24 @@
 
 #include <portal/WindowFactory.h>
 
+#include <testsupport/ChildProcess.h>
 #include <testsupport/ExpectApplicationError.h>
 #include <testsupport/FakeConfigFile.h>
 #include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
+#include <testsupport/WindowFaults.h>
 
 #include <SDL2/SDL.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -238,5 +244,54 @@ TEST_F(WindowTest, SurfaceRefusedByTheInstanceIsLoggedAndNull)
     EXPECT_EQ(m_log->Errors()[0].rfind("Failed to create a Vulkan surface for window " + title + "\n->\t", 0), 0u);
 
     vkDestroyInstance(instance, nullptr);
+}
+// Xlib's default handler ended the process at the first request that met the window another
+// program had destroyed.
+TEST_F(WindowTest, WindowDestroyedByAnotherProgramReachesTheFailureHandler)
+{
+    std::vector<Window::WindowSystemFailure> failures;
+    m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
+    Make();
+    ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
+
+    // A request on the window, and a read of what the server answered.
+    for (int attempt = 0; attempt < 200 && failures.empty(); ++attempt)
+    {
+        SDL_SetWindowTitle(SdlWindow(), "again");
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+
+    // The requests that destroy the window fail too; they reach the log once the test's list goes.
+    m_factory->SetFailureHandler({});
+
+    ASSERT_FALSE(failures.empty());
+    EXPECT_THAT(failures.front().text, testing::StartsWith("Window system error: BadWindow"));
+    EXPECT_FALSE(failures.front().connectionLost);
+}
+
+// Xlib's default handler ended the process without a word to the program. Xlib ends the process
+// once the handler returns, so the check runs in a child process, which ends in the handler.
+TEST(WindowSystemConnection, ALostConnectionReachesTheFailureHandler)
+{
+    EXPECT_TRUE(::Test::InChildProcess([] {
+        ::Test::Registered<Common::Log::SMessageLog, ::Test::FakeMessageLog> log;
+        ::Test::Registered<Common::Config::SConfigFile, ::Test::FakeConfigFile> config;
+        auto factory = ::Test::Registered<Window::SWindowFactory>::Adopt(Window::ManufactureWindowFactory());
+        factory->SetFailureHandler([](const Window::WindowSystemFailure& failure) {
+            _exit(failure.connectionLost && failure.text.starts_with("Lost the connection to the window system") ? 0 : 1);
+        });
+        const auto window = factory->CreateWindow();
+        if (!::Test::KillConnectionOf(getpid()))
+        {
+            return false;
+        }
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            SDL_PumpEvents();
+            SDL_Delay(5);
+        }
+        return false;
+    }));
 }
 } // namespace

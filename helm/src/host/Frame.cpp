@@ -2,6 +2,7 @@
 
 #include "Built.h"
 #include "Termination.h"
+#include "WindowSystemFailure.h"
 
 #include <bedrock/FrameUtility.h>
 #include <bedrock/TimeProvider.h>
@@ -44,6 +45,7 @@ void ReportFrameRate(const FrameState& state)
 
 bool RunFrame(FrameState& state)
 {
+    RaiseWindowSystemFailure();
     // Without the input services nothing could ever ask the loop to end.
     if (TerminationRequested() || !Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
     {

@@ -5,6 +5,7 @@
 #include "Frame.h"
 #include "InstallationFolders.h"
 #include "ShaderCompilation.h"
+#include "WindowSystemFailure.h"
 
 #include <bedrock/ConfigFile.h>
 #include <bedrock/MessageLog.h>
@@ -13,6 +14,7 @@
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -22,6 +24,10 @@ namespace Core
 namespace
 {
 using MessageLogHandle = std::shared_ptr<Vyko::Singleton<Common::Log::SMessageLog>>;
+
+// The run's log, held from the first step of the program to its last; released, it writes its
+// lines. Reached outside WrappedMain only by EndAtOnce.
+MessageLogHandle runLog;
 
 struct Failure
 {
@@ -88,10 +94,9 @@ int WrappedMain(const std::vector<std::string>&)
 {
     // The log is made while the current folder is still the one the program was started in, so
     // its file lands there.
-    MessageLogHandle log;
     try
     {
-        log = RegisterMessageLog();
+        runLog = RegisterMessageLog();
         FocusExecutableFolder();
         FocusInstallationFolder();
         EnsureStartFolders();
@@ -99,12 +104,33 @@ int WrappedMain(const std::vector<std::string>&)
     catch (...)
     {
         ReportError(Classify(std::current_exception()).text);
+        runLog.reset();
         return ExitCode::StartupFailure;
     }
 
     const int exitCode = RunGuarded([] { RunSystem(); });
-    log.reset();
+    runLog.reset();
     return exitCode;
+}
+
+void EndAtOnce(const std::string& failure)
+{
+    ReportError("(KOV) " + failure);
+    EndWithoutAnswer();
+    try
+    {
+        if (Vyko::Singleton<Common::Config::SConfigFile>::HasInstance())
+        {
+            Vyko::Singleton<Common::Config::SConfigFile>::Instance()->Save();
+        }
+    }
+    catch (const std::exception& error)
+    {
+        ReportError("(Other) " + std::string(error.what()));
+    }
+    runLog.reset();
+    // Nothing else is unwound or destroyed: the services would call the window system again.
+    std::_Exit(ExitCode::ApplicationError);
 }
 
 int RunGuarded(const std::function<void()>& body)
@@ -127,6 +153,7 @@ void RunSystem(const EnvironmentMaker& makeEnvironment)
     // The window manager keeps a copy of the frame function, so its state outlives the services.
     FrameState frame;
     const std::unique_ptr<Environment> environment = makeEnvironment();
+    CatchWindowSystemFailures();
     CompileShaders();
     EnsureLateFolders();
 

@@ -24,6 +24,12 @@ inline constexpr int StartupFailure = -4;
 // The arguments are accepted and ignored.
 int WrappedMain(const std::vector<std::string>& arguments);
 
+// For a failure after which the run can neither go on nor unwind (the connection to the window
+// system lost, reported from inside its library): logs it as an escaped application error, keeps
+// unsaved changes without asking, writes the configuration and the log, and ends the process with
+// ExitCode::ApplicationError.
+[[noreturn]] void EndAtOnce(const std::string& failure);
+
 // Runs body and maps what escapes it to a tagged error line and an exit code. Whatever body built
 // on its stack is already unwound when the line is logged.
 int RunGuarded(const std::function<void()>& body);

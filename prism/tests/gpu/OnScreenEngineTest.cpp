@@ -64,6 +64,10 @@ public:
         m_made = window;
         return window;
     }
+    void SetFailureHandler(Window::WindowSystemFailureHandler handler) override
+    {
+        m_factory->SetFailureHandler(std::move(handler));
+    }
 
     ReportingWindow* m_made = nullptr;
 

@@ -1,7 +1,9 @@
 // An edited model is never lost without the user saying so: a save that fails, a question left
 // without an answer, a file the document does not own, names that are not ASCII, an end that
-// nobody can answer (an error on its way out, a frame that fails at shut-down), and the Light switch's change of every brick. Flows that live in a dialog run through the panes stand-in's own windows;
-// the recording fake answers where answers must be scripted. One test case per scenario.
+// nobody can answer (an error on its way out, a window another program destroyed, a frame that
+// fails at shut-down), and the Light switch's change of every brick. Flows that live in a dialog
+// run through the panes stand-in's own windows; the recording fake answers where answers must be
+// scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
 
@@ -10,11 +12,15 @@
 #include <blueprint/Brick.h>
 #include <flourish/EffectKind.h>
 #include <masonry/ModelFile.h>
+#include <testsupport/WindowFaults.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -371,6 +377,23 @@ TEST_F(EditorEndingOnAFailure, AnErrorOnItsWayOutKeepsTheChangesWithoutAQuestion
     EXPECT_TRUE(TheEditedCubes(KeptCopy()));
     EXPECT_THAT(Log().Errors(), Contains("(KOV) Failed to read configuration key: Editor/ModelSizeLimits."));
     ShutDown();
+}
+
+// The first request that met the window another program had destroyed ended the program through
+// Xlib's default handler: no log, nothing kept.
+TEST_F(EditorEndingOnAFailure, AWindowDestroyedByAnotherProgramEndsTheRunWithTheChangesKept)
+{
+    EditTower();
+    ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
+
+    // Whichever comes first ends the run: the window system's error, or the renderer's on the
+    // window that is gone.
+    EXPECT_EQ(RunGuarded([this] { RunFor(std::chrono::seconds(2)); }), -1);
+
+    EXPECT_THAT(FakeDialogs().messageBoxes, IsEmpty());
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), Contains(testing::StartsWith("Window system error: BadWindow")));
 }
 
 class EditorLightSwitch : public EditorKeepsWork

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/InstallationFolders.h"
+#include "host/WindowSystemFailure.h"
 
 #include <bedrock/MessageTotem.h>
 #include <bedrock/TimeProvider.h>
@@ -139,6 +140,7 @@ SystemStage::SystemStage(Setup setup)
 {
     // The host's start from here on, but for its shader step: the installation holds the shaders
     // the build compiled.
+    Core::CatchWindowSystemFailures();
     Core::EnsureLateFolders();
     if (Vyko::Singleton<Editor::SSculptor>::HasInstance())
     {

@@ -1,0 +1,13 @@
+#pragma once
+// Faults that another program can bring on a process's window, through a connection of its own to
+// the X server of the test run: the window destroyed (the process's next request on it fails with
+// BadWindow), or the process's connection closed by the server (as `xdotool windowkill` does).
+// Linked through hewmark_screen_testsupport, which keeps Xlib's names out of the test's own code.
+#include <sys/types.h>
+
+namespace Test
+{
+// Each acts on the process's first viewable top-level window; false when it shows none (yet).
+bool DestroyWindowOf(pid_t process);
+bool KillConnectionOf(pid_t process);
+} // namespace Test
