@@ -387,8 +387,9 @@ TEST_F(EditorEndingOnAFailure, AWindowDestroyedByAnotherProgramEndsTheRunWithThe
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
     // Whichever comes first ends the run: the window system's error, or the renderer's on the
-    // window that is gone.
-    EXPECT_EQ(RunGuarded([this] { RunFor(std::chrono::seconds(2)); }), -1);
+    // window that is gone. Either needs a request on the window, which a busy machine may make
+    // only a while later.
+    EXPECT_EQ(RunGuarded([this] { RunUntilQuit(std::chrono::minutes(1)); }), -1);
 
     EXPECT_THAT(FakeDialogs().messageBoxes, IsEmpty());
     EXPECT_TRUE(TheEditedCubes(KeptCopy()));
