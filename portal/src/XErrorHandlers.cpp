@@ -1,5 +1,7 @@
 #include "XErrorHandlers.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -47,6 +49,27 @@ int OnError(Display* display, XErrorEvent* error)
     return 0;
 }
 
+// A window another program destroys is first unmapped, which SDL takes for the window hidden and
+// minimised; from then on nothing is drawn into it, and whether any later request meets the
+// window depended on what else SDL happened to do (whether the window had the keyboard's focus).
+// Asked at once, the server answers that the window is gone, and that error reaches the report.
+int OnWindowEvent(void*, SDL_Event* event)
+{
+    if (event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_HIDDEN)
+    {
+        return 0;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_GetWindowFromID(event->window.windowID);
+    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
+    }
+    return 0;
+}
+
 int OnIoError(Display* display)
 {
     Report("Lost the connection to the window system (X server " + std::string(DisplayString(display)) + ").", true);
@@ -62,6 +85,7 @@ void CatchXErrors(XFailureReport report)
     {
         previousErrorHandler = XSetErrorHandler(&OnError);
         previousIoErrorHandler = XSetIOErrorHandler(&OnIoError);
+        SDL_AddEventWatch(&OnWindowEvent, nullptr);
         caught = true;
     }
 }
@@ -76,6 +100,7 @@ void ReleaseXErrors(void* display)
     {
         XSync(static_cast<Display*>(display), False);
     }
+    SDL_DelEventWatch(&OnWindowEvent, nullptr);
     XSetErrorHandler(previousErrorHandler);
     XSetIOErrorHandler(previousIoErrorHandler);
     caught = false;

@@ -12,8 +12,9 @@ namespace Platform
 // ends the process once the report returns, from an error a single request met.
 using XFailureReport = std::function<void(const std::string& text, bool connectionLost)>;
 
-// Installs handlers that hand every X error and a lost connection to report; the handlers found
-// are kept for ReleaseXErrors. Only once SDL's X11 video runs, which installs handlers of its own
+// Installs handlers that hand every X error and a lost connection to report, and asks the server
+// after a window as SDL hides it, so that a window destroyed from outside is reported even when
+// nothing else would touch it again; the handlers found are kept for ReleaseXErrors. Only once SDL's X11 video runs, which installs handlers of its own
 // while it starts.
 void CatchXErrors(XFailureReport report);
 // Puts back the handlers CatchXErrors found; nothing when it has not run. The errors of requests

@@ -270,6 +270,55 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramReachesTheFailureHandler)
     EXPECT_FALSE(failures.front().connectionLost);
 }
 
+// Once SDL had taken the window's unmapping for a minimised window, nothing was drawn into it, and
+// unless SDL happened to ask after it again (as when it had the keyboard's focus) the run went on
+// with its window gone. The failure is now reported by the time SDL tells the window is hidden.
+TEST_F(WindowTest, WindowDestroyedByAnotherProgramIsReportedAsSdlHidesIt)
+{
+    std::vector<Window::WindowSystemFailure> failures;
+    m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
+    Make();
+    // The window settles first, with the pointer and so the keyboard's focus (no window manager
+    // runs here) off it, as while the user works in another program: what SDL asks of the window
+    // as it is made and as it loses the focus has all been answered.
+    SDL_WarpMouseGlobal(1500, 500);
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+    ASSERT_TRUE(failures.empty());
+    struct Hiding
+    {
+        const std::vector<Window::WindowSystemFailure>* failures;
+        std::optional<std::size_t> reportedThen;
+    } hiding{&failures, std::nullopt};
+    // Watches run in the order they were added: this one after the window layer's.
+    const SDL_EventFilter watch = [](void* data, SDL_Event* event) {
+        auto& seen = *static_cast<Hiding*>(data);
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN && !seen.reportedThen)
+        {
+            seen.reportedThen = seen.failures->size();
+        }
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &hiding);
+    ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
+
+    for (int attempt = 0; attempt < 200 && !hiding.reportedThen; ++attempt)
+    {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+    SDL_DelEventWatch(watch, &hiding);
+
+    m_factory->SetFailureHandler({});
+    ASSERT_TRUE(hiding.reportedThen.has_value());
+    EXPECT_GT(*hiding.reportedThen, 0u);
+    ASSERT_FALSE(failures.empty());
+    EXPECT_THAT(failures.front().text, testing::StartsWith("Window system error: BadWindow"));
+}
+
 // Xlib's default handler ended the process without a word to the program. Xlib ends the process
 // once the handler returns, so the check runs in a child process, which ends in the handler.
 TEST(WindowSystemConnection, ALostConnectionReachesTheFailureHandler)

@@ -387,8 +387,8 @@ TEST_F(EditorEndingOnAFailure, AWindowDestroyedByAnotherProgramEndsTheRunWithThe
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
     // Whichever comes first ends the run: the window system's error, or the renderer's on the
-    // window that is gone. Either needs a request on the window, which a busy machine may make
-    // only a while later.
+    // window that is gone. The error comes at the latest once the program has read that its
+    // window was unmapped, which a busy machine may take a while to get to.
     EXPECT_EQ(RunGuarded([this] { RunUntilQuit(std::chrono::minutes(1)); }), -1);
 
     EXPECT_THAT(FakeDialogs().messageBoxes, IsEmpty());
