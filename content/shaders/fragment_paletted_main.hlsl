@@ -7,12 +7,23 @@
 struct FragmentInput
 {
     [[vk::location(0)]] float3 world : POSITION1;
-    [[vk::location(1)]] nointerpolation uint2 texel : TEXCOORD0;
+    [[vk::location(1)]] nointerpolation uint3 entry : TEXCOORD0;
     [[vk::location(2)]] nointerpolation float3 toSun : TEXCOORD1;
     [[vk::location(3)]] nointerpolation float3 sun : COLOR0;
     [[vk::location(4)]] nointerpolation float3 ambient : COLOR1;
     [[vk::location(5)]] nointerpolation uint4 effects : BLENDINDICES0;
+    [[vk::location(6)]] float shade : TEXCOORD2;
 };
+
+// The texel of the entry's place moved by the shade, rounded to a whole place and kept in the
+// ramp: column = position, row = ramp + 1 (the first row holds no ramp).
+int2 PaletteTexel(uint3 entry, float shade)
+{
+    // A ramp of 256 colours records its length as 0.
+    const int length = entry.z == 0u ? 256 : int(entry.z);
+    const int position = clamp(int(entry.y) + int(floor(shade + 0.5)), 0, length - 1);
+    return int2(position, int(entry.x) + 1);
+}
 
 float4 main(FragmentInput input) : SV_Target0
 {
@@ -20,7 +31,7 @@ float4 main(FragmentInput input) : SV_Target0
     {
         discard;
     }
-    const float3 color = paletteImage.Load(int3(input.texel, 0)).rgb;
+    const float3 color = paletteImage.Load(int3(PaletteTexel(input.entry, input.shade), 0)).rgb;
     if (HasEffect(input.effects, NoLightBit))
     {
         return float4(color, 1.0);

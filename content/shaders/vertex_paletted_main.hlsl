@@ -9,8 +9,9 @@ struct VertexInput
     // Binding 0, one per vertex (48 bytes).
     [[vk::location(0)]] float4 position : POSITION0;
     [[vk::location(1)]] uint4 effects : BLENDINDICES0;
-    // (ramp, position in the ramp, ramp length, 0): the colour's place in the palette image,
-    // whose first row holds no ramp.
+    // (ramp, position in the ramp, ramp length, shade): the colour's place in the palette image,
+    // whose first row holds no ramp. A gradient's shade moves the position along the ramp by
+    // whole places once rounded; it varies across a face, the rest is the same at every corner.
     [[vk::location(2)]] float4 palette : COLOR0;
     // Binding 1, one per instance (64 bytes).
     [[vk::location(3)]] float4 row0 : TEXCOORD1;
@@ -23,12 +24,13 @@ struct VertexOutput
 {
     float4 position : SV_Position;
     [[vk::location(0)]] float3 world : POSITION1;
-    // Column and row of the palette texel.
-    [[vk::location(1)]] nointerpolation uint2 texel : TEXCOORD0;
+    // Ramp, position and length.
+    [[vk::location(1)]] nointerpolation uint3 entry : TEXCOORD0;
     [[vk::location(2)]] nointerpolation float3 toSun : TEXCOORD1;
     [[vk::location(3)]] nointerpolation float3 sun : COLOR0;
     [[vk::location(4)]] nointerpolation float3 ambient : COLOR1;
     [[vk::location(5)]] nointerpolation uint4 effects : BLENDINDICES0;
+    [[vk::location(6)]] float shade : TEXCOORD2;
 };
 
 VertexOutput main(VertexInput input)
@@ -40,7 +42,8 @@ VertexOutput main(VertexInput input)
     VertexOutput output;
     output.position = HasEffect(effects, DiscardBit) ? BehindTheNearPlane : WorldToClip(world);
     output.world = world.xyz;
-    output.texel = uint2(input.palette.y, input.palette.x + 1.0);
+    output.entry = uint3(input.palette.xyz);
+    output.shade = input.palette.w;
     output.toSun = sunDirection.xyz;
     output.sun = sunLight.rgb;
     output.ambient = ambientLight.rgb;

@@ -13,10 +13,12 @@ struct PalettedVertex
 {
     Vyko::four_dimensional_coordinate<float> position{0.0f, 0.0f, 0.0f, 1.0f}; // location 0
     Sfx::EffectWords effects;                                                  // location 1
-    // The colour as a place in the palette image: (ramp, position in the ramp, ramp length, 0), the
-    // four bytes of a Tools::PaletteEntry as floats. The paletted shaders read the texel at
-    // column = position, row = ramp + 1 of the 254 x 255 palette image (its first row holds no
-    // ramp), at texel centres.
+    // The colour as a place in the palette image: (ramp, position in the ramp, ramp length, shade),
+    // the first three the bytes of a Tools::PaletteEntry as floats. The paletted shaders read the
+    // texel at column = position + the shade rounded to a whole number (halves up), kept inside the
+    // ramp, and row = ramp + 1 of the 254 x 255 palette image (its first row holds no ramp). The
+    // shade is interpolated across a triangle, the rest taken from one corner: a gradient shades a
+    // face in bands of its ramp's places, and a shade of 0 is the entry's own colour.
     Vyko::four_dimensional_coordinate<float> palette; // location 2
 };
 

@@ -40,6 +40,7 @@ std::uint32_t Geometry::AddVertex(const Vector& position, const Vector& normal)
     m_positions.push_back(position);
     m_normals.push_back(normal);
     m_colors.push_back(DefaultColor);
+    m_gradientPlaces.emplace_back();
     return static_cast<std::uint32_t>(m_positions.size() - 1);
 }
 
@@ -54,6 +55,7 @@ void Geometry::Append(const Geometry& other)
     m_positions.insert(m_positions.end(), other.m_positions.begin(), other.m_positions.end());
     m_normals.insert(m_normals.end(), other.m_normals.begin(), other.m_normals.end());
     m_colors.insert(m_colors.end(), other.m_colors.begin(), other.m_colors.end());
+    m_gradientPlaces.insert(m_gradientPlaces.end(), other.m_gradientPlaces.begin(), other.m_gradientPlaces.end());
     for (const auto& triangle : other.m_triangles)
     {
         AddTriangle(triangle[0] + offset, triangle[1] + offset, triangle[2] + offset);
@@ -63,6 +65,7 @@ void Geometry::Append(const Geometry& other)
 void Geometry::Paint(const Common::Rgb& color)
 {
     m_colors.assign(m_colors.size(), color);
+    m_gradientPlaces.assign(m_gradientPlaces.size(), std::nullopt);
 }
 
 void Geometry::MergeCloseVertices(float tolerance)
@@ -124,7 +127,8 @@ void Geometry::MergeCloseVertices(float tolerance)
                     {
                         const auto offset = Minus(merged.m_positions[candidate], position);
                         if (Dot(offset, offset) < reach && merged.m_normals[candidate] == m_normals[index] &&
-                            merged.m_colors[candidate] == m_colors[index])
+                            merged.m_colors[candidate] == m_colors[index] &&
+                            merged.m_gradientPlaces[candidate] == m_gradientPlaces[index])
                         {
                             match = candidate;
                             break;
@@ -137,6 +141,7 @@ void Geometry::MergeCloseVertices(float tolerance)
         {
             match = merged.AddVertex(position, m_normals[index]);
             merged.m_colors.back() = m_colors[index];
+            merged.m_gradientPlaces.back() = m_gradientPlaces[index];
             if (key)
             {
                 grid[*key].push_back(*match);

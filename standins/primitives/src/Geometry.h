@@ -3,9 +3,11 @@
 // colour, so parts of different colours can be merged into one geometry.
 #include <common/Coordinates.h>
 #include <common/Rgb.h>
+#include <primitives/PrimitivesFactory.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Primitives
@@ -27,19 +29,34 @@ inline float Dot(const Vector& a, const Vector& b)
     return a.m_x * b.m_x + a.m_y * b.m_y + a.m_z * b.m_z;
 }
 
+// Where a gradient left a vertex: the colours it runs between and the vertex's place along each
+// axis, 0 at the low end of the shaded extent and 1 at the high end. The blended colour serves the
+// plain look; the paletted look shades from this in the palette's ramp instead.
+struct GradientPlace
+{
+    Common::Rgb m_base;
+    std::array<GradientEnd, 3> m_ends;
+    Vector m_along;
+
+    friend bool operator==(const GradientPlace&, const GradientPlace&) = default;
+};
+
 struct Geometry
 {
     std::vector<Vector> m_positions;
     std::vector<Vector> m_normals;
     std::vector<Common::Rgb> m_colors;
+    // Empty for a vertex no gradient shaded, or whose colour was set since.
+    std::vector<std::optional<GradientPlace>> m_gradientPlaces;
     std::vector<std::array<std::uint32_t, 3>> m_triangles;
 
     std::uint32_t AddVertex(const Vector& position, const Vector& normal);
     void AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);
     void Append(const Geometry& other);
+    // One colour over any gradient.
     void Paint(const Common::Rgb& color);
-    // Vertices closer than tolerance with equal normal and colour become one; triangles left
-    // with a repeated corner are dropped.
+    // Vertices closer than tolerance with equal normal, colour and gradient place become one;
+    // triangles left with a repeated corner are dropped.
     void MergeCloseVertices(float tolerance);
 };
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,16 +40,31 @@ std::vector<Vulkan::Vertex> ToVertices(const Geometry& geometry)
 }
 
 // Each vertex names the default palette's colour nearest to its own, in the palette field's
-// encoding (PalettedVertex.h).
+// encoding (PalettedVertex.h); a vertex that a gradient shaded takes its shade in the ramp of the
+// gradient's base colour instead.
 std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
 {
     const auto palette = Vyko::Singleton<Tools::Content::STools>::Instance()->GetDefaultPalette();
     // A mesh has few colours and a nearest-colour search is not cheap.
     std::unordered_map<std::uint32_t, Vyko::four_dimensional_coordinate<float>> lookUps;
+    // A mesh's gradient vertices mostly share one gradient.
+    std::optional<GradientPlace> lastGradient;
+    std::optional<RampGradient> ramp;
     std::vector<Vulkan::PalettedVertex> vertices(geometry.m_positions.size());
     for (std::size_t index = 0; index < vertices.size(); ++index)
     {
         const auto& position = geometry.m_positions[index];
+        vertices[index].position = {position.m_x, position.m_y, position.m_z, 1.0f};
+        if (const auto& place = geometry.m_gradientPlaces[index])
+        {
+            if (!lastGradient || lastGradient->m_base != place->m_base || lastGradient->m_ends != place->m_ends)
+            {
+                lastGradient = place;
+                ramp.emplace(*palette, place->m_base, place->m_ends);
+            }
+            vertices[index].palette = ramp->PaletteAt(place->m_along);
+            continue;
+        }
         const auto& color = geometry.m_colors[index];
         const std::uint32_t key = color.m_r << 16 | color.m_g << 8 | color.m_b;
         auto found = lookUps.find(key);
@@ -60,7 +76,6 @@ std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
                                                                                  static_cast<float>(entry.m_length), 0.0f})
                         .first;
         }
-        vertices[index].position = {position.m_x, position.m_y, position.m_z, 1.0f};
         vertices[index].palette = found->second;
     }
     return vertices;

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -325,6 +327,110 @@ TEST_F(PrimitivesFactory, APalettedMeshNamesTheNearestDefaultPaletteColourOfEach
         const auto& vertex = paletted.m_palettedVertices[index];
         EXPECT_EQ(vertex.palette, expected[index]) << "vertex " << index;
         EXPECT_EQ(vertex.position, plain.m_vertices[index].position) << "vertex " << index;
+    }
+}
+
+// Six greys of one ramp, a red ramp beside it.
+boost::intrusive_ptr<Tools::IPalette> GreyRamp()
+{
+    boost::intrusive_ptr<Tools::IPalette> palette(new Tools::PaletteImpl());
+    palette->SetRamp({0, {{20, 20, 20, 255}, {60, 60, 60, 255}, {100, 100, 100, 255}, {140, 140, 140, 255}, {180, 180, 180, 255},
+                          {220, 220, 220, 255}}});
+    palette->SetRamp({1, {{120, 0, 0, 255}, {240, 20, 20, 255}}});
+    return palette;
+}
+
+Primitives::GradientEnd GreyEnd(int place)
+{
+    const auto level = static_cast<unsigned char>(20 + 40 * place);
+    return {level, level, level, 1};
+}
+
+// The whole place the paletted shader makes of a vertex's shade.
+int Rounded(float shade)
+{
+    return static_cast<int>(std::floor(shade + 0.5f));
+}
+
+struct RampGradientCase
+{
+    const char* what;
+    std::array<Primitives::GradientEnd, 3> ends;
+    // Places from the base's at a corner of the unit cube, per unit along x, y and z.
+    std::array<int, 3> steps;
+};
+
+TEST_F(PrimitivesFactory, APalettedGradientKeepsTheBasesPlaceAndShadesToTheEndsPlacesInItsRamp)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(GreyRamp());
+    // The base is the grey of place 3, {140, 140, 140}, a little off.
+    const Common::Rgb base{138, 141, 139};
+    const RampGradientCase cases[] = {
+        {"x alone", {{GreyEnd(0), {}, {}}}, {-3, 0, 0}},
+        {"y and z add up", {{{}, GreyEnd(5), GreyEnd(1)}}, {0, 2, -2}},
+        {"beyond the ramp the sum is the shader's to clamp", {{GreyEnd(5), GreyEnd(5), {}}}, {2, 2, 0}},
+        {"an end at the base's place", {{{}, {}, GreyEnd(3)}}, {0, 0, 0}},
+    };
+    for (const auto& entry : cases)
+    {
+        auto cube = m_factory->CreateCube();
+        cube->Scale({4.0f, 1.0f, 4.0f});
+        cube->ApplyTransform();
+        m_factory->ApplyGradient(cube, base, entry.ends[0], entry.ends[1], entry.ends[2]);
+        m_factory->PublishPalettedRenderable(cube, "Cube");
+        const auto& vertices = m_prism->Renderable("Cube", Vulkan::RenderedContentKind::TrianglesPaletted)->Mesh().m_palettedVertices;
+
+        ASSERT_FALSE(vertices.empty()) << entry.what;
+        for (const auto& vertex : vertices)
+        {
+            const auto& place = vertex.palette;
+            EXPECT_EQ((std::array{place.m_x, place.m_y, place.m_z}), (std::array{0.0f, 3.0f, 6.0f})) << entry.what;
+            const int expected = entry.steps[0] * static_cast<int>(vertex.position.m_x / 4.0f) +
+                                 entry.steps[1] * static_cast<int>(vertex.position.m_y) +
+                                 entry.steps[2] * static_cast<int>(vertex.position.m_z / 4.0f);
+            EXPECT_EQ(Rounded(place.m_w), expected) << entry.what << " at " << vertex.position.m_x << ", " << vertex.position.m_y
+                                                     << ", " << vertex.position.m_z;
+        }
+    }
+}
+
+TEST_F(PrimitivesFactory, APalettedGradientGivesEveryPlaceItPassesABandOfTheSameWidth)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(GreyRamp());
+    auto cube = m_factory->CreateCube();
+    m_factory->ApplyGradient(cube, {180, 180, 180}, {}, {}, GreyEnd(1));
+    m_factory->PublishPalettedRenderable(cube, "Cube");
+    const auto& vertices = m_prism->Renderable("Cube", Vulkan::RenderedContentKind::TrianglesPaletted)->Mesh().m_palettedVertices;
+    const auto front = std::ranges::find_if(vertices, [](const auto& vertex) { return vertex.position.m_z == 0.0f; });
+    const auto back = std::ranges::find_if(vertices, [](const auto& vertex) { return vertex.position.m_z == 1.0f; });
+    ASSERT_TRUE(front != vertices.end() && back != vertices.end());
+
+    // Four places from 4 down to 1, each over a quarter of the cube: the shade the rasteriser
+    // interpolates at the middle of each quarter, and just inside its ends.
+    const auto placeAt = [&](float z) { return 4 + Rounded(front->palette.m_w + z * (back->palette.m_w - front->palette.m_w)); };
+    for (int band = 0; band < 4; ++band)
+    {
+        const float start = static_cast<float>(band) / 4.0f;
+        for (const float z : {start + 0.01f, start + 0.125f, start + 0.24f})
+        {
+            EXPECT_EQ(placeAt(z), 4 - band) << "at z " << z;
+        }
+    }
+    EXPECT_EQ(placeAt(0.0f), 4);
+    EXPECT_EQ(placeAt(1.0f), 1);
+}
+
+TEST_F(PrimitivesFactory, AColourSetAfterAGradientTakesItOffThePalettedLook)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(GreyRamp());
+    auto cube = m_factory->CreateCube();
+    m_factory->ApplyGradient(cube, {140, 140, 140}, GreyEnd(0), {}, {});
+    cube->SetColor({235, 25, 25}, -1);
+    m_factory->PublishPalettedRenderable(cube, "Cube");
+
+    for (const auto& vertex : m_prism->Renderable("Cube", Vulkan::RenderedContentKind::TrianglesPaletted)->Mesh().m_palettedVertices)
+    {
+        EXPECT_EQ(vertex.palette, (Vyko::four_dimensional_coordinate<float>{1.0f, 1.0f, 2.0f, 0.0f}));
     }
 }
 

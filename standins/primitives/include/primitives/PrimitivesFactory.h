@@ -82,14 +82,19 @@ public:
     // Colours every vertex of the mesh's own geometry base + the sum, over the present ends, of
     // t × (end − base), t being the vertex's place along that axis within the geometry's extent
     // (0 at its minimum, 1 at its maximum, 0 where the extent is flat); rounded and clamped per
-    // channel. Without a present end nothing changes.
+    // channel. Without a present end nothing changes. Published paletted, the same geometry is
+    // shaded in places of the default palette's ramp nearest to base instead: from base's place at
+    // t = 0 to each end's place in that ramp at t = 1, the places of the axes adding up and
+    // clamped to the ramp, in bands of equal width, one for each place passed. A later SetColor
+    // takes the gradient off.
     virtual void ApplyGradient(const boost::intrusive_ptr<IMesh>& mesh, const Common::Rgb& base, const GradientEnd& x,
                                const GradientEnd& y, const GradientEnd& z) = 0;
     // Files the whole mesh, parts included, as the Triangles renderable of that name, replacing
     // the renderable's geometry. A mesh of more than 65,536 vertices is refused with an error.
     virtual void PublishRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) = 0;
     // As PublishRenderable, as the TrianglesPaletted renderable of that name: each vertex names
-    // the default palette's colour nearest to its own. Needs the asset tools registered.
+    // the default palette's colour nearest to its own, or its place in a gradient's ramp.
+    // Needs the asset tools registered.
     virtual void PublishPalettedRenderable(const boost::intrusive_ptr<IMesh>& mesh, std::string_view name) = 0;
     // Steps for the mesh and everything appended to it, nested parts included, baked by ApplyAll
     // in the order given. Parts keep their own colours and names.
