@@ -3,6 +3,7 @@
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
 #include <blueprint/Model.h>
+#include <flourish/EffectKind.h>
 #include <primitives/PrimitivesFactory.h>
 
 #include <testsupport/HeadlessRenderer.h>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,5 +141,97 @@ TEST_F(ShownBrickPictures, AShadowTurnedWhileShownDrawsItsNewOrientationOnceShow
     EXPECT_GT(Showing(*after, TopRight(cell), ShadowColor), 3 * Showing(*after, TopLeft(cell), ShadowColor));
     ::Test::HeadlessRenderer::SavePicture(*::Test::ContactSheet(m_stage.AssetTools(), {before, dropped, after}), "blueprint",
                                           "ShadowRampTurn");
+}
+// The brick of the gradient pictures, 4 x 1 x 4 cells, and where it is looked at.
+enum class Face
+{
+    // From above.
+    Top,
+    // From its z = 0 side.
+    Front,
+};
+
+struct GradientCase
+{
+    // Also the picture's name.
+    const char* what;
+    Model::IBrick::Gradient gradient;
+    Face face;
+    // Points of that face and the place of the brick's ramp each shows, counted from the
+    // brick's own.
+    std::vector<std::pair<::Test::WorldPoint, int>> shades;
+};
+
+TEST_F(ShownBrickPictures, AGradientShowsTheShadesOfTheBricksRampAsBandsAlongItsAxesWhenUnlit)
+{
+    constexpr int Side = 240;
+    const auto palette = m_stage.AssetTools().GetDefaultPalette();
+    // The middle of the first ramp, with room for three places either way.
+    const Tools::PaletteEntry own{0, 5, static_cast<unsigned char>(palette->GetRamp(0).size()), 0};
+    ASSERT_GE(own.m_length, 9);
+    const Tools::Color color = palette->GetColor(own);
+    const auto placeOf = [&](const Tools::Color& pixel) { return ::Test::RampPlaceOf(*palette, own, pixel); };
+    // Middles of quarters and thirds of the brick's four cells.
+    const auto quarter = [](int k) { return static_cast<float>(k) + 0.5f; };
+    const auto third = [](int k) { return 4.0f * (static_cast<float>(k) + 0.5f) / 3.0f; };
+    const GradientCase cases[] = {
+        {"x-3", {-3, 0, 0}, Face::Top,
+         {{{quarter(0), 1.0f, 2.0f}, 0}, {{quarter(1), 1.0f, 2.0f}, -1}, {{quarter(2), 1.0f, 2.0f}, -2}, {{quarter(3), 1.0f, 2.0f}, -3}}},
+        {"z+2", {0, 0, 2}, Face::Top, {{{2.0f, 1.0f, third(0)}, 0}, {{2.0f, 1.0f, third(1)}, 1}, {{2.0f, 1.0f, third(2)}, 2}}},
+        {"y-3", {0, -3, 0}, Face::Front,
+         {{{2.0f, quarter(0) / 4.0f, 0.0f}, 0}, {{2.0f, quarter(1) / 4.0f, 0.0f}, -1}, {{2.0f, quarter(2) / 4.0f, 0.0f}, -2},
+          {{2.0f, quarter(3) / 4.0f, 0.0f}, -3}}},
+        {"x-2_z+2", {-2, 0, 2}, Face::Top,
+         {{{0.5f, 1.0f, 0.5f}, 0}, {{3.5f, 1.0f, 0.5f}, -2}, {{0.5f, 1.0f, 3.5f}, 2}, {{3.5f, 1.0f, 3.5f}, 0}}},
+        // The top face lies at the dark end of y: its bands along x go on where the ramp ends.
+        {"x-3_y-3_beyond_the_ramp", {-3, -3, 0}, Face::Top,
+         {{{quarter(0), 1.0f, 2.0f}, -3}, {{quarter(1), 1.0f, 2.0f}, -4}, {{quarter(2), 1.0f, 2.0f}, -5}, {{quarter(3), 1.0f, 2.0f}, -5}}},
+        {"none", {0, 0, 0}, Face::Top, {{{0.5f, 1.0f, 0.5f}, 0}, {{3.5f, 1.0f, 0.5f}, 0}, {{0.5f, 1.0f, 3.5f}, 0}, {{3.5f, 1.0f, 3.5f}, 0}}},
+    };
+    const auto model = m_blueprint->NewModel("Gradients", {4, 1, 4});
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.what);
+        Brick brick = m_blueprint->NewBrick(Model::BrickKind::Cube);
+        brick->SetSize({4, 1, 4});
+        brick->SetColor({color.m_x, color.m_y, color.m_z});
+        brick->SetGradient(entry.gradient);
+        brick->SetEffect(Sfx::EffectKind::NoLight, 1);
+        model->PlaceBrick({0, 0, 0}, brick);
+        brick->Show(BrickView::Paletted);
+        const bool top = entry.face == Face::Top;
+        ::Test::AimCamera(m_stage.Renderer(), {2.0f, 0.5f, 2.0f}, 0.0f, top ? 1.2f : 0.15f, 6.0f, 1.0f);
+
+        const auto pixels = m_stage.Picture(Side, Side, {RenderedContentKind::TrianglesPaletted}, "blueprint",
+                                            std::string("Gradient_") + entry.what);
+
+        ASSERT_TRUE(pixels);
+        for (const auto& [point, offset] : entry.shades)
+        {
+            const auto at = ::Test::PixelOf(m_stage.Renderer(), point, Side, Side);
+            ASSERT_TRUE(at.m_x >= 0 && at.m_y >= 0 && at.m_x < Side && at.m_y < Side) << "the point is in the picture";
+            const Tools::Color pixel = pixels->GetPixel(static_cast<unsigned short>(at.m_x), static_cast<unsigned short>(at.m_y));
+            EXPECT_EQ(placeOf(pixel), offset) << "at " << point.m_x << ", " << point.m_y << ", " << point.m_z;
+        }
+        // Every pixel of the brick is a shade of its ramp between its own and the ends, within the ramp.
+        const auto& steps = entry.gradient;
+        const int lowest = std::max(std::min(steps.m_x, 0) + std::min(steps.m_y, 0) + std::min(steps.m_z, 0), -own.m_position);
+        const int highest =
+            std::min(std::max(steps.m_x, 0) + std::max(steps.m_y, 0) + std::max(steps.m_z, 0), own.m_length - 1 - own.m_position);
+        std::set<int> seen;
+        const PixelBox box = ::Test::BoxPixels(m_stage.Renderer(), {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f}, Side, Side);
+        EXPECT_EQ(::Test::CountPixels(*pixels, box,
+                                      [&](const Tools::Color& pixel) {
+                                          const auto place = placeOf(pixel);
+                                          if (place)
+                                          {
+                                              seen.insert(*place);
+                                          }
+                                          return pixel != Empty && !(place && *place >= lowest && *place <= highest);
+                                      }),
+                  0);
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(highest - lowest + 1));
+        model->RemoveBrick({0, 0, 0});
+    }
 }
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures of world content for tests that draw: the studio's camera aimed at a scene, where a
-// world point lands in a picture, whether a pixel shows a colour under the studio's lights, and
-// pictures stacked into one contact sheet. Header code, with the headless renderer.
+// world point lands in a picture, whether a pixel shows a colour under the studio's lights or a
+// shade of a palette ramp, and pictures stacked into one contact sheet. Header code, with the
+// headless renderer.
+#include <artkit/Palette.h>
 #include <artkit/PixelArray.h>
 #include <artkit/Tools.h>
 #include <flourish/SrgbTransfer.h>
@@ -118,6 +120,19 @@ inline bool ShowsLit(const Tools::Color& pixel, const Tools::Color& color, int t
         }
     }
     return true;
+}
+
+// Which shade of the entry's ramp the pixel shows, as places from the entry's own (-1 one darker);
+// none for a pixel of no colour of that ramp.
+inline std::optional<int> RampPlaceOf(const Tools::IPalette& palette, const Tools::PaletteEntry& entry, const Tools::Color& pixel)
+{
+    const auto& ramp = palette.GetRamp(entry.m_ramp);
+    const auto found = std::ranges::find(ramp, pixel);
+    if (found == ramp.end())
+    {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - ramp.begin()) - entry.m_position;
 }
 
 // How many pixels of the box, clipped to the picture, pass the check.
