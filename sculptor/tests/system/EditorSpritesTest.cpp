@@ -1,14 +1,19 @@
 // Sprite sets made from the running editor with its real studio: whatever the editor shows around
-// the model, every picture holds the model alone and the studio is as it was afterwards; views
-// that are not written are told in one notice.
+// the model, every picture holds the model alone and the studio is as it was afterwards; a brick's
+// gradient shows in them as it shows in the view; views that are not written are told in one
+// notice.
 #include "EditorStage.h"
+#include "base/EditorSettings.h"
 #include "pictures/LineColors.h"
 #include "service/StudioForSprites.h"
 #include "sprites/MakeSprites.h"
 #include "sprites/SpriteMeasurement.h"
 
+#include <artkit/Palette.h>
 #include <artkit/PixelArray.h>
 #include <artkit/Tools.h>
+#include <blueprint/Blueprint.h>
+#include <common/ConfigKeys.h>
 #include <prism/Camera.h>
 #include <prism/Prism.h>
 #include <prism/Studio.h>
@@ -22,7 +27,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -295,6 +302,85 @@ TEST_F(EditorSpriteRun, WhileTheStudioIsReadiedTheRefreshAndTheUpdateShowNothing
     }
 
     EXPECT_EQ(AidsNow(), before);
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+// With the light off every face shows the palette's colours as they are, so each pixel of the
+// brick names its place in the brick's ramp.
+TEST_F(EditorSpriteRun, AGradientClickedOnABrickShowsAsBandsOfItsRampInTheViewAndInTheSprites)
+{
+    NewModel("Banded", 5, 4, 5);
+    AimAtModel();
+    const auto palette = Vyko::Singleton<Tools::Content::STools>::Instance()->GetDefaultPalette();
+    // A middle shade of the first ramp, with three darker ones below it.
+    const Tools::PaletteEntry own{0, 5, static_cast<unsigned char>(palette->GetRamp(0).size()), 0};
+    const Tools::Color color = palette->GetColor(own);
+    auto cube = Vyko::Singleton<Model::SBlueprint>::Instance()->NewBrick(Model::BrickKind::Cube);
+    cube->SetSize({3, 3, 3});
+    cube->SetColor({color.m_x, color.m_y, color.m_z});
+    TheModel()->PlaceBrick({1, 0, 1}, cube);
+    ClickOption(Entry::StudioWindow);
+    RunScript();
+    RunRefreshes();
+    Click("Studio/Light/CheckBox");
+    Click("Studio/TitleBar/CloseButton");
+    RunScript();
+
+    ChooseTool("/GradientX");
+    for (int click = 0; click < 3; ++click)
+    {
+        ClickWorld(Top({2, 2, 2}));
+    }
+    ASSERT_EQ(BrickAt({1, 0, 1})->GetGradient(), (Model::IBrick::Gradient{-3, 0, 0}));
+    // The pointer and the hovered brick's box away from the top face, the axis arrows hidden.
+    MoveTo(5, 5);
+    Key(SDLK_k);
+    RunScript();
+    RunRefreshes();
+    const auto view = Picture("editor_gradient");
+    ASSERT_NE(view, nullptr);
+
+    // Across the top face along x, the ramp's places from the brick's own down to three darker,
+    // where the sun's arrow leaves the face in sight.
+    std::vector<int> acrossTop;
+    int seen = 0;
+    for (float x = 1.05f; x < 4.0f; x += 0.05f)
+    {
+        const auto pixel = ::Test::PixelOf(Renderer(), {x, 3.0f, 1.5f}, view->GetSize().m_x, view->GetSize().m_y);
+        const auto place = ::Test::RampPlaceOf(*palette, own,
+                                               view->GetPixel(static_cast<unsigned short>(pixel.m_x), static_cast<unsigned short>(pixel.m_y)));
+        seen += place ? 1 : 0;
+        if (place && (acrossTop.empty() || acrossTop.back() != *place))
+        {
+            acrossTop.push_back(*place);
+        }
+    }
+    EXPECT_GT(seen, 40);
+    EXPECT_EQ(acrossTop, (std::vector<int>{0, -1, -2, -3}));
+
+    MakeSprites();
+    ASSERT_EQ(FilesIn("content/sprites"), Named("Banded", Angles));
+    const Common::Rgb background = Common::Config::ReadKey(Editor::Settings::SolidBackgroundColor);
+    for (const int angle : Angles)
+    {
+        const auto sprite = Sprite("Banded_" + std::to_string(angle) + ".png");
+        ASSERT_NE(sprite, nullptr) << angle;
+        std::set<int> shades;
+        const auto size = sprite->GetSize();
+        const int strays = ::Test::CountPixels(*sprite, {{0, 0}, {size.m_x, size.m_y}}, [&](const Tools::Color& pixel) {
+            const auto place = ::Test::RampPlaceOf(*palette, own, pixel);
+            if (place && *place <= 0 && *place >= -3)
+            {
+                shades.insert(*place);
+                return false;
+            }
+            return pixel != Tools::Color{background.m_r, background.m_g, background.m_b, 255};
+        });
+        EXPECT_EQ(strays, 0) << "view " << angle << ": pixels neither the background nor the brick's shades";
+        EXPECT_EQ(shades, (std::set<int>{0, -1, -2, -3})) << "view " << angle;
+    }
+
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
