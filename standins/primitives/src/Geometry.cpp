@@ -1,5 +1,6 @@
 #include "Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,10 @@ std::uint32_t Geometry::AddVertex(const Vector& position, const Vector& normal)
     m_positions.push_back(position);
     m_normals.push_back(normal);
     m_colors.push_back(DefaultColor);
-    m_gradientPlaces.emplace_back();
+    if (!m_gradientPlaces.empty())
+    {
+        m_gradientPlaces.emplace_back();
+    }
     return static_cast<std::uint32_t>(m_positions.size() - 1);
 }
 
@@ -52,10 +56,14 @@ void Geometry::AddTriangle(std::uint32_t first, std::uint32_t second, std::uint3
 void Geometry::Append(const Geometry& other)
 {
     const auto offset = static_cast<std::uint32_t>(m_positions.size());
+    if (!m_gradientPlaces.empty() || !other.m_gradientPlaces.empty())
+    {
+        GradientPlaces().resize(offset + other.m_positions.size());
+        std::copy(other.m_gradientPlaces.begin(), other.m_gradientPlaces.end(), m_gradientPlaces.begin() + offset);
+    }
     m_positions.insert(m_positions.end(), other.m_positions.begin(), other.m_positions.end());
     m_normals.insert(m_normals.end(), other.m_normals.begin(), other.m_normals.end());
     m_colors.insert(m_colors.end(), other.m_colors.begin(), other.m_colors.end());
-    m_gradientPlaces.insert(m_gradientPlaces.end(), other.m_gradientPlaces.begin(), other.m_gradientPlaces.end());
     for (const auto& triangle : other.m_triangles)
     {
         AddTriangle(triangle[0] + offset, triangle[1] + offset, triangle[2] + offset);
@@ -65,7 +73,19 @@ void Geometry::Append(const Geometry& other)
 void Geometry::Paint(const Common::Rgb& color)
 {
     m_colors.assign(m_colors.size(), color);
-    m_gradientPlaces.assign(m_gradientPlaces.size(), std::nullopt);
+    m_gradientPlaces.clear();
+}
+
+const std::optional<GradientPlace>& Geometry::GradientPlaceOf(std::size_t vertex) const
+{
+    static const std::optional<GradientPlace> None;
+    return m_gradientPlaces.empty() ? None : m_gradientPlaces[vertex];
+}
+
+std::vector<std::optional<GradientPlace>>& Geometry::GradientPlaces()
+{
+    m_gradientPlaces.resize(m_positions.size());
+    return m_gradientPlaces;
 }
 
 void Geometry::MergeCloseVertices(float tolerance)
@@ -128,7 +148,7 @@ void Geometry::MergeCloseVertices(float tolerance)
                         const auto offset = Minus(merged.m_positions[candidate], position);
                         if (Dot(offset, offset) < reach && merged.m_normals[candidate] == m_normals[index] &&
                             merged.m_colors[candidate] == m_colors[index] &&
-                            merged.m_gradientPlaces[candidate] == m_gradientPlaces[index])
+                            merged.GradientPlaceOf(candidate) == GradientPlaceOf(index))
                         {
                             match = candidate;
                             break;
@@ -141,7 +161,10 @@ void Geometry::MergeCloseVertices(float tolerance)
         {
             match = merged.AddVertex(position, m_normals[index]);
             merged.m_colors.back() = m_colors[index];
-            merged.m_gradientPlaces.back() = m_gradientPlaces[index];
+            if (const auto& place = GradientPlaceOf(index))
+            {
+                merged.GradientPlaces().back() = place;
+            }
             if (key)
             {
                 grid[*key].push_back(*match);

@@ -46,9 +46,14 @@ struct Geometry
     std::vector<Vector> m_positions;
     std::vector<Vector> m_normals;
     std::vector<Common::Rgb> m_colors;
-    // Empty for a vertex no gradient shaded, or whose colour was set since.
+    // None at all until a gradient shades the geometry, as most geometry never is; then one for
+    // each vertex, empty for a vertex no gradient shaded or whose colour was set since.
     std::vector<std::optional<GradientPlace>> m_gradientPlaces;
     std::vector<std::array<std::uint32_t, 3>> m_triangles;
+
+    const std::optional<GradientPlace>& GradientPlaceOf(std::size_t vertex) const;
+    // Room for the gradient place of every vertex.
+    std::vector<std::optional<GradientPlace>>& GradientPlaces();
 
     std::uint32_t AddVertex(const Vector& position, const Vector& normal);
     void AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third);

@@ -42,6 +42,7 @@ void ShadeAlongAxes(Geometry& geometry, const Common::Rgb& base, const std::arra
         }
     }
 
+    auto& places = geometry.GradientPlaces();
     for (std::size_t index = 0; index < geometry.m_positions.size(); ++index)
     {
         std::array<float, 3> along{};
@@ -61,7 +62,7 @@ void ShadeAlongAxes(Geometry& geometry, const Common::Rgb& base, const std::arra
             blue += t * (static_cast<float>(end.m_blue) - base.m_b);
         }
         geometry.m_colors[index] = {Channel(red), Channel(green), Channel(blue)};
-        geometry.m_gradientPlaces[index] = GradientPlace{base, ends, {along[0], along[1], along[2]}};
+        places[index] = GradientPlace{base, ends, {along[0], along[1], along[2]}};
     }
 }
 

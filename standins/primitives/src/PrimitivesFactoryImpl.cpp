@@ -55,7 +55,7 @@ std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
     {
         const auto& position = geometry.m_positions[index];
         vertices[index].position = {position.m_x, position.m_y, position.m_z, 1.0f};
-        if (const auto& place = geometry.m_gradientPlaces[index])
+        if (const auto& place = geometry.GradientPlaceOf(index))
         {
             if (!lastGradient || lastGradient->m_base != place->m_base || lastGradient->m_ends != place->m_ends)
             {

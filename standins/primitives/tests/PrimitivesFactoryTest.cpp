@@ -420,6 +420,43 @@ TEST_F(PrimitivesFactory, APalettedGradientGivesEveryPlaceItPassesABandOfTheSame
     EXPECT_EQ(placeAt(1.0f), 1);
 }
 
+// Geometry that no gradient shaded, merged with geometry that one did, before and after it.
+TEST_F(PrimitivesFactory, PartsMergedWithAShadedPartKeepTheirOwnPlacesAndItsShades)
+{
+    ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(GreyRamp());
+    const Vyko::four_dimensional_coordinate<float> red{1.0f, 1.0f, 2.0f, 0.0f};
+    auto root = m_factory->CreateCube();
+    root->SetColor({235, 25, 25}, -1);
+    auto shaded = m_factory->CreateCube();
+    shaded->Translate({2.0f, 0.0f, 0.0f});
+    shaded->ApplyTransform();
+    m_factory->ApplyGradient(shaded, {140, 140, 140}, GreyEnd(0), {}, {});
+    auto after = m_factory->CreateCube();
+    after->Translate({4.0f, 0.0f, 0.0f});
+    after->ApplyTransform();
+    after->SetColor({235, 25, 25}, -1);
+    root->Append(shaded);
+    root->Append(after);
+    root->Flatten();
+    root->Optimize(0.00001f);
+    m_factory->PublishPalettedRenderable(root, "Merged");
+
+    const auto& vertices = m_prism->Renderable("Merged", Vulkan::RenderedContentKind::TrianglesPaletted)->Mesh().m_palettedVertices;
+    ASSERT_EQ(vertices.size(), 3u * 24u);
+    for (const auto& vertex : vertices)
+    {
+        if (vertex.position.m_x < 1.5f || vertex.position.m_x > 3.5f)
+        {
+            EXPECT_EQ(vertex.palette, red) << "at x " << vertex.position.m_x;
+        }
+        else
+        {
+            EXPECT_EQ(Rounded(vertex.palette.m_w), vertex.position.m_x == 2.0f ? 0 : -3);
+            EXPECT_EQ(vertex.palette.m_y, 3.0f);
+        }
+    }
+}
+
 TEST_F(PrimitivesFactory, AColourSetAfterAGradientTakesItOffThePalettedLook)
 {
     ::Test::Registered<Tools::Content::STools, ::Test::FakeTools> tools(GreyRamp());
