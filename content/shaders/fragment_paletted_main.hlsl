@@ -6,13 +6,12 @@
 
 struct FragmentInput
 {
-    [[vk::location(0)]] float3 world : POSITION1;
+    [[vk::location(0)]] float4 worldAndShade : POSITION1;
     [[vk::location(1)]] nointerpolation uint3 entry : TEXCOORD0;
     [[vk::location(2)]] nointerpolation float3 toSun : TEXCOORD1;
     [[vk::location(3)]] nointerpolation float3 sun : COLOR0;
     [[vk::location(4)]] nointerpolation float3 ambient : COLOR1;
     [[vk::location(5)]] nointerpolation uint4 effects : BLENDINDICES0;
-    [[vk::location(6)]] float shade : TEXCOORD2;
 };
 
 // The texel of the entry's place moved by the shade, rounded to a whole place and kept in the
@@ -31,13 +30,14 @@ float4 main(FragmentInput input) : SV_Target0
     {
         discard;
     }
-    const float3 color = paletteImage.Load(int3(PaletteTexel(input.entry, input.shade), 0)).rgb;
+    const float3 color = paletteImage.Load(int3(PaletteTexel(input.entry, input.worldAndShade.w), 0)).rgb;
     if (HasEffect(input.effects, NoLightBit))
     {
         return float4(color, 1.0);
     }
     // The projection mirrors y (view space looks down +z, Vulkan's y points down), so screen x
     // across screen y gives the face's normal on the viewer's side, the only side not culled.
-    const float3 faceNormal = cross(ddx(input.world), ddy(input.world));
+    const float3 world = input.worldAndShade.xyz;
+    const float3 faceNormal = cross(ddx(world), ddy(world));
     return float4(Lit(color, faceNormal, input.toSun, input.sun, input.ambient), 1.0);
 }

@@ -23,14 +23,14 @@ struct VertexInput
 struct VertexOutput
 {
     float4 position : SV_Position;
-    [[vk::location(0)]] float3 world : POSITION1;
+    // The world position, and in w the palette shade: both interpolated, in one slot.
+    [[vk::location(0)]] float4 worldAndShade : POSITION1;
     // Ramp, position and length.
     [[vk::location(1)]] nointerpolation uint3 entry : TEXCOORD0;
     [[vk::location(2)]] nointerpolation float3 toSun : TEXCOORD1;
     [[vk::location(3)]] nointerpolation float3 sun : COLOR0;
     [[vk::location(4)]] nointerpolation float3 ambient : COLOR1;
     [[vk::location(5)]] nointerpolation uint4 effects : BLENDINDICES0;
-    [[vk::location(6)]] float shade : TEXCOORD2;
 };
 
 VertexOutput main(VertexInput input)
@@ -41,9 +41,8 @@ VertexOutput main(VertexInput input)
 
     VertexOutput output;
     output.position = HasEffect(effects, DiscardBit) ? BehindTheNearPlane : WorldToClip(world);
-    output.world = world.xyz;
+    output.worldAndShade = float4(world.xyz, input.palette.w);
     output.entry = uint3(input.palette.xyz);
-    output.shade = input.palette.w;
     output.toSun = sunDirection.xyz;
     output.sun = sunLight.rgb;
     output.ambient = ambientLight.rgb;
