@@ -251,16 +251,13 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramReachesTheFailureHandler)
 {
     std::vector<Window::WindowSystemFailure> failures;
     m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
-    Make();
+    auto& window = Make();
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
-    // A request on the window, and a read of what the server answered.
-    for (int attempt = 0; attempt < 200 && failures.empty(); ++attempt)
-    {
-        SDL_SetWindowTitle(SdlWindow(), "again");
-        SDL_PumpEvents();
-        SDL_Delay(5);
-    }
+    // A request on the window, and the server's answer to it: a server that every test of the run
+    // shares may take long to give it, but not to give it at all.
+    SDL_SetWindowTitle(SdlWindow(), "again");
+    ::Test::AwaitAnswers(window.GetNativeHandle());
 
     // The requests that destroy the window fail too; they reach the log once the test's list goes.
     m_factory->SetFailureHandler({});
