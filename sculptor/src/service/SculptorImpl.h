@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace Editor
 {
@@ -135,6 +136,10 @@ private:
     // tool made for the old model must not outlive it.
     void DropToolIfModelSwapped(const std::function<void()>& action);
     void ShowBackground(std::int32_t key);
+
+    // The steps of the editor's end run while the host ends, also while an error unwinds: each step
+    // that fails is logged and the later steps still run.
+    static void ShutDownStep(std::string_view step, const std::function<void()>& action) noexcept;
 
     // Document handling.
     // Asks only with unsaved changes, and saves on yes. True when the changes are safe: none,

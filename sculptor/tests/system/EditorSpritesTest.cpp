@@ -9,6 +9,7 @@
 
 #include <artkit/PixelArray.h>
 #include <artkit/Tools.h>
+#include <gizmos/Gizmos.h>
 #include <prism/Camera.h>
 #include <prism/Prism.h>
 #include <prism/Studio.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,7 +87,10 @@ struct DocumentState
 class EditorSpriteRun : public EditorStage
 {
 protected:
-    EditorSpriteRun() : EditorStage(Dialogs::Fake, "Editor/SpriteMaker/Magnify = " + std::to_string(Magnify) + "\n") {}
+    explicit EditorSpriteRun(RowsChange change = [](Rows rows) { return rows; })
+        : EditorStage(Dialogs::Fake, "Editor/SpriteMaker/Magnify = " + std::to_string(Magnify) + "\n", Clock::Real, change)
+    {
+    }
 
     static Vulkan::ISun& Sun() { return *Renderer().GetStudio()->GetSun(); }
 
@@ -297,6 +302,74 @@ TEST_F(EditorSpriteRun, WhileTheStudioIsReadiedTheRefreshAndTheUpdateShowNothing
     EXPECT_EQ(AidsNow(), before);
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+// Backgrounds that draw nothing; showing one fails while failing is set, as a device allocation
+// can fail.
+class FailingBackground final : public Tools::IBackground
+{
+public:
+    static inline bool failing = false;
+
+    void Show() override
+    {
+        if (failing)
+        {
+            throw std::bad_alloc();
+        }
+    }
+    void Hide() override {}
+};
+
+class FailingBackgrounds final : public Tools::SGizmos
+{
+public:
+    boost::intrusive_ptr<Tools::ICage> CreateCage(float, float, std::uint32_t, std::uint32_t) override { return nullptr; }
+    boost::intrusive_ptr<Tools::IBackground> CreateEditBackground() override { return new FailingBackground(); }
+    boost::intrusive_ptr<Tools::IBackground> CreateSolidBackground(const Common::Rgb&) override
+    {
+        return new FailingBackground();
+    }
+};
+
+class EditorSpriteStudio : public EditorSpriteRun
+{
+protected:
+    EditorSpriteStudio()
+        : EditorSpriteRun([](Rows rows) {
+              return Replaced(std::move(rows), &Core::Environment::Service<Tools::SGizmos, &Tools::ManufactureGizmos>,
+                              RowOf<Tools::SGizmos, FailingBackgrounds>);
+          })
+    {
+    }
+};
+
+// The studio put itself back in its destructor with nothing to catch a step that failed there:
+// the program ended through std::terminate, the unsaved model with it.
+TEST_F(EditorSpriteStudio, AStepThatFailsToPutTheStudioBackIsLoggedAndTheOthersStillRun)
+{
+    NewModel("Tower", 4, 3, 4);
+    PlaceCube(1, 2, 1, Purple);
+    auto& editor = TheEditor();
+    editor.GetEditLimits()->SetCeiling(2);
+    RunRefreshes();
+    const Aids before = AidsNow();
+    ASSERT_TRUE(before.sunArrow);
+    ASSERT_TRUE(before.coordinateArrows);
+
+    {
+        const Editor::SculptorImpl::StudioForSprites studio(editor);
+        FailingBackground::failing = true;
+    }
+    FailingBackground::failing = false;
+
+    EXPECT_EQ(AidsNow(), before);
+    EXPECT_THAT(Log().Errors(), Contains(AllOf(HasSubstr("background"), HasSubstr("std::bad_alloc"))));
+    // No longer readied: the refresh shows the editor's own again.
+    Sun().ShowDirection(false);
+    editor.RefreshUi();
+    EXPECT_TRUE(Sun().IsDirectionShown());
+    ShutDown();
 }
 
 TEST_F(EditorSpriteRun, ASpritesFolderThatIsAFileIsToldInANoticeAndTheDocumentStaysAsItWas)
