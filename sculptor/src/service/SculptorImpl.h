@@ -147,7 +147,8 @@ private:
     // failed or was cancelled, is false: the caller must not drop the document.
     bool AskSaveChanges();
     // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves,
-    // once for each state of it.
+    // once for each state of it, with the stroke under way when it can be filed and without it
+    // when it cannot.
     void KeepUnsavedChanges();
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.
     bool SaveDocument();

@@ -1,9 +1,9 @@
 // An edited model is never lost without the user saying so: a save that fails, a question left
 // without an answer, a file the document does not own, names that are not ASCII, an end that
-// nobody can answer (an error on its way out, a window another program destroyed, a frame that
-// fails at shut-down), and the Light switch's change of every brick. Flows that live in a dialog
-// run through the panes stand-in's own windows; the recording fake answers where answers must be
-// scripted. One test case per scenario.
+// nobody can answer (an error on its way out, a window another program destroyed, a stroke that
+// fails to end, a frame that fails at shut-down), and the Light switch's change of every brick.
+// Flows that live in a dialog run through the panes stand-in's own windows; the recording fake
+// answers where answers must be scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
 
@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -395,6 +396,20 @@ TEST_F(EditorEndingOnAFailure, AWindowDestroyedByAnotherProgramEndsTheRunWithThe
     EXPECT_TRUE(TheEditedCubes(KeptCopy()));
     ShutDown();
     EXPECT_THAT(Log().Errors(), Contains(testing::StartsWith("Window system error: BadWindow")));
+}
+
+// Keeping the changes files the stroke under way first; a stroke that failed to end (a device
+// allocation, bad_alloc) took the copy with it.
+TEST_F(EditorEndingOnAFailure, AStrokeThatFailsToEndStillLeavesTheKeptCopy)
+{
+    EditTower();
+    TheEditor().GetCommandExecutor()->BeginStep([] { throw std::bad_alloc(); });
+
+    TheEditor().EndWithoutAnswer();
+
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    EXPECT_THAT(Log().Errors(), Contains(testing::HasSubstr("std::bad_alloc")));
+    ShutDown();
 }
 
 class EditorLightSwitch : public EditorKeepsWork
