@@ -132,6 +132,16 @@ protected:
         return state;
     }
 
+    // A model whose one cube the ceiling hides, the editor's refresh run: what the editor shows.
+    Aids CubeUnderTheCeiling()
+    {
+        NewModel("Tower", 4, 3, 4);
+        PlaceCube(1, 2, 1, Purple);
+        TheEditor().GetEditLimits()->SetCeiling(2);
+        RunRefreshes();
+        return AidsNow();
+    }
+
     // Through the menu; the dialog's script runs in its modal loop, and the run follows OK.
     void MakeSprites(const std::function<void()>& fillDialog = [] {})
     {
@@ -277,12 +287,8 @@ TEST_F(EditorSpriteRun, ShowsTheModelAloneWhateverTheEditorShowsAndPutsAllBackAs
 // Nothing that runs between frames may show again what the studio hid for the sprites.
 TEST_F(EditorSpriteRun, WhileTheStudioIsReadiedTheRefreshAndTheUpdateShowNothingItHid)
 {
-    NewModel("Tower", 4, 3, 4);
-    PlaceCube(1, 2, 1, Purple);
+    const Aids before = CubeUnderTheCeiling();
     auto& editor = TheEditor();
-    editor.GetEditLimits()->SetCeiling(2);
-    RunRefreshes();
-    const Aids before = AidsNow();
     ASSERT_TRUE(before.sunArrow);
     ASSERT_EQ(before.bricks, std::vector<bool>{false});
 
@@ -348,12 +354,8 @@ protected:
 // the program ended through std::terminate, the unsaved model with it.
 TEST_F(EditorSpriteStudio, AStepThatFailsToPutTheStudioBackIsLoggedAndTheOthersStillRun)
 {
-    NewModel("Tower", 4, 3, 4);
-    PlaceCube(1, 2, 1, Purple);
+    const Aids before = CubeUnderTheCeiling();
     auto& editor = TheEditor();
-    editor.GetEditLimits()->SetCeiling(2);
-    RunRefreshes();
-    const Aids before = AidsNow();
     ASSERT_TRUE(before.sunArrow);
     ASSERT_TRUE(before.coordinateArrows);
 
