@@ -274,7 +274,7 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramIsReportedAsSdlHidesIt)
 {
     std::vector<Window::WindowSystemFailure> failures;
     m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
-    Make();
+    auto& window = Make();
     // The window settles first, with the pointer and so the keyboard's focus (no window manager
     // runs here) off it, as while the user works in another program: what SDL asks of the window
     // as it is made and as it loses the focus has all been answered.
@@ -302,11 +302,10 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramIsReportedAsSdlHidesIt)
     SDL_AddEventWatch(watch, &hiding);
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
-    for (int attempt = 0; attempt < 200 && !hiding.reportedThen; ++attempt)
-    {
-        SDL_PumpEvents();
-        SDL_Delay(5);
-    }
+    // What the server holds for this connection, the window's unmapping among it, is read in by
+    // the time it has answered, however busy it is; SDL then takes it in at once.
+    ::Test::AwaitAnswers(window.GetNativeHandle());
+    SDL_PumpEvents();
     SDL_DelEventWatch(watch, &hiding);
 
     m_factory->SetFailureHandler({});
@@ -332,11 +331,8 @@ TEST(WindowSystemConnection, ALostConnectionReachesTheFailureHandler)
         {
             return false;
         }
-        for (int attempt = 0; attempt < 200; ++attempt)
-        {
-            SDL_PumpEvents();
-            SDL_Delay(5);
-        }
+        // A request that waits for the server's answer finds the connection closed at once.
+        ::Test::AwaitAnswers(window->GetNativeHandle());
         return false;
     }));
 }
