@@ -2,6 +2,7 @@
 #include "host/Termination.h"
 #include "JournalServices.h"
 
+#include <testsupport/ChildProcess.h>
 #include <testsupport/Registered.h>
 
 #include <gmock/gmock.h>
@@ -59,17 +60,16 @@ TEST_F(Frame, QuitFromTheInputTickEndsTheFrameThere)
     EXPECT_EQ(state.measuredMicroseconds, 0u);
 }
 
-// Every test case runs in a process of its own, so the request stays with this one.
+// A request once caught stays for the whole process: the check takes a child process, so that the
+// other frames of this one (a repeated or shuffled test run) run without it.
 TEST_F(Frame, ATerminationSignalEndsTheNextFrameBeforeAnyService)
 {
-    Core::CatchTerminationRequests();
-    EXPECT_TRUE(Core::RunFrame(state));
-    Journal().clear();
-
-    ASSERT_EQ(raise(SIGTERM), 0);
-
-    EXPECT_FALSE(Core::RunFrame(state));
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(::Test::InChildProcess([this] {
+        Core::CatchTerminationRequests();
+        const bool ranBefore = Core::RunFrame(state);
+        Journal().clear();
+        return ranBefore && raise(SIGTERM) == 0 && !Core::RunFrame(state) && Journal().empty();
+    }));
 }
 
 struct FrameRate

@@ -4,8 +4,9 @@
 #include "ShaderFixtures.h"
 
 #include <common/ApplicationErrorException.h>
-#include <testsupport/FakeMessageLog.h>
 #include <common/ContentPaths.h>
+#include <testsupport/ChildProcess.h>
+#include <testsupport/FakeMessageLog.h>
 #include <testsupport/Registered.h>
 #include <testsupport/TempInstallation.h>
 
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 
 namespace
@@ -177,16 +179,26 @@ TEST_F(HostRun, ErrorInAFrameDeactivatesTheEditorAndReleasesEveryServiceBeforeIt
                                        {"error: (KOV) window manager failed"}}));
 }
 
+// A request once caught stays for the whole process: the run takes a child process, so that the
+// other runs of this one (a repeated or shuffled test run) start without it.
 TEST_F(HostRun, TerminationRequestEndsTheLoopAndTheEditorWithoutItsQuestion)
 {
-    Core::CatchTerminationRequests();
-    std::raise(SIGTERM);
+    const auto expected = Concatenated({{"activate editor", "frame function handed over", "save configuration",
+                                         "end editor without answer", "deactivate editor"},
+                                        ReleasedInReverse()});
 
-    EXPECT_EQ(Run(), 0);
-
-    EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over", "save configuration",
-                                        "end editor without answer", "deactivate editor"},
-                                       ReleasedInReverse()}));
+    EXPECT_TRUE(::Test::InChildProcess([&expected] {
+        Core::CatchTerminationRequests();
+        std::raise(SIGTERM);
+        const int exitCode = Run();
+        if (exitCode != 0 || Journal() != expected)
+        {
+            std::cerr << "Exit code " << exitCode << ", journal " << testing::PrintToString(Journal()) << "\n";
+            return false;
+        }
+        return true;
+    }));
+    EXPECT_FALSE(Core::TerminationRequested());
 }
 
 TEST_F(HostRun, EditorThatFailsToActivateIsNotDeactivated)

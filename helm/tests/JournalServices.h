@@ -53,6 +53,7 @@ public:
     void BindCursor(Core::InputAction, std::set<Window::Mode>) override {}
     void Unbind(Core::InputAction) override {}
     void PostAction(unsigned int) override {}
+    void SetCloseAction(std::function<void()>) override {}
 };
 
 class JournalWindowManager final : public ::Test::FakeWindowManager, private Journaled

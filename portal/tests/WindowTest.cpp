@@ -251,16 +251,13 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramReachesTheFailureHandler)
 {
     std::vector<Window::WindowSystemFailure> failures;
     m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
-    Make();
+    auto& window = Make();
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
-    // A request on the window, and a read of what the server answered.
-    for (int attempt = 0; attempt < 200 && failures.empty(); ++attempt)
-    {
-        SDL_SetWindowTitle(SdlWindow(), "again");
-        SDL_PumpEvents();
-        SDL_Delay(5);
-    }
+    // A request on the window, and the server's answer to it: a server that every test of the run
+    // shares may take long to give it, but not to give it at all.
+    SDL_SetWindowTitle(SdlWindow(), "again");
+    ::Test::AwaitAnswers(window.GetNativeHandle());
 
     // The requests that destroy the window fail too; they reach the log once the test's list goes.
     m_factory->SetFailureHandler({});
@@ -277,7 +274,7 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramIsReportedAsSdlHidesIt)
 {
     std::vector<Window::WindowSystemFailure> failures;
     m_factory->SetFailureHandler([&failures](const Window::WindowSystemFailure& failure) { failures.push_back(failure); });
-    Make();
+    auto& window = Make();
     // The window settles first, with the pointer and so the keyboard's focus (no window manager
     // runs here) off it, as while the user works in another program: what SDL asks of the window
     // as it is made and as it loses the focus has all been answered.
@@ -305,11 +302,10 @@ TEST_F(WindowTest, WindowDestroyedByAnotherProgramIsReportedAsSdlHidesIt)
     SDL_AddEventWatch(watch, &hiding);
     ASSERT_TRUE(::Test::DestroyWindowOf(getpid()));
 
-    for (int attempt = 0; attempt < 200 && !hiding.reportedThen; ++attempt)
-    {
-        SDL_PumpEvents();
-        SDL_Delay(5);
-    }
+    // What the server holds for this connection, the window's unmapping among it, is read in by
+    // the time it has answered, however busy it is; SDL then takes it in at once.
+    ::Test::AwaitAnswers(window.GetNativeHandle());
+    SDL_PumpEvents();
     SDL_DelEventWatch(watch, &hiding);
 
     m_factory->SetFailureHandler({});
@@ -335,11 +331,8 @@ TEST(WindowSystemConnection, ALostConnectionReachesTheFailureHandler)
         {
             return false;
         }
-        for (int attempt = 0; attempt < 200; ++attempt)
-        {
-            SDL_PumpEvents();
-            SDL_Delay(5);
-        }
+        // A request that waits for the server's answer finds the connection closed at once.
+        ::Test::AwaitAnswers(window->GetNativeHandle());
         return false;
     }));
 }

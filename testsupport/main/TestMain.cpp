@@ -1,7 +1,8 @@
 // The main of every test program. Each test case needs a process of its own, because the
 // factories refuse a second call for the life of a process. ctest already starts one process per
 // case; a program started by hand with several cases selected runs each of them in a child
-// process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect.
+// process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
+// does --gtest_repeat: every repetition of a case is a run in a process of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -144,24 +147,53 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
     const auto tests = SelectedTests();
-    if (tests.size() <= 1 || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    // A negative count repeats for ever, as in gtest.
+    const int repeat = GTEST_FLAG_GET(repeat);
+    if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
     {
         return RUN_ALL_TESTS();
     }
 
-    std::vector<std::string> failed;
-    for (const auto& test : tests)
+    // Failed runs by test, in the order the tests were selected.
+    std::vector<std::pair<std::string, int>> failed;
+    for (int round = 0; repeat < 0 || round < repeat; ++round)
     {
-        if (!RunInChild(ChildArguments(arguments, test)))
+        for (const auto& test : tests)
         {
-            failed.push_back(test);
+            if (RunInChild(ChildArguments(arguments, test)))
+            {
+                continue;
+            }
+            const auto known = std::ranges::find(failed, test, &std::pair<std::string, int>::first);
+            if (known == failed.end())
+            {
+                failed.emplace_back(test, 1);
+            }
+            else
+            {
+                ++known->second;
+            }
         }
     }
-    std::cout << "\n[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
-              << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
-    for (const auto& test : failed)
+    if (repeat == 1)
     {
-        std::cout << "[  FAILED  ] " << test << "\n";
+        std::cout << "\n[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
+                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
+    }
+    else
+    {
+        std::cout << "\n[==========] " << tests.size() << " tests ran " << repeat
+                  << " times each, every run in a process of its own.\n"
+                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests in every run.\n";
+    }
+    for (const auto& [test, runs] : failed)
+    {
+        std::cout << "[  FAILED  ] " << test;
+        if (repeat != 1)
+        {
+            std::cout << " (" << runs << " of " << repeat << " runs)";
+        }
+        std::cout << "\n";
     }
     return failed.empty() ? 0 : 1;
 }

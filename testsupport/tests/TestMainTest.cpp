@@ -63,3 +63,16 @@ TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, Not(HasSubstr("each in a process of its own")));
 }
+
+// Repeated in one process, the second run of a case met the resource the first had taken.
+TEST(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
+{
+    const auto single = RunProbe("", "--gtest_filter=OncePerProcess.Second --gtest_repeat=3");
+    EXPECT_EQ(single.exitCode, 0) << single.output;
+    EXPECT_THAT(single.output, HasSubstr("1 tests ran 3 times each, every run in a process of its own."));
+
+    const auto failing = RunProbe("TEST_MAIN_PROBE_FAIL=1", "--gtest_repeat=2");
+    EXPECT_EQ(failing.exitCode, 1) << failing.output;
+    EXPECT_THAT(failing.output, HasSubstr("[  PASSED  ] 2 tests in every run."));
+    EXPECT_THAT(failing.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest (2 of 2 runs)\n"));
+}

@@ -1,11 +1,13 @@
 #pragma once
 // The host's own input: camera and view actions bound to keys, buttons and cursor motion after the
 // user interface and the editor have had their turn, and the quit request that ends the main loop.
-// Made once by the host, which owns it; the editor posts quit through it. Main thread only.
+// Made once by the host, which owns it and hands it what the window's close request runs; the
+// editor posts quit through it. Main thread only.
 #include <common/Export.h>
 #include <portal/Key.h>
 #include <portal/Mode.h>
 
+#include <functional>
 #include <set>
 
 namespace Core
@@ -55,6 +57,11 @@ public:
     virtual void Unbind(InputAction action) = 0;
     // Action 0 asks to quit; it takes effect at the next poll.
     virtual void PostAction(unsigned int action) = 0;
+    // What the window's close request runs before it asks to quit, as Exit does (the host's: the
+    // editor's end, which asks about unsaved changes). Taken by the first request, so that a request
+    // that comes while it runs (its question shown), or after it, asks to quit at once. Empty, as
+    // at the start: every request asks to quit at once.
+    virtual void SetCloseAction(std::function<void()> action) = 0;
 };
 
 // Needs the configuration file, the time provider, the message totem and the input collector.

@@ -9,6 +9,8 @@
 #include <trellis/WindowManager.h>
 #include <trellis/WithinReach.h>
 
+#include <utility>
+
 namespace Core
 {
 namespace
@@ -61,7 +63,7 @@ UserInputImpl::UserInputImpl()
     FillHandlerTables();
     MakeDefaultBindings();
     m_windowReactor = Collector().CreateWindowReactor(Window::WindowEvent::Close);
-    m_windowReactor->SetCallback([this] { m_quit = true; });
+    m_windowReactor->SetCallback([this] { OnCloseRequest(); });
 }
 
 UserInputImpl::~UserInputImpl()
@@ -260,6 +262,22 @@ void UserInputImpl::Unbind(InputAction action)
 void UserInputImpl::PostAction(unsigned int action)
 {
     m_pendingActions.push_back(action);
+}
+
+void UserInputImpl::SetCloseAction(std::function<void()> action)
+{
+    m_closeAction = std::move(action);
+}
+
+void UserInputImpl::OnCloseRequest()
+{
+    // Out before it runs: a request from inside it, where its question is shown, finds none and
+    // ends the loop, and with it the question's.
+    if (const auto action = std::exchange(m_closeAction, nullptr))
+    {
+        action();
+    }
+    m_quit = true;
 }
 
 Window::ModeSet* UserInputImpl::CommandModes(InputAction action)

@@ -15,6 +15,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     void BindCursor(InputAction action, std::set<Window::Mode> modes) override;
     void Unbind(InputAction action) override;
     void PostAction(unsigned int action) override;
+    void SetCloseAction(std::function<void()> action) override;
 
     void BindButton(InputAction action, Window::Button button, std::set<Window::Mode> modes);
 
@@ -57,8 +59,10 @@ private:
     // The drag a button action runs; null for other actions.
     ButtonDrag* Drag(InputAction action);
     bool ToggleDebugPanel();
+    void OnCloseRequest();
 
     boost::intrusive_ptr<Window::IWindowReactor> m_windowReactor;
+    std::function<void()> m_closeAction;
     bool m_quit = false;
     float m_speedFactor = 0.0f;
     CommandBlock m_block;

@@ -1,14 +1,30 @@
 #include "ActiveEditor.h"
 
 #include "Built.h"
+#include "Frame.h"
 #include "Termination.h"
 
 #include <bedrock/MessageLog.h>
+#include <helm/UserInput.h>
 #include <sculptor/Sculptor.h>
 #include <toolbelt/Singleton.h>
 
+#include <functional>
+#include <utility>
+
 namespace Core
 {
+namespace
+{
+void HandCloseRequestsTo(std::function<void()> action)
+{
+    if (Vyko::Singleton<SUserInput>::HasInstance())
+    {
+        Vyko::Singleton<SUserInput>::Instance()->SetCloseAction(std::move(action));
+    }
+}
+} // namespace
+
 void EndWithoutAnswer()
 {
     if (Vyko::Singleton<Editor::SSculptor>::HasInstance())
@@ -23,6 +39,7 @@ ActiveEditor::ActiveEditor()
     {
         Vyko::Singleton<Editor::SSculptor>::Instance()->Activate();
         m_active = true;
+        HandCloseRequestsTo([this] { OnCloseRequest(); });
     }
 }
 
@@ -53,10 +70,21 @@ void ActiveEditor::Deactivate()
         return;
     }
     m_active = false;
+    HandCloseRequestsTo(nullptr);
     if (TerminationRequested())
     {
         EndWithoutAnswer();
     }
     Vyko::Singleton<Editor::SSculptor>::Instance()->Deactivate();
+}
+
+void ActiveEditor::OnCloseRequest()
+{
+    if (InsideModalLoop())
+    {
+        EndWithoutAnswer();
+        return;
+    }
+    Deactivate();
 }
 } // namespace Core

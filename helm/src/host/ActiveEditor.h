@@ -2,7 +2,7 @@
 // The editor from its activation to its deactivation, and the one way the run ends when nobody can
 // answer the editor's question about unsaved changes: a termination signal, a lost window, an error
 // on its way out. Those changes are then kept as the editor's shut-down copy, never asked about.
-// Main thread only.
+// The window's close request ends the editor as its Exit does, with the question. Main thread only.
 namespace Core
 {
 // The run ends without the user's answer: the editor keeps unsaved changes now and asks nothing
@@ -11,7 +11,11 @@ void EndWithoutAnswer();
 
 // Activates the editor (when the build has one) and deactivates it on every way out: at the end of
 // the run through Deactivate, after a termination request without the question; while an error
-// unwinds the run, through the destructor, also without it.
+// unwinds the run, through the destructor, also without it. While active, it is what the window's
+// close request runs before the loop ends (Core::SUserInput::SetCloseAction): Deactivate, whose
+// question the frames inside the request still show; a request that comes while a modal window is
+// shown (that question, another, a dialog) ends the editor without an answer instead, since nobody
+// can answer a question over it.
 class ActiveEditor
 {
 public:
@@ -23,6 +27,8 @@ public:
     void Deactivate();
 
 private:
+    void OnCloseRequest();
+
     bool m_active = false;
 };
 } // namespace Core

@@ -24,6 +24,17 @@ namespace
 constexpr std::uint64_t ReportPeriodMicroseconds = 1'000'000;
 constexpr float MicrosecondsToSeconds = 0.000001f;
 
+// How many frames run now, each inside the one before.
+int runningFrames = 0;
+
+struct Running
+{
+    Running() { ++runningFrames; }
+    ~Running() { --runningFrames; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
 using Vyko::Get;
 
 std::uint64_t Now()
@@ -45,6 +56,7 @@ void ReportFrameRate(const FrameState& state)
 
 bool RunFrame(FrameState& state)
 {
+    const Running running;
     RaiseWindowSystemFailure();
     // Without the input services nothing could ever ask the loop to end.
     if (TerminationRequested() || !Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
@@ -88,5 +100,10 @@ bool RunFrame(FrameState& state)
         Get<Ui::SWindowManager>().ReleaseClosed();
     }
     return true;
+}
+
+bool InsideModalLoop()
+{
+    return runningFrames > 1;
 }
 } // namespace Core

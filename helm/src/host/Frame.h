@@ -14,4 +14,8 @@ struct FrameState
 
 // False once the user has asked to quit, or SIGTERM or SIGINT has arrived.
 bool RunFrame(FrameState& state);
+
+// Whether the frame running now runs inside another: the window manager runs frames while a modal
+// window (a question, a dialog) is shown, from within the frame whose input showed it.
+bool InsideModalLoop();
 } // namespace Core

@@ -3,7 +3,8 @@
 // to end always ends the run cleanly: the frame loop stops at its next pass and the configuration
 // and the log are written. A request that arrives while the program starts up is kept until the
 // first pass. The window layer, which would turn the signals into a quit event of its own, finds
-// them caught and leaves them alone.
+// them caught and leaves them alone: a signal never comes as the window's close request, which
+// asks about unsaved changes, and ends the run without asking.
 namespace Core
 {
 // Installs the handlers; a signal the program was started with ignored stays ignored. Also

@@ -112,7 +112,8 @@ bool SculptorImpl::AskSaveChanges()
 
 void SculptorImpl::KeepUnsavedChanges()
 {
-    m_executor.EndOpenStep();
+    // A stroke that fails to be filed must not take the copy with it.
+    ShutDownStep("open stroke", [this] { m_executor.EndOpenStep(); });
     // Nobody said no to these changes: they are kept where the user looks for lost work.
     if (!m_document || !m_document->IsChanged() || m_keptRevision == m_document->GetModel()->GetRevision())
     {

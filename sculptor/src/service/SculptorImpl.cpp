@@ -1,11 +1,11 @@
 #include "service/SculptorImpl.h"
 
 #include "base/EditorSettings.h"
+#include "base/GuardedStep.h"
 #include "service/ButtonStates.h"
 #include "service/SettingsCheck.h"
 
 #include <artkit/Tools.h>
-#include <bedrock/MessageLog.h>
 #include <bedrock/MessageTotem.h>
 #include <blueprint/Brick.h>
 #include <common/ConfigKeys.h>
@@ -14,9 +14,6 @@
 #include <portal/Key.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
-
-#include <exception>
-#include <string>
 
 namespace Editor
 {
@@ -27,25 +24,12 @@ using Vyko::Get;
 // Set on a brick that other bricks wall in on every side: it cannot be seen unless the ceiling
 // cuts away what lies above it.
 constexpr std::uint32_t EnclosedFlag = 1u;
-
-// The steps of the editor's end run while the host ends, also while an error unwinds: each step
-// that fails is logged and the later steps still run.
-void ShutDownStep(const char* step, const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": " + error.what());
-    }
-    catch (...)
-    {
-        Get<Common::Log::SMessageLog>().Error(std::string("Editor shut-down, ") + step + ": unknown error");
-    }
-}
 } // namespace
+
+void SculptorImpl::ShutDownStep(std::string_view step, const std::function<void()>& action) noexcept
+{
+    GuardedStep("Editor shut-down", step, action);
+}
 
 SculptorImpl::SculptorImpl()
     : m_escapeReactor(new UniversalReactor(Window::Key::Escape, std::nullopt, {})),

@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace Editor
 {
@@ -136,13 +137,18 @@ private:
     void DropToolIfModelSwapped(const std::function<void()>& action);
     void ShowBackground(std::int32_t key);
 
+    // The steps of the editor's end run while the host ends, also while an error unwinds: each step
+    // that fails is logged and the later steps still run.
+    static void ShutDownStep(std::string_view step, const std::function<void()>& action) noexcept;
+
     // Document handling.
     // Asks only with unsaved changes, and saves on yes. True when the changes are safe: none,
     // saved, or given up by the user's no. A question closed without an answer, or a save that
     // failed or was cancelled, is false: the caller must not drop the document.
     bool AskSaveChanges();
     // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves,
-    // once for each state of it.
+    // once for each state of it, with the stroke under way when it can be filed and without it
+    // when it cannot.
     void KeepUnsavedChanges();
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.
     bool SaveDocument();

@@ -1,9 +1,14 @@
 #include "service/StudioForSprites.h"
 
+#include "base/GuardedStep.h"
+
 #include <prism/Prism.h>
 #include <prism/Studio.h>
 #include <prism/Sun.h>
 #include <toolbelt/Singleton.h>
+
+#include <functional>
+#include <string_view>
 
 namespace Editor
 {
@@ -40,22 +45,33 @@ SculptorImpl::StudioForSprites::StudioForSprites(SculptorImpl& editor)
 
 SculptorImpl::StudioForSprites::~StudioForSprites()
 {
-    m_editor.ShowBricksAgainstLimits();
-    for (const auto& drawable : m_limitsShown)
-    {
-        drawable->Show();
-    }
+    // Each step on its own: one that fails (a device allocation) leaves the others to put back
+    // what they can, and the editor's refresh and update free to show it again.
+    const auto step = [](std::string_view name, const std::function<void()>& action) {
+        GuardedStep("Studio after sprites", name, action);
+    };
+    step("bricks", [this] { m_editor.ShowBricksAgainstLimits(); });
+    step("edit limits", [this] {
+        for (const auto& drawable : m_limitsShown)
+        {
+            drawable->Show();
+        }
+    });
     // Shown, the arrow is aimed along the sun's direction, which the rotation turns.
-    Sun().SetRotationY(m_sunRotation);
-    if (m_sunDirectionShown)
-    {
-        Sun().ShowDirection(true);
-    }
-    if (m_arrowsShown)
-    {
-        m_editor.m_coordinateArrows->Show();
-    }
-    m_editor.ShowBackground(m_background);
+    step("sun", [this] {
+        Sun().SetRotationY(m_sunRotation);
+        if (m_sunDirectionShown)
+        {
+            Sun().ShowDirection(true);
+        }
+    });
+    step("coordinate arrows", [this] {
+        if (m_arrowsShown)
+        {
+            m_editor.m_coordinateArrows->Show();
+        }
+    });
+    step("background", [this] { m_editor.ShowBackground(m_background); });
     m_editor.m_renderingSprites = false;
 }
 } // namespace Editor

@@ -6,7 +6,8 @@
 // shows them again meanwhile. The editor's wire boxes (the selection's, the select drag's, the
 // paste preview's, the hovered brick's and the shell highlights) are lines, which a sprite's frame
 // does not draw. Going, it puts each thing back as it was, the sun's turn included, which every
-// view sets. Made around one sprite run, with a document; main thread only.
+// view sets; each on its own, so that one that fails is logged and the others still run, and it
+// never throws. Made around one sprite run, with a document; main thread only.
 #include "service/SculptorImpl.h"
 
 #include <prism/Instance.h>

@@ -421,10 +421,12 @@ TEST_F(EditorEnding, ClosingTheWindowWithUnsavedChangesKeepsThemInACopy)
 {
     NewModel("Tower", 10, 4, 6);
     PlaceCube(2, 0, 3);
+    // Asked as Exit asks; closed without an answer.
+    FakeDialogs().answers.push_back(UiWindows::IMessageBox::NotAnswered);
     CloseWindow();
     EXPECT_TRUE(RunUntilQuit());
-    // The question comes after the loop has ended: nobody answers it.
-    FakeDialogs().answers.push_back(UiWindows::IMessageBox::NotAnswered);
+    ASSERT_EQ(FakeDialogs().messageBoxes.size(), 1u);
+    EXPECT_EQ(FakeDialogs().messageBoxes[0].kind, UiWindows::Question);
     ShutDown();
     EXPECT_TRUE(std::filesystem::exists("content/config/config.txt"));
     std::vector<std::filesystem::path> kept;

@@ -1,9 +1,9 @@
 // An edited model is never lost without the user saying so: a save that fails, a question left
-// without an answer, a file the document does not own, names that are not ASCII, an end that
-// nobody can answer (an error on its way out, a window another program destroyed, a frame that
-// fails at shut-down), and the Light switch's change of every brick. Flows that live in a dialog
-// run through the panes stand-in's own windows; the recording fake answers where answers must be
-// scripted. One test case per scenario.
+// without an answer, the window's close button, a file the document does not own, names that are
+// not ASCII, an end that nobody can answer (an error on its way out, a window another program
+// destroyed, a stroke that fails to end, a frame that fails at shut-down), and the Light switch's
+// change of every brick. Flows that live in a dialog run through the panes stand-in's own windows;
+// the recording fake answers where answers must be scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
 
@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -231,6 +233,98 @@ TEST_F(EditorUnansweredQuestion, ClosingTheQuestionByItsCloseButtonStopsNewAndOp
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+// How the question that closing the window asks is met, and what the end leaves on disk.
+struct CloseAnswer
+{
+    const char* label;
+    // The question's button that meets it; none: the window's close button once more.
+    const char* button;
+    bool saved;
+    bool copyKept;
+};
+
+void PrintTo(const CloseAnswer& answer, std::ostream* stream)
+{
+    *stream << answer.label;
+}
+
+class EditorWindowClose : public EditorKeepsWork, public testing::WithParamInterface<CloseAnswer>
+{
+protected:
+    EditorWindowClose() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The window manager's close button ended the frame loop at once; the question the shut-down then
+// asked ended with the loop before anybody saw it, and the changes went to the autosave folder
+// only, the model's own file left as it was.
+TEST_P(EditorWindowClose, AsksAboutUnsavedChangesAsExitDoesThenEnds)
+{
+    EditTower();
+    bool asked = false;
+    std::wstring question;
+    CloseWindow();
+    Observe([&] {
+        asked = FindShownWidget("Question") != nullptr;
+        question = ShownText();
+    });
+    if (GetParam().button != nullptr)
+    {
+        Click(GetParam().button);
+    }
+    else
+    {
+        CloseWindow();
+    }
+
+    EXPECT_TRUE(RunUntilQuit());
+    EXPECT_TRUE(asked);
+    EXPECT_THAT(question, testing::HasSubstr(L"Model Tower has been modified. Do you want to save?"));
+    EXPECT_EQ(TheEditor().GetDocument(), nullptr) << "the editor ended before the loop, as Exit ends it";
+    const std::string file = "content/models/Tower.lum_brk";
+    ASSERT_EQ(fs::exists(file), GetParam().saved);
+    if (GetParam().saved)
+    {
+        const auto saved = ReadModel(file);
+        EXPECT_TRUE(saved && TheEditedCubes(Positions(*saved)));
+    }
+    if (GetParam().copyKept)
+    {
+        EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    }
+    else
+    {
+        EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    }
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EditorWindowClose,
+    testing::Values(CloseAnswer{"No", "Question/No", false, false}, CloseAnswer{"Yes", "Question/Yes", true, false},
+                    CloseAnswer{"ClosedByItsTitleBar", "Question/TitleBar/CloseButton", false, true},
+                    CloseAnswer{"WindowClosedAgain", nullptr, false, true}),
+    [](const testing::TestParamInfo<CloseAnswer>& info) { return info.param.label; });
+
+class EditorWindowCloseUnchanged : public EditorKeepsWork
+{
+};
+
+// Nothing to ask about: the close ends the run at its next frame, the editor ended as Exit ends it.
+TEST_F(EditorWindowCloseUnchanged, EndsAtOnceWithoutAQuestion)
+{
+    NewModel("Tower", 10, 4, 6);
+    ASSERT_FALSE(TheEditor().GetDocument()->IsChanged());
+    CloseWindow();
+
+    EXPECT_TRUE(RunUntilQuit());
+    EXPECT_THAT(FakeDialogs().messageBoxes, IsEmpty());
+    EXPECT_EQ(TheEditor().GetDocument(), nullptr);
+    ShutDown();
+    EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
 class EditorForeignFiles : public EditorKeepsWork
 {
 protected:
@@ -395,6 +489,20 @@ TEST_F(EditorEndingOnAFailure, AWindowDestroyedByAnotherProgramEndsTheRunWithThe
     EXPECT_TRUE(TheEditedCubes(KeptCopy()));
     ShutDown();
     EXPECT_THAT(Log().Errors(), Contains(testing::StartsWith("Window system error: BadWindow")));
+}
+
+// Keeping the changes files the stroke under way first; a stroke that failed to end (a device
+// allocation, bad_alloc) took the copy with it.
+TEST_F(EditorEndingOnAFailure, AStrokeThatFailsToEndStillLeavesTheKeptCopy)
+{
+    EditTower();
+    TheEditor().GetCommandExecutor()->BeginStep([] { throw std::bad_alloc(); });
+
+    TheEditor().EndWithoutAnswer();
+
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    EXPECT_THAT(Log().Errors(), Contains(testing::HasSubstr("std::bad_alloc")));
+    ShutDown();
 }
 
 class EditorLightSwitch : public EditorKeepsWork

@@ -1,7 +1,7 @@
 // Sprite sets made from the running editor with its real studio: whatever the editor shows around
-// the model, every picture holds the model alone and the studio is as it was afterwards; a brick's
-// gradient shows in them as it shows in the view; views that are not written are told in one
-// notice.
+// the model, every picture holds the model alone and the studio is as it was afterwards, also when
+// one of its steps fails; a brick's gradient shows in them as it shows in the view; views that are
+// not written are told in one notice.
 #include "EditorStage.h"
 #include "base/EditorSettings.h"
 #include "pictures/LineColors.h"
@@ -14,6 +14,7 @@
 #include <artkit/Tools.h>
 #include <blueprint/Blueprint.h>
 #include <common/ConfigKeys.h>
+#include <gizmos/Gizmos.h>
 #include <prism/Camera.h>
 #include <prism/Prism.h>
 #include <prism/Studio.h>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -92,7 +94,10 @@ struct DocumentState
 class EditorSpriteRun : public EditorStage
 {
 protected:
-    EditorSpriteRun() : EditorStage(Dialogs::Fake, "Editor/SpriteMaker/Magnify = " + std::to_string(Magnify) + "\n") {}
+    explicit EditorSpriteRun(RowsChange change = [](Rows rows) { return rows; })
+        : EditorStage(Dialogs::Fake, "Editor/SpriteMaker/Magnify = " + std::to_string(Magnify) + "\n", Clock::Real, change)
+    {
+    }
 
     static Vulkan::ISun& Sun() { return *Renderer().GetStudio()->GetSun(); }
 
@@ -132,6 +137,16 @@ protected:
         }
         state.canUndo = TheEditor().GetCommandExecutor()->CanUndo();
         return state;
+    }
+
+    // A model whose one cube the ceiling hides, the editor's refresh run: what the editor shows.
+    Aids CubeUnderTheCeiling()
+    {
+        NewModel("Tower", 4, 3, 4);
+        PlaceCube(1, 2, 1, Purple);
+        TheEditor().GetEditLimits()->SetCeiling(2);
+        RunRefreshes();
+        return AidsNow();
     }
 
     // Through the menu; the dialog's script runs in its modal loop, and the run follows OK.
@@ -279,12 +294,8 @@ TEST_F(EditorSpriteRun, ShowsTheModelAloneWhateverTheEditorShowsAndPutsAllBackAs
 // Nothing that runs between frames may show again what the studio hid for the sprites.
 TEST_F(EditorSpriteRun, WhileTheStudioIsReadiedTheRefreshAndTheUpdateShowNothingItHid)
 {
-    NewModel("Tower", 4, 3, 4);
-    PlaceCube(1, 2, 1, Purple);
+    const Aids before = CubeUnderTheCeiling();
     auto& editor = TheEditor();
-    editor.GetEditLimits()->SetCeiling(2);
-    RunRefreshes();
-    const Aids before = AidsNow();
     ASSERT_TRUE(before.sunArrow);
     ASSERT_EQ(before.bricks, std::vector<bool>{false});
 
@@ -383,6 +394,70 @@ TEST_F(EditorSpriteRun, AGradientClickedOnABrickShowsAsBandsOfItsRampInTheViewAn
 
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+// Backgrounds that draw nothing; showing one fails while failing is set, as a device allocation
+// can fail.
+class FailingBackground final : public Tools::IBackground
+{
+public:
+    static inline bool failing = false;
+
+    void Show() override
+    {
+        if (failing)
+        {
+            throw std::bad_alloc();
+        }
+    }
+    void Hide() override {}
+};
+
+class FailingBackgrounds final : public Tools::SGizmos
+{
+public:
+    boost::intrusive_ptr<Tools::ICage> CreateCage(float, float, std::uint32_t, std::uint32_t) override { return nullptr; }
+    boost::intrusive_ptr<Tools::IBackground> CreateEditBackground() override { return new FailingBackground(); }
+    boost::intrusive_ptr<Tools::IBackground> CreateSolidBackground(const Common::Rgb&) override
+    {
+        return new FailingBackground();
+    }
+};
+
+class EditorSpriteStudio : public EditorSpriteRun
+{
+protected:
+    EditorSpriteStudio()
+        : EditorSpriteRun([](Rows rows) {
+              return Replaced(std::move(rows), &Core::Environment::Service<Tools::SGizmos, &Tools::ManufactureGizmos>,
+                              RowOf<Tools::SGizmos, FailingBackgrounds>);
+          })
+    {
+    }
+};
+
+// The studio put itself back in its destructor with nothing to catch a step that failed there:
+// the program ended through std::terminate, the unsaved model with it.
+TEST_F(EditorSpriteStudio, AStepThatFailsToPutTheStudioBackIsLoggedAndTheOthersStillRun)
+{
+    const Aids before = CubeUnderTheCeiling();
+    auto& editor = TheEditor();
+    ASSERT_TRUE(before.sunArrow);
+    ASSERT_TRUE(before.coordinateArrows);
+
+    {
+        const Editor::SculptorImpl::StudioForSprites studio(editor);
+        FailingBackground::failing = true;
+    }
+    FailingBackground::failing = false;
+
+    EXPECT_EQ(AidsNow(), before);
+    EXPECT_THAT(Log().Errors(), Contains(AllOf(HasSubstr("background"), HasSubstr("std::bad_alloc"))));
+    // No longer readied: the refresh shows the editor's own again.
+    Sun().ShowDirection(false);
+    editor.RefreshUi();
+    EXPECT_TRUE(Sun().IsDirectionShown());
+    ShutDown();
 }
 
 TEST_F(EditorSpriteRun, ASpritesFolderThatIsAFileIsToldInANoticeAndTheDocumentStaysAsItWas)

@@ -120,9 +120,13 @@ public:
     }
 
 protected:
-    explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {}, Clock clock = Clock::Real)
+    // What else a scenario puts in place of the program's rows (a fake service).
+    using RowsChange = Rows (*)(Rows);
+
+    explicit EditorStage(Dialogs dialogs = Dialogs::Fake, const std::string& userSettings = {}, Clock clock = Clock::Real,
+                         RowsChange change = [](Rows rows) { return rows; })
         : SystemStage({.deliverable = "sculptor",
-                       .rows = WithClock(clock, dialogs == Dialogs::Fake ? WithFakeDialogs(SystemRows()) : SystemRows()),
+                       .rows = change(WithClock(clock, dialogs == Dialogs::Fake ? WithFakeDialogs(SystemRows()) : SystemRows())),
                        .userSettings = "Window/Resolution = {800,700}\n" + userSettings})
     {
     }

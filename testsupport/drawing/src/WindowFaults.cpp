@@ -37,4 +37,9 @@ bool KillConnectionOf(pid_t process)
 {
     return OnFirstWindowOf(process, [](Display* display, ::Window window) { XKillClient(display, window); });
 }
+
+void AwaitAnswers(void* display)
+{
+    XSync(static_cast<Display*>(display), False);
+}
 } // namespace Test

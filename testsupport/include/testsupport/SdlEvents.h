@@ -64,8 +64,9 @@ inline SDL_Event MouseMotionEvent(Sint32 x, Sint32 y)
     return event;
 }
 
-// The window manager's close button of the window SDL numbers windowId. SDL_QUIT (what SIGTERM
-// and SIGINT raise) ends the program alike.
+// The window manager's close button of the window SDL numbers windowId: the program's close
+// request, which asks about unsaved changes as Exit does. (SDL_QUIT, what SDL makes of SIGTERM and
+// SIGINT where nobody caught them first, counts alike; the program catches them itself.)
 inline SDL_Event WindowCloseEvent(Uint32 windowId)
 {
     SDL_Event event{};

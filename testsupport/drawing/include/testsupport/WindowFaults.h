@@ -10,4 +10,9 @@ namespace Test
 // Each acts on the process's first viewable top-level window; false when it shows none (yet).
 bool DestroyWindowOf(pid_t process);
 bool KillConnectionOf(pid_t process);
+
+// Returns once the X server has answered every request made so far on the connection (the X11
+// display a window's native handle gives): by then the error of each has reached the connection's
+// error handler, however busy the server is.
+void AwaitAnswers(void* display);
 } // namespace Test

@@ -156,7 +156,8 @@ protected:
     void LetGo(SDL_Keycode key, std::source_location where = std::source_location::current());
     // Typed text (UTF-8), as text input delivers it; SDL drops it while no widget takes text.
     void Type(const std::string& text, std::source_location where = std::source_location::current());
-    // The window's close button: the program ends its frame loop.
+    // The window's close button: the program ends as its Exit does (the editor's question about
+    // unsaved changes first, when it has one), and then its frame loop.
     void CloseWindow(std::source_location where = std::source_location::current());
 
     // ---- pictures, written as build/screenshots/<deliverable>/<name>.png; null when the renderer
