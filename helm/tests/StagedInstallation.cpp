@@ -8,6 +8,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,9 +58,16 @@ pid_t StagedInstallation::Start(bool terminationHeld) const
     }
     sigset_t previous;
     pthread_sigmask(SIG_BLOCK, &held, &previous);
+    const pid_t test = getpid();
     const pid_t id = fork();
     if (id == 0)
     {
+        // Should the test process end abruptly, the program goes with it: left running, it would
+        // hold the test's output open, and ctest would wait for it until its timeout.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test)
+        {
+            _exit(127);
+        }
         if (chdir(start.c_str()) == 0)
         {
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));

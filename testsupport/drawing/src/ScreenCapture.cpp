@@ -1,5 +1,6 @@
 #include <testsupport/ScreenCapture.h>
 
+#include "ProbeConnection.h"
 #include "ProcessWindows.h"
 
 #include <testsupport/TempInstallation.h>
@@ -25,7 +26,8 @@ void ScreenPicture::Save(const std::string& deliverable, const std::string& name
 ScreenPicture CaptureWindowOf(pid_t process)
 {
     ScreenPicture picture;
-    Display* display = XOpenDisplay(nullptr);
+    const ProbeConnection connection;
+    Display* display = connection.Get();
     if (display == nullptr)
     {
         return picture;
@@ -59,7 +61,6 @@ ScreenPicture CaptureWindowOf(pid_t process)
         XDestroyImage(image);
         break;
     }
-    XCloseDisplay(display);
     return picture;
 }
 } // namespace Test

@@ -1,5 +1,6 @@
 #include <testsupport/WindowFaults.h>
 
+#include "ProbeConnection.h"
 #include "ProcessWindows.h"
 
 #include <X11/Xlib.h>
@@ -12,18 +13,17 @@ namespace
 {
 bool OnFirstWindowOf(pid_t process, const std::function<void(Display*, ::Window)>& fault)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
+    const ProbeConnection connection;
+    if (connection.Get() == nullptr)
     {
         return false;
     }
-    const auto windows = ViewableWindowsOf(display, process);
+    const auto windows = ViewableWindowsOf(connection.Get(), process);
     if (!windows.empty())
     {
-        fault(display, windows.front());
-        XSync(display, False);
+        fault(connection.Get(), windows.front());
+        XSync(connection.Get(), False);
     }
-    XCloseDisplay(display);
     return !windows.empty();
 }
 } // namespace
