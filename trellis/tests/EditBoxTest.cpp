@@ -284,8 +284,10 @@ TEST_F(EditBoxInput, EachBackspaceRemovesTheLastCodePointAndAnEmptyBoxStaysSilen
     EXPECT_EQ(heard.m_events, std::vector<std::string>(4, "changed"));
 }
 
-// The one test on the real clock: the repeater measures steady time, so the bounds are lower
-// bounds with room above them.
+// The one test on the real clock. The repeater reads the clock itself, and the test's stamps come
+// a little later, in the change's callback, by however long the machine takes to get there; so
+// what is checked holds whatever that lag: no stamp before the repeater's own moment, and none of
+// its moments outside the hold.
 TEST_F(EditBoxInput, AHeldBackspaceWaitsBeforeRepeatingAndTheReleaseRearmsIt)
 {
     using Clock = std::chrono::steady_clock;
@@ -295,9 +297,10 @@ TEST_F(EditBoxInput, AHeldBackspaceWaitsBeforeRepeatingAndTheReleaseRearmsIt)
     std::vector<Clock::time_point> deletions;
     const auto link = box->OnTextChanged();
     link->SetCallback([&](std::uint64_t) { deletions.push_back(Clock::now()); });
+    // How long the key was held at most: from before the press to after the release.
     const auto holdFor = [&](std::chrono::milliseconds duration) {
-        PushKey(SDLK_BACKSPACE, true);
         const auto start = Clock::now();
+        PushKey(SDLK_BACKSPACE, true);
         do
         {
             Dispatch();
@@ -305,15 +308,16 @@ TEST_F(EditBoxInput, AHeldBackspaceWaitsBeforeRepeatingAndTheReleaseRearmsIt)
         } while (Clock::now() - start < duration);
         PushKey(SDLK_BACKSPACE, false);
         Dispatch();
+        return Clock::now() - start;
     };
 
-    holdFor(std::chrono::milliseconds(800));
+    const auto held = holdFor(std::chrono::milliseconds(800));
     ASSERT_GE(deletions.size(), 2u) << "one at the press and at least one repeat";
+    // The first delay starts at the first poll after the press's deletion.
     EXPECT_GE(deletions[1] - deletions[0], std::chrono::milliseconds(350));
-    for (std::size_t index = 2; index < deletions.size(); ++index)
-    {
-        EXPECT_GE(deletions[index] - deletions[index - 1], std::chrono::milliseconds(50)) << index;
-    }
+    // One at the press, one after the first delay, then at most one per interval.
+    const auto mostRepeats = (held - std::chrono::milliseconds(350)) / std::chrono::milliseconds(50);
+    EXPECT_LE(deletions.size(), static_cast<std::size_t>(2 + mostRepeats));
     EXPECT_EQ(box->GetText().size(), 60 - deletions.size());
 
     // A short hold fires once; a busy machine may stretch it past the first delay, so what is
