@@ -198,8 +198,13 @@ protected:
         Type(text);
     }
 
-    // Refreshes run on their own period; these let a few pass.
-    void RunRefreshes() { RunFor(std::chrono::milliseconds(120)); }
+    // Refreshes run on their own period; these let a few pass. On a loaded machine one frame can
+    // outlast the whole span, so a last frame starts after it: by then a refresh is due.
+    void RunRefreshes()
+    {
+        RunFor(std::chrono::milliseconds(120));
+        Frame();
+    }
 
     // Looks down at the model from its near (z = 0) side, over the tools window's right edge.
     void AimAtModel()
