@@ -1,5 +1,7 @@
 #include "Gradient.h"
 
+#include "PaletteField.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -96,7 +98,6 @@ Vyko::four_dimensional_coordinate<float> RampGradient::PaletteAt(const Vector& a
         const auto lowest = static_cast<float>(m_lowest);
         offset = lowest - 0.5f + EndMargin + (sum - lowest) * (span + 1.0f - 2.0f * EndMargin) / span;
     }
-    return {static_cast<float>(m_base.m_ramp), static_cast<float>(m_base.m_position), static_cast<float>(m_base.m_length),
-            offset};
+    return PaletteField(m_base, offset);
 }
 } // namespace Primitives

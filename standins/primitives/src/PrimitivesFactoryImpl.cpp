@@ -3,6 +3,7 @@
 #include "BrickShapes.h"
 #include "Gradient.h"
 #include "MeshImpl.h"
+#include "PaletteField.h"
 #include "Polygons.h"
 #include "Variants.h"
 
@@ -70,11 +71,7 @@ std::vector<Vulkan::PalettedVertex> ToPalettedVertices(const Geometry& geometry)
         auto found = lookUps.find(key);
         if (found == lookUps.end())
         {
-            const auto entry = palette->FindNearest({color.m_r, color.m_g, color.m_b, 1});
-            found = lookUps.emplace(key, Vyko::four_dimensional_coordinate<float>{static_cast<float>(entry.m_ramp),
-                                                                                 static_cast<float>(entry.m_position),
-                                                                                 static_cast<float>(entry.m_length), 0.0f})
-                        .first;
+            found = lookUps.emplace(key, PaletteField(palette->FindNearest({color.m_r, color.m_g, color.m_b, 1}))).first;
         }
         vertices[index].palette = found->second;
     }

@@ -27,8 +27,7 @@ ProbeConnection::ProbeConnection()
     if (m_display != nullptr)
     {
         probe = m_display;
-        m_previous = XSetErrorHandler(&DropProbeErrors);
-        beforeProbe = m_previous;
+        beforeProbe = XSetErrorHandler(&DropProbeErrors);
     }
 }
 
@@ -41,7 +40,7 @@ ProbeConnection::~ProbeConnection()
     // Closing waits for the server's answers, so the errors of this connection's last requests
     // still meet the handler that drops them.
     XCloseDisplay(m_display);
-    XSetErrorHandler(m_previous);
+    XSetErrorHandler(beforeProbe);
     probe = nullptr;
     beforeProbe = nullptr;
 }

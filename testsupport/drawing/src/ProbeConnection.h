@@ -23,6 +23,5 @@ public:
 
 private:
     Display* m_display = nullptr;
-    XErrorHandler m_previous = nullptr;
 };
 } // namespace Test
