@@ -255,8 +255,9 @@ void NumericUpDown::TextChanged()
     {
         return;
     }
+    // The text stays as typed: rewritten to the clamped value, a number whose first digits lie
+    // below the minimum could never be typed. Losing the keyboard shows the value.
     m_value = Clamped(*number);
-    ShowValue();
     m_onValueChanged.Fire(GetId());
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -309,7 +310,7 @@ TEST_F(NumericUpDownTest, SetRangeClampsTheValueAndAlwaysRewritesTheText)
     }
 }
 
-TEST_F(NumericUpDownTest, AnEmptiedBoxHoldsTheMinimumAndATypedNumberIsClamped)
+TEST_F(NumericUpDownTest, AnEmptiedBoxHoldsTheMinimumAndTheTextStaysAsTypedUntilTheBoxIsLeft)
 {
     const auto upDown = Ui::MakeNumericUpDown(Description({1, 50}));
     Empty(*upDown);
@@ -319,22 +320,61 @@ TEST_F(NumericUpDownTest, AnEmptiedBoxHoldsTheMinimumAndATypedNumberIsClamped)
     Heard heard(*upDown);
     Type("75");
     Dispatch();
-    EXPECT_EQ(EditOf(*upDown).GetText(), L"50");
+    EXPECT_EQ(EditOf(*upDown).GetText(), L"75");
     EXPECT_THAT(heard.m_values, ElementsAre(50));
-    EXPECT_THAT(heard.m_texts, ElementsAre(L"50")) << "the text is clamped before the event";
+    EXPECT_THAT(heard.m_texts, ElementsAre(L"75"));
 
     Type("1");
     Dispatch();
-    EXPECT_EQ(EditOf(*upDown).GetText(), L"50") << "a full box takes no further digits";
+    EXPECT_EQ(EditOf(*upDown).GetText(), L"75") << "a full box takes no further digits";
     EXPECT_THAT(heard.m_values, ElementsAre(50));
 
     Backspace();
     EditOf(*upDown).SetFocus(nullptr);
-    EXPECT_EQ(upDown->GetValue(), 5);
-    EXPECT_EQ(EditOf(*upDown).GetText(), L"5");
+    EXPECT_EQ(upDown->GetValue(), 7);
+    EXPECT_EQ(EditOf(*upDown).GetText(), L"7");
     Empty(*upDown);
     EditOf(*upDown).SetFocus(nullptr);
     EXPECT_EQ(EditOf(*upDown).GetText(), L"1") << "losing the focus writes the value back";
+}
+
+// A number is typed a digit at a time, and its first digits may lie outside the range: the value
+// follows the text, clamped, and the text shows the value only once the box is left.
+TEST_F(NumericUpDownTest, ATypedNumberIsTheValueWhateverItsFirstDigitsAndIsClampedOnceTheBoxIsLeft)
+{
+    const struct
+    {
+        Ui::ValueRange range;
+        const char* typed;
+        std::int32_t value;
+        std::wstring left;
+    } cases[] = {
+        {{5, 85}, "45", 45, L"45"},
+        {{5, 85}, "10", 10, L"10"},
+        {{5, 85}, "4", 5, L"5"},
+        {{5, 85}, "90", 85, L"85"},
+        {{-85, -5}, "-45", -45, L"-45"},
+        {{-85, -5}, "-4", -5, L"-5"},
+        {{-85, -5}, "-90", -85, L"-85"},
+        {{-85, -5}, "3", -5, L"-5"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.typed);
+        const auto upDown = Ui::MakeNumericUpDown(Description(entry.range));
+        Empty(*upDown);
+        // A key at a time, as a user types.
+        for (const char* digit = entry.typed; *digit != '\0'; ++digit)
+        {
+            Type(std::string(1, *digit));
+            Dispatch();
+        }
+        EXPECT_EQ(upDown->GetValue(), entry.value);
+        EXPECT_EQ(EditOf(*upDown).GetText(), std::wstring(entry.typed, entry.typed + std::strlen(entry.typed)));
+        EditOf(*upDown).SetFocus(nullptr);
+        EXPECT_EQ(upDown->GetValue(), entry.value);
+        EXPECT_EQ(EditOf(*upDown).GetText(), entry.left);
+    }
 }
 
 TEST_F(NumericUpDownTest, ALoneMinusChangesNothingAndTheNextDigitCounts)

@@ -1,8 +1,9 @@
 #pragma once
 // A signed 32-bit number within a closed range: an integer edit box shows it and takes typed
 // digits, and an up and a down button to its right step it by one. Values outside the range are
-// clamped, never refused. Its event carries its id. Handed out as a counted reference; it owns
-// its parts. Main thread only.
+// clamped, never refused. While the box has the keyboard its text stays as typed and the value
+// follows it, clamped; once the box loses the keyboard it shows the value. Its event carries its
+// id. Handed out as a counted reference; it owns its parts. Main thread only.
 #include <portal/Key.h>
 #include <trellis/Pixels.h>
 #include <trellis/Rectangular.h>
