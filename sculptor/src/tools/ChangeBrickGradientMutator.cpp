@@ -71,7 +71,8 @@ bool ChangeBrickGradientMutator::StepGradient(std::int32_t step)
         return true;
     }
     component = static_cast<int>(std::clamp(position + shift, std::int64_t{0}, last) - position);
-    return ExecuteCommand(*m_toolset, MakeSetBrickGradientCommand(gradient, *brick, *m_model));
+    SetGradient(*brick, gradient);
+    return true;
 }
 
 bool ChangeBrickGradientMutator::ResetGradient()
@@ -83,7 +84,18 @@ bool ChangeBrickGradientMutator::ResetGradient()
     }
     Model::IBrick::Gradient gradient = brick->GetGradient();
     ComponentOf(gradient, m_kind) = 0;
-    return ExecuteCommand(*m_toolset, MakeSetBrickGradientCommand(gradient, *brick, *m_model));
+    SetGradient(*brick, gradient);
+    return true;
+}
+
+void ChangeBrickGradientMutator::SetGradient(Model::IBrick& brick, const Model::IBrick::Gradient& gradient)
+{
+    // A click at the ramp's end, or a reset of a component already 0, changes nothing: it is taken
+    // all the same, but files no undo step and leaves the model unchanged.
+    if (gradient != brick.GetGradient())
+    {
+        ExecuteCommand(*m_toolset, MakeSetBrickGradientCommand(gradient, brick, *m_model));
+    }
 }
 
 void ChangeBrickGradientMutator::UpdateHover(std::uint64_t)

@@ -1,8 +1,8 @@
 #pragma once
 // The gradient tools, one per axis: a left click lowers, a right click raises the hovered brick's
 // gradient along the tool's axis by one shade step of its ramp in the default palette, never
-// beyond the ramp's ends, and Delete sets that component back to 0. Each click is one undo step.
-// Main thread only.
+// beyond the ramp's ends, and Delete sets that component back to 0. Each click that changes the
+// gradient is one undo step; one that changes nothing is none. Main thread only.
 #include "base/UniversalReactor.h"
 #include "highlights/BoxHighlight.h"
 #include "tools/Mutator.h"
@@ -39,13 +39,15 @@ public:
                                GradientKind kind);
 
     // False without a brick under the cursor or for a refused step; true otherwise, also when the
-    // brick's shade already stands at the ramp's end the step heads for.
+    // gradient already reaches the ramp's end the step heads for.
     bool StepGradient(std::int32_t step);
-    // Sets the tool's component of the hovered brick's gradient to 0, as an undo step even when it
-    // was 0. False without a brick under the cursor.
+    // Sets the tool's component of the hovered brick's gradient to 0. False without a brick under
+    // the cursor.
     bool ResetGradient();
 
 private:
+    // Executes the change as an undo step, unless the brick has that gradient already.
+    void SetGradient(Model::IBrick& brick, const Model::IBrick::Gradient& gradient);
     void UpdateHover(std::uint64_t frameNumber);
 
     boost::intrusive_ptr<Model::IModel> m_model;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -310,7 +311,7 @@ TEST_F(ColourTools, ShadeStepsBricksOfTheCurrentRampOnceAStrokeAndStopsAtTheRamp
     EXPECT_THAT(Log().Errors(), testing::IsEmpty());
 }
 
-TEST_F(ColourTools, GradientClicksStepOneComponentWithinTheRampEachAsAnUndoStep)
+TEST_F(ColourTools, GradientClicksStepOneComponentWithinTheRampEachChangeAsAnUndoStep)
 {
     Open();
     {
@@ -323,12 +324,20 @@ TEST_F(ColourTools, GradientClicksStepOneComponentWithinTheRampEachAsAnUndoStep)
         std::vector<int> seen;
         const auto noteX = [&] { seen.push_back(row[0]->GetGradient().m_x); };
 
+        // Past the ramp's lightest shade the clicks are taken and change nothing: no undo step,
+        // the model as it was.
+        std::uint64_t revision = 0;
         for (int click = 0; click < 4; ++click)
         {
             ClickOn(row[0], SDL_BUTTON_RIGHT);
             noteX();
+            if (click == 1)
+            {
+                revision = TheModel().GetRevision();
+            }
         }
-        for (int undo = 0; undo < 4; ++undo)
+        EXPECT_EQ(TheModel().GetRevision(), revision);
+        for (int undo = 0; undo < 2; ++undo)
         {
             Toolset().Executor().Undo();
             noteX();
@@ -339,17 +348,21 @@ TEST_F(ColourTools, GradientClicksStepOneComponentWithinTheRampEachAsAnUndoStep)
             ClickOn(row[0]);
             noteX();
         }
-        EXPECT_THAT(seen, testing::ElementsAre(1, 2, 2, 2, 2, 2, 1, 0, -1, -2, -2));
+        EXPECT_THAT(seen, testing::ElementsAre(1, 2, 2, 2, 1, 0, -1, -2, -2));
         EXPECT_EQ(camera.Presses(), 0);
 
-        // Delete puts back the tool's component alone, also when it already is 0.
+        // Delete puts back the tool's component alone; on a component already 0 it changes nothing.
         Key(SDLK_DELETE);
         Settle();
         EXPECT_EQ(row[0]->GetGradient(), (Model::IBrick::Gradient{0, 3, -1}));
-        Toolset().Executor().Clear();
+        EXPECT_EQ(UndoSteps(), 3);
+        ASSERT_EQ(row[0]->GetGradient(), (Model::IBrick::Gradient{0, 3, -1}));
+        revision = TheModel().GetRevision();
         Key(SDLK_DELETE);
         Settle();
-        EXPECT_EQ(UndoSteps(), 1);
+        EXPECT_EQ(camera.Presses(), 0);
+        EXPECT_FALSE(Toolset().Executor().CanUndo());
+        EXPECT_EQ(TheModel().GetRevision(), revision);
 
         // Steps as large as the palette's widest ramp are refused.
         EXPECT_FALSE(tool->StepGradient(254));
