@@ -106,21 +106,33 @@ bool SculptorImpl::AskSaveChanges()
     {
         return SaveDocument();
     }
+    if (answer == UiWindows::IMessageBox::No)
+    {
+        // New's dialog or Open's may still be ended by a close request or a signal, with the
+        // model as it stands: the user let these changes go, so no copy may bring them back.
+        m_declinedRevision = m_document->GetModel()->GetRevision();
+        return true;
+    }
     // Closed by its title bar, or the program ends: nobody said no to the changes.
-    return answer == UiWindows::IMessageBox::No;
+    return false;
 }
 
 void SculptorImpl::KeepUnsavedChanges()
 {
     // A stroke that fails to be filed must not take the copy with it.
     ShutDownStep("open stroke", [this] { m_executor.EndOpenStep(); });
-    // Nobody said no to these changes: they are kept where the user looks for lost work.
-    if (!m_document || !m_document->IsChanged() || m_keptRevision == m_document->GetModel()->GetRevision())
+    // Changes nobody said no to are kept where the user looks for lost work.
+    if (!m_document || !m_document->IsChanged())
+    {
+        return;
+    }
+    const std::uint64_t revision = m_document->GetModel()->GetRevision();
+    if (revision == m_keptRevision || revision == m_declinedRevision)
     {
         return;
     }
     KeepCopy(m_document->GetModel(), m_document->GetPath());
-    m_keptRevision = m_document->GetModel()->GetRevision();
+    m_keptRevision = revision;
 }
 
 void SculptorImpl::OnNewModel()

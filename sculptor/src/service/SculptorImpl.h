@@ -148,7 +148,7 @@ private:
     bool AskSaveChanges();
     // At shut-down, when the changes are not safe: the model is kept as a copy beside the autosaves,
     // once for each state of it, with the stroke under way when it can be filed and without it
-    // when it cannot.
+    // when it cannot. A state the user answered no to is not kept.
     void KeepUnsavedChanges();
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.
     bool SaveDocument();
@@ -192,5 +192,7 @@ private:
     bool m_endingWithoutAnswer = false;
     // The model revision of the last copy kept at shut-down.
     std::optional<std::uint64_t> m_keptRevision;
+    // The model revision the user last answered no to: those changes are never kept as a copy.
+    std::optional<std::uint64_t> m_declinedRevision;
 };
 } // namespace Editor

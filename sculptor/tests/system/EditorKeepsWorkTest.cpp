@@ -233,6 +233,50 @@ TEST_F(EditorUnansweredQuestion, ClosingTheQuestionByItsCloseButtonStopsNewAndOp
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+// The menu option whose question is answered no, and the dialog it goes on to.
+struct DeclinedBy
+{
+    const char* label;
+    std::int32_t entry;
+    const char* dialog;
+};
+
+void PrintTo(const DeclinedBy& declined, std::ostream* stream)
+{
+    *stream << declined.label;
+}
+
+class EditorDeclinedChanges : public EditorKeepsWork, public testing::WithParamInterface<DeclinedBy>
+{
+protected:
+    EditorDeclinedChanges() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The run ended by a close request while New's or Open's dialog was shown wrote the changes the
+// user had just answered no to into the autosave folder, to be found there as lost work.
+TEST_P(EditorDeclinedChanges, AreNotKeptWhenTheRunEndsWhileTheDialogAfterTheQuestionIsShown)
+{
+    EditTower();
+    bool shown = false;
+    ClickOption(GetParam().entry);
+    Click("Question/No");
+    Observe([&shown] { shown = FindShownWidget(GetParam().dialog) != nullptr; });
+    CloseWindow();
+    EXPECT_TRUE(RunUntilQuit());
+    EXPECT_TRUE(shown);
+    // As the host ends.
+    TheEditor().Deactivate();
+
+    EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, EditorDeclinedChanges,
+                         testing::Values(DeclinedBy{"New", Entry::NewModel, "NewModelDialog"},
+                                         DeclinedBy{"Open", Entry::OpenModel, "FileDialog"}),
+                         [](const testing::TestParamInfo<DeclinedBy>& info) { return info.param.label; });
+
 // How the question that closing the window asks is met, and what the end leaves on disk.
 struct CloseAnswer
 {
