@@ -9,6 +9,7 @@
 #include <prism/Camera.h>
 #include <prism/Studio.h>
 #include <testsupport/SystemStage.h>
+#include <trellis/EditBox.h>
 #include <trellis/NumericUpDown.h>
 #include <trellis/WindowManager.h>
 
@@ -95,7 +96,14 @@ protected:
         return *field;
     }
 
-    // Clears the field's text and types the number, as a user does.
+    // What the field's box shows.
+    static std::wstring Text(const std::string& field)
+    {
+        auto* box = dynamic_cast<Ui::IEditBox*>(FindShownWidget("MakeSprites" + field + "/Panel"));
+        return box == nullptr ? L"(no box)" : box->GetText();
+    }
+
+    // Clears the field's text and types the number a key at a time, as a user does.
     void TypeInto(const std::string& field, int number)
     {
         Click("MakeSprites" + field + "/Panel");
@@ -103,7 +111,10 @@ protected:
         {
             Key(SDLK_BACKSPACE);
         }
-        Type(std::to_string(number));
+        for (const char digit : std::to_string(number))
+        {
+            Type(std::string(1, digit));
+        }
     }
 
     void ClickOk() { Click("MakeSprites/OkCancel/Ok"); }
@@ -221,20 +232,26 @@ TEST_F(SpriteDialogRun, DoublingTheQuarterXFieldDoublesTheXEdgeAndItsScale)
     EXPECT_EQ(m_stored.front().m_quarter.m_x, 2 * quarter[QuarterExtent::XWidth]);
 }
 
+// 45 typed a key at a time passes through 4, below the field's 5 to 85: that 4 was shown as 5
+// at once, and the 5 typed after it made 55.
 TEST_F(SpriteDialogRun, AChangedElevationIsUsedForRenderingWithTheSizesMeasuredAtTheFirst)
 {
     const SpriteMakerSettings measured = Measured(Loco, 40);
-    TypeInto("/YawAngle/UpDown", 70);
+    TypeInto("/YawAngle/UpDown", 45);
+    std::wstring typed;
+    Observe([&typed] { typed = Text("/YawAngle/UpDown"); });
     ClickOk();
 
     const auto settings = ShowDialog(Loco);
 
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->m_yawAngle, 70);
+    EXPECT_EQ(typed, L"45");
+    EXPECT_EQ(settings->m_yawAngle, 45);
+    EXPECT_EQ(Setting(Editor::Settings::SpriteMakerYawAngle), "45");
     EXPECT_EQ(settings->m_quarterSizes, measured.m_quarterSizes);
     EXPECT_EQ(settings->m_sideSizes, measured.m_sideSizes);
     EXPECT_EQ(settings->m_verticalSizes, measured.m_verticalSizes);
-    EXPECT_NE(Measured(Loco, 70).m_quarterSizes, measured.m_quarterSizes) << "the elevation makes a difference";
+    EXPECT_NE(Measured(Loco, 45).m_quarterSizes, measured.m_quarterSizes) << "the elevation makes a difference";
 }
 
 TEST_F(SpriteDialogRun, AnOverrideFillsTheFieldsAndScalesAgainstTheFreshMeasure)
