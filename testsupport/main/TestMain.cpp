@@ -21,6 +21,9 @@ extern char** environ;
 
 namespace
 {
+// What the runner hands a child: the one case it runs. Not a gtest flag, which gtest would refuse.
+constexpr std::string_view childCase = "--hewmark_child_case=";
+
 // gtest's pattern rule: "*" any run of characters, "?" any one character.
 bool Matches(std::string_view pattern, std::string_view name)
 {
@@ -104,16 +107,29 @@ bool AsksForHelp(const std::vector<std::string>& arguments)
     return false;
 }
 
+// The case a child of the runner is to run, or empty in a program not started by the runner.
+std::string CaseOfChild(const std::vector<std::string>& arguments)
+{
+    for (const auto& argument : arguments)
+    {
+        if (argument.starts_with(childCase))
+        {
+            return argument.substr(childCase.size());
+        }
+    }
+    return {};
+}
+
 // The child gets the caller's arguments, but only its own test and no flags that would run it
 // several times or write one report over another.
 std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test)
 {
-    std::vector<std::string> child{arguments.front(), "--gtest_filter=" + test};
+    std::vector<std::string> child{arguments.front(), std::string(childCase) + test};
     for (std::size_t index = 1; index < arguments.size(); ++index)
     {
         const auto& argument = arguments[index];
-        const bool dropped = argument.rfind("--gtest_filter", 0) == 0 || argument.rfind("--gtest_repeat", 0) == 0 ||
-                             argument.rfind("--gtest_shuffle", 0) == 0 || argument.rfind("--gtest_output", 0) == 0;
+        const bool dropped = argument.starts_with("--gtest_filter") || argument.starts_with("--gtest_repeat") ||
+                             argument.starts_with("--gtest_shuffle") || argument.starts_with("--gtest_output");
         if (!dropped)
         {
             child.push_back(argument);
@@ -145,7 +161,17 @@ bool RunInChild(const std::vector<std::string>& arguments)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
+    const std::string child = CaseOfChild(arguments);
     testing::InitGoogleMock(&argc, argv);
+    if (!child.empty())
+    {
+        // gtest takes its flags from the environment as well, which the child inherits: a repeat
+        // count there made every child start children of its own, each of which did the same.
+        GTEST_FLAG_SET(filter, child);
+        GTEST_FLAG_SET(repeat, 1);
+        GTEST_FLAG_SET(shuffle, false);
+        return RUN_ALL_TESTS();
+    }
     const auto tests = SelectedTests();
     // A negative count repeats for ever, as in gtest.
     const int repeat = GTEST_FLAG_GET(repeat);

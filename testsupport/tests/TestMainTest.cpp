@@ -1,44 +1,46 @@
+#include <testsupport/ChildProcess.h>
+#include <testsupport/TempInstallation.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <chrono>
+#include <fstream>
+#include <set>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace
 {
 using testing::HasSubstr;
 using testing::Not;
 
-struct Run
+// Were the runner's children to start children of their own, as they did with a repeat count in
+// the environment, the run would end with the processes it was allowed at once.
+::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
 {
-    int exitCode;
-    std::string output;
-};
-
-Run RunProbe(const std::string& environment, const std::string& arguments)
-{
-    const std::string command = environment + " " + TEST_MAIN_PROBE + " " + arguments + " 2>&1";
-    Run run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return run;
-    }
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    {
-        run.output.append(buffer, read);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> command{TEST_MAIN_PROBE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    auto run = ::Test::RunInProcessGroup(command, environment, std::chrono::seconds(30), 8);
+    EXPECT_EQ(run.stopped, "") << run.output;
     return run;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+    {
+        lines.push_back(line);
+    }
+    return lines;
 }
 } // namespace
 
 TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
 {
-    const auto run = RunProbe("", "");
+    const auto run = RunProbe({}, {});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("3 tests ran, each in a process of its own."));
     EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 3 tests."));
@@ -46,7 +48,7 @@ TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
 
 TEST(TestMain, NamesTheFailedCasesAndFails)
 {
-    const auto run = RunProbe("TEST_MAIN_PROBE_FAIL=1", "--gtest_filter='*Second:*Fails*'");
+    const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {"--gtest_filter=*Second:*Fails*"});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("2 tests ran"));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest\n"));
@@ -55,11 +57,11 @@ TEST(TestMain, NamesTheFailedCasesAndFails)
 
 TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 {
-    const auto list = RunProbe("", "--gtest_list_tests");
+    const auto list = RunProbe({}, {"--gtest_list_tests"});
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.output, "OncePerProcess.\n  First\n  Second\n  FailsOnRequest\n");
 
-    const auto single = RunProbe("", "--gtest_filter=OncePerProcess.Second");
+    const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, Not(HasSubstr("each in a process of its own")));
 }
@@ -67,12 +69,43 @@ TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 // Repeated in one process, the second run of a case met the resource the first had taken.
 TEST(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
 {
-    const auto single = RunProbe("", "--gtest_filter=OncePerProcess.Second --gtest_repeat=3");
+    const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second", "--gtest_repeat=3"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, HasSubstr("1 tests ran 3 times each, every run in a process of its own."));
 
-    const auto failing = RunProbe("TEST_MAIN_PROBE_FAIL=1", "--gtest_repeat=2");
+    const auto failing = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {"--gtest_repeat=2"});
     EXPECT_EQ(failing.exitCode, 1) << failing.output;
     EXPECT_THAT(failing.output, HasSubstr("[  PASSED  ] 2 tests in every run."));
     EXPECT_THAT(failing.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest (2 of 2 runs)\n"));
+}
+
+// gtest takes its flags from the environment as well, which every child inherits: with
+// GTEST_REPEAT there, each child saw a repeat count for its one case and started children of its
+// own, each of which did the same, without end.
+TEST(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
+{
+    struct Setting
+    {
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+    };
+    const Setting settings[] = {
+        {{"GTEST_REPEAT=2"}, {"--gtest_filter=*First:*Second"}},
+        {{"GTEST_REPEAT=2", "GTEST_SHUFFLE=1", "GTEST_FILTER=*First:*Second"}, {}},
+        {{"GTEST_FILTER=*First:*Second"}, {"--gtest_repeat=2"}},
+    };
+    for (auto setting : settings)
+    {
+        SCOPED_TRACE(testing::PrintToString(setting.environment));
+        const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+        setting.environment.push_back("TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string());
+
+        const auto run = RunProbe(setting.environment, setting.arguments);
+
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("2 tests ran 2 times each"));
+        const auto runs = Lines(folder / "runs");
+        EXPECT_EQ(runs.size(), 4u);
+        EXPECT_EQ(std::set(runs.begin(), runs.end()).size(), runs.size()) << "a process ran more than one case";
+    }
 }
