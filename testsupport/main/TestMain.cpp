@@ -2,7 +2,10 @@
 // factories refuse a second call for the life of a process. ctest already starts one process per
 // case; a program started by hand with several cases selected runs each of them in a child
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
-// does --gtest_repeat: every repetition of a case is a run in a process of its own.
+// does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
+// for is gathered from the children's (GatheredReport.h).
+#include "GatheredReport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -122,7 +127,8 @@ std::string CaseOfChild(const std::vector<std::string>& arguments)
 
 // The child gets the caller's arguments, but only its own test and no flags that would run it
 // several times or write one report over another.
-std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test)
+std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test,
+                                        const Test::GatheredReport& report)
 {
     std::vector<std::string> child{arguments.front(), std::string(childCase) + test};
     for (std::size_t index = 1; index < arguments.size(); ++index)
@@ -135,11 +141,12 @@ std::vector<std::string> ChildArguments(const std::vector<std::string>& argument
             child.push_back(argument);
         }
     }
+    std::ranges::copy(report.ChildArguments(), std::back_inserter(child));
     return child;
 }
 
-// True when the test passed in its own process.
-bool RunInChild(const std::vector<std::string>& arguments)
+// The child's status as waitpid gives it, or -1 when it could not be started.
+int RunInChild(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     for (const auto& argument : arguments)
@@ -151,10 +158,62 @@ bool RunInChild(const std::vector<std::string>& arguments)
     pid_t child = 0;
     if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
     {
-        return false;
+        return -1;
     }
     int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waitpid(child, &status, 0) == child ? status : -1;
+}
+
+// Runs every selected test repeat times, each run in a child, and sums up.
+int RunInChildren(const std::vector<std::string>& arguments, const std::vector<std::string>& tests, int repeat)
+{
+    Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front());
+    // Failed runs by test, in the order the tests were selected.
+    std::vector<std::pair<std::string, int>> failed;
+    for (int round = 0; repeat < 0 || round < repeat; ++round)
+    {
+        for (const auto& test : tests)
+        {
+            const int status = RunInChild(ChildArguments(arguments, test, report));
+            report.Add(test, status);
+            if (Test::RunPassed(status))
+            {
+                continue;
+            }
+            const auto known = std::ranges::find(failed, test, &std::pair<std::string, int>::first);
+            if (known == failed.end())
+            {
+                failed.emplace_back(test, 1);
+            }
+            else
+            {
+                ++known->second;
+            }
+        }
+        // Each round, so that a run repeated for ever leaves a report as well.
+        report.Write();
+    }
+    if (repeat == 1)
+    {
+        std::cout << "\n[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
+                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
+    }
+    else
+    {
+        std::cout << "\n[==========] " << tests.size() << " tests ran " << repeat
+                  << " times each, every run in a process of its own.\n"
+                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests in every run.\n";
+    }
+    for (const auto& [test, runs] : failed)
+    {
+        std::cout << "[  FAILED  ] " << test;
+        if (repeat != 1)
+        {
+            std::cout << " (" << runs << " of " << repeat << " runs)";
+        }
+        std::cout << "\n";
+    }
+    return failed.empty() ? 0 : 1;
 }
 } // namespace
 
@@ -179,47 +238,13 @@ int main(int argc, char** argv)
     {
         return RUN_ALL_TESTS();
     }
-
-    // Failed runs by test, in the order the tests were selected.
-    std::vector<std::pair<std::string, int>> failed;
-    for (int round = 0; repeat < 0 || round < repeat; ++round)
+    try
     {
-        for (const auto& test : tests)
-        {
-            if (RunInChild(ChildArguments(arguments, test)))
-            {
-                continue;
-            }
-            const auto known = std::ranges::find(failed, test, &std::pair<std::string, int>::first);
-            if (known == failed.end())
-            {
-                failed.emplace_back(test, 1);
-            }
-            else
-            {
-                ++known->second;
-            }
-        }
+        return RunInChildren(arguments, tests, repeat);
     }
-    if (repeat == 1)
+    catch (const std::exception& error)
     {
-        std::cout << "\n[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
-                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
+        std::cerr << "\n[  ERROR   ] " << error.what() << "\n";
+        return 1;
     }
-    else
-    {
-        std::cout << "\n[==========] " << tests.size() << " tests ran " << repeat
-                  << " times each, every run in a process of its own.\n"
-                  << "[  PASSED  ] " << tests.size() - failed.size() << " tests in every run.\n";
-    }
-    for (const auto& [test, runs] : failed)
-    {
-        std::cout << "[  FAILED  ] " << test;
-        if (repeat != 1)
-        {
-            std::cout << " (" << runs << " of " << repeat << " runs)";
-        }
-        std::cout << "\n";
-    }
-    return failed.empty() ? 0 : 1;
 }

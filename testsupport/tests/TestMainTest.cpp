@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,23 @@ using testing::Not;
     auto run = ::Test::RunInProcessGroup(command, environment, std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    {
+        ++count;
+    }
+    return count;
+}
+
+// Empty when there is no such file, so that a missing report fails the checks of its content.
+std::string Text(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& file)
@@ -107,5 +125,54 @@ TEST(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
         const auto runs = Lines(folder / "runs");
         EXPECT_EQ(runs.size(), 4u);
         EXPECT_EQ(std::set(runs.begin(), runs.end()).size(), runs.size()) << "a process ran more than one case";
+    }
+}
+
+// Every child wrote the report asked for in the environment over the one before it, so that it
+// held the last run only; a case whose process ended abruptly wrote none at all.
+TEST(TestMain, OneReportHoldsEveryRunOfEveryCase)
+{
+    const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+    const std::string xml = "--gtest_output=xml:" + (folder / "reports/run.xml").string();
+    struct Request
+    {
+        const char* label;
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string entry; // what comes before a case's name in its entry
+        std::string totals;
+        std::string failure;
+    };
+    const Request requests[] = {
+        {"XML, by argument", {"TEST_MAIN_PROBE_FAIL=1"}, {xml}, "reports/run.xml", "<testcase name=\"",
+         "<testsuites tests=\"6\" failures=\"2\"", "Expected equality of these values"},
+        {"JSON into a folder, by the environment",
+         {"TEST_MAIN_PROBE_FAIL=1", "GTEST_OUTPUT=json:" + folder.Root().string() + "/"},
+         {},
+         "test_main_probe.json",
+         "\"name\": \"",
+         "\"tests\": 6,\n  \"failures\": 2,",
+         "Expected equality of these values"},
+        {"a case whose process ends abruptly", {"TEST_MAIN_PROBE_FAIL=abort"}, {xml}, "reports/run.xml",
+         "<testcase name=\"", "<testsuites tests=\"6\" failures=\"2\"",
+         "The case's process was ended by signal 6 (Aborted) and left no report."},
+    };
+    for (const auto& request : requests)
+    {
+        SCOPED_TRACE(request.label);
+        auto arguments = request.arguments;
+        arguments.push_back("--gtest_repeat=2");
+
+        const auto run = RunProbe(request.environment, arguments);
+
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string report = Text(folder / request.file);
+        EXPECT_THAT(report, HasSubstr(request.totals));
+        for (const std::string test : {"First", "Second", "FailsOnRequest"})
+        {
+            EXPECT_EQ(Occurrences(report, request.entry + test + "\""), 2u) << test << " in\n" << report;
+        }
+        EXPECT_THAT(report, HasSubstr(request.failure));
     }
 }
