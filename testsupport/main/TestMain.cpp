@@ -2,7 +2,10 @@
 // factories refuse a second call for the life of a process. ctest already starts one process per
 // case; a program started by hand with several cases selected runs each of them in a child
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
-// does --gtest_repeat: every repetition of a case is a run in a process of its own.
+// does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
+// for is gathered from the children's (GatheredReport.h).
+#include "GatheredReport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +26,9 @@ extern char** environ;
 
 namespace
 {
+// What the runner hands a child: the one case it runs. Not a gtest flag, which gtest would refuse.
+constexpr std::string_view childCase = "--hewmark_child_case=";
+
 // gtest's pattern rule: "*" any run of characters, "?" any one character.
 bool Matches(std::string_view pattern, std::string_view name)
 {
@@ -104,26 +112,41 @@ bool AsksForHelp(const std::vector<std::string>& arguments)
     return false;
 }
 
+// The case a child of the runner is to run, or empty in a program not started by the runner.
+std::string CaseOfChild(const std::vector<std::string>& arguments)
+{
+    for (const auto& argument : arguments)
+    {
+        if (argument.starts_with(childCase))
+        {
+            return argument.substr(childCase.size());
+        }
+    }
+    return {};
+}
+
 // The child gets the caller's arguments, but only its own test and no flags that would run it
 // several times or write one report over another.
-std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test)
+std::vector<std::string> ChildArguments(const std::vector<std::string>& arguments, const std::string& test,
+                                        const Test::GatheredReport& report)
 {
-    std::vector<std::string> child{arguments.front(), "--gtest_filter=" + test};
+    std::vector<std::string> child{arguments.front(), std::string(childCase) + test};
     for (std::size_t index = 1; index < arguments.size(); ++index)
     {
         const auto& argument = arguments[index];
-        const bool dropped = argument.rfind("--gtest_filter", 0) == 0 || argument.rfind("--gtest_repeat", 0) == 0 ||
-                             argument.rfind("--gtest_shuffle", 0) == 0 || argument.rfind("--gtest_output", 0) == 0;
+        const bool dropped = argument.starts_with("--gtest_filter") || argument.starts_with("--gtest_repeat") ||
+                             argument.starts_with("--gtest_shuffle") || argument.starts_with("--gtest_output");
         if (!dropped)
         {
             child.push_back(argument);
         }
     }
+    std::ranges::copy(report.ChildArguments(), std::back_inserter(child));
     return child;
 }
 
-// True when the test passed in its own process.
-bool RunInChild(const std::vector<std::string>& arguments)
+// The child's status as waitpid gives it, or -1 when it could not be started.
+int RunInChild(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     for (const auto& argument : arguments)
@@ -135,32 +158,25 @@ bool RunInChild(const std::vector<std::string>& arguments)
     pid_t child = 0;
     if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
     {
-        return false;
+        return -1;
     }
     int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waitpid(child, &status, 0) == child ? status : -1;
 }
-} // namespace
 
-int main(int argc, char** argv)
+// Runs every selected test repeat times, each run in a child, and sums up.
+int RunInChildren(const std::vector<std::string>& arguments, const std::vector<std::string>& tests, int repeat)
 {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    testing::InitGoogleMock(&argc, argv);
-    const auto tests = SelectedTests();
-    // A negative count repeats for ever, as in gtest.
-    const int repeat = GTEST_FLAG_GET(repeat);
-    if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
-    {
-        return RUN_ALL_TESTS();
-    }
-
+    Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front());
     // Failed runs by test, in the order the tests were selected.
     std::vector<std::pair<std::string, int>> failed;
     for (int round = 0; repeat < 0 || round < repeat; ++round)
     {
         for (const auto& test : tests)
         {
-            if (RunInChild(ChildArguments(arguments, test)))
+            const int status = RunInChild(ChildArguments(arguments, test, report));
+            report.Add(test, status);
+            if (Test::RunPassed(status))
             {
                 continue;
             }
@@ -174,6 +190,8 @@ int main(int argc, char** argv)
                 ++known->second;
             }
         }
+        // Each round, so that a run repeated for ever leaves a report as well.
+        report.Write();
     }
     if (repeat == 1)
     {
@@ -196,4 +214,37 @@ int main(int argc, char** argv)
         std::cout << "\n";
     }
     return failed.empty() ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const std::string child = CaseOfChild(arguments);
+    testing::InitGoogleMock(&argc, argv);
+    if (!child.empty())
+    {
+        // gtest takes its flags from the environment as well, which the child inherits: a repeat
+        // count there made every child start children of its own, each of which did the same.
+        GTEST_FLAG_SET(filter, child);
+        GTEST_FLAG_SET(repeat, 1);
+        GTEST_FLAG_SET(shuffle, false);
+        return RUN_ALL_TESTS();
+    }
+    const auto tests = SelectedTests();
+    // A negative count repeats for ever, as in gtest.
+    const int repeat = GTEST_FLAG_GET(repeat);
+    if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    {
+        return RUN_ALL_TESTS();
+    }
+    try
+    {
+        return RunInChildren(arguments, tests, repeat);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "\n[  ERROR   ] " << error.what() << "\n";
+        return 1;
+    }
 }

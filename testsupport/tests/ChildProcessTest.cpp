@@ -1,6 +1,7 @@
 #include <testsupport/ChildProcess.h>
 #include <testsupport/TempInstallation.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -52,4 +54,36 @@ TEST(WithFileSizeLimit, AWritePastTheLimitFailsInTheChildOnly)
     EXPECT_TRUE(::Test::WithFileSizeLimit(
         4096, [&] { return WriteError(tree / "small", 4096) == 0 && WriteError(tree / "large", 8192) == EFBIG; }));
     EXPECT_EQ(WriteError(tree / "large", 8192), 0);
+}
+
+struct GroupCase
+{
+    const char* label;
+    std::vector<std::string> command;
+    std::chrono::milliseconds deadline;
+    int exitCode;
+    std::string output;
+    std::string stopped;
+};
+
+// The bound of the tests of programs that could start processes without end: were it to fail, such
+// a test would itself run away.
+TEST(RunInProcessGroup, TheGroupEndsWithTheProgramOrOnceItRunsAway)
+{
+    const std::chrono::minutes safety(1);
+    const GroupCase cases[] = {
+        {"exits", {"/bin/sh", "-c", "echo \"$GROUP_PROBE\"; exit 3"}, safety, 3, "given\n", ""},
+        {"never ends", {"/bin/sleep", "600"}, std::chrono::milliseconds(300), -1, "", "did not end within 300 ms"},
+        {"starts processes without end", {"/bin/sh", "-c", "while :; do sleep 600 & sleep 0.01; done"}, safety, -1, "",
+         "of its processes ran at once"},
+    };
+    for (const auto& groupCase : cases)
+    {
+        SCOPED_TRACE(groupCase.label);
+        const auto run = ::Test::RunInProcessGroup(groupCase.command, {"GROUP_PROBE=given"}, groupCase.deadline, 8);
+        EXPECT_EQ(run.exitCode, groupCase.exitCode);
+        EXPECT_EQ(run.output, groupCase.output);
+        EXPECT_THAT(run.stopped, testing::HasSubstr(groupCase.stopped));
+        EXPECT_EQ(run.stopped.empty(), groupCase.stopped.empty()) << run.stopped;
+    }
 }

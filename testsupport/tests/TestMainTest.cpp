@@ -1,44 +1,64 @@
+#include <testsupport/ChildProcess.h>
+#include <testsupport/TempInstallation.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace
 {
 using testing::HasSubstr;
 using testing::Not;
 
-struct Run
+// Were the runner's children to start children of their own, as they did with a repeat count in
+// the environment, the run would end with the processes it was allowed at once.
+::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
 {
-    int exitCode;
-    std::string output;
-};
-
-Run RunProbe(const std::string& environment, const std::string& arguments)
-{
-    const std::string command = environment + " " + TEST_MAIN_PROBE + " " + arguments + " 2>&1";
-    Run run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return run;
-    }
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    {
-        run.output.append(buffer, read);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> command{TEST_MAIN_PROBE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    auto run = ::Test::RunInProcessGroup(command, environment, std::chrono::seconds(30), 8);
+    EXPECT_EQ(run.stopped, "") << run.output;
     return run;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    {
+        ++count;
+    }
+    return count;
+}
+
+// Empty when there is no such file, so that a missing report fails the checks of its content.
+std::string Text(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+    {
+        lines.push_back(line);
+    }
+    return lines;
 }
 } // namespace
 
 TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
 {
-    const auto run = RunProbe("", "");
+    const auto run = RunProbe({}, {});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("3 tests ran, each in a process of its own."));
     EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 3 tests."));
@@ -46,7 +66,7 @@ TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
 
 TEST(TestMain, NamesTheFailedCasesAndFails)
 {
-    const auto run = RunProbe("TEST_MAIN_PROBE_FAIL=1", "--gtest_filter='*Second:*Fails*'");
+    const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {"--gtest_filter=*Second:*Fails*"});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("2 tests ran"));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest\n"));
@@ -55,11 +75,11 @@ TEST(TestMain, NamesTheFailedCasesAndFails)
 
 TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 {
-    const auto list = RunProbe("", "--gtest_list_tests");
+    const auto list = RunProbe({}, {"--gtest_list_tests"});
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.output, "OncePerProcess.\n  First\n  Second\n  FailsOnRequest\n");
 
-    const auto single = RunProbe("", "--gtest_filter=OncePerProcess.Second");
+    const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, Not(HasSubstr("each in a process of its own")));
 }
@@ -67,12 +87,92 @@ TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 // Repeated in one process, the second run of a case met the resource the first had taken.
 TEST(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
 {
-    const auto single = RunProbe("", "--gtest_filter=OncePerProcess.Second --gtest_repeat=3");
+    const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second", "--gtest_repeat=3"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, HasSubstr("1 tests ran 3 times each, every run in a process of its own."));
 
-    const auto failing = RunProbe("TEST_MAIN_PROBE_FAIL=1", "--gtest_repeat=2");
+    const auto failing = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {"--gtest_repeat=2"});
     EXPECT_EQ(failing.exitCode, 1) << failing.output;
     EXPECT_THAT(failing.output, HasSubstr("[  PASSED  ] 2 tests in every run."));
     EXPECT_THAT(failing.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest (2 of 2 runs)\n"));
+}
+
+// gtest takes its flags from the environment as well, which every child inherits: with
+// GTEST_REPEAT there, each child saw a repeat count for its one case and started children of its
+// own, each of which did the same, without end.
+TEST(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
+{
+    struct Setting
+    {
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+    };
+    const Setting settings[] = {
+        {{"GTEST_REPEAT=2"}, {"--gtest_filter=*First:*Second"}},
+        {{"GTEST_REPEAT=2", "GTEST_SHUFFLE=1", "GTEST_FILTER=*First:*Second"}, {}},
+        {{"GTEST_FILTER=*First:*Second"}, {"--gtest_repeat=2"}},
+    };
+    for (auto setting : settings)
+    {
+        SCOPED_TRACE(testing::PrintToString(setting.environment));
+        const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+        setting.environment.push_back("TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string());
+
+        const auto run = RunProbe(setting.environment, setting.arguments);
+
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("2 tests ran 2 times each"));
+        const auto runs = Lines(folder / "runs");
+        EXPECT_EQ(runs.size(), 4u);
+        EXPECT_EQ(std::set(runs.begin(), runs.end()).size(), runs.size()) << "a process ran more than one case";
+    }
+}
+
+// Every child wrote the report asked for in the environment over the one before it, so that it
+// held the last run only; a case whose process ended abruptly wrote none at all.
+TEST(TestMain, OneReportHoldsEveryRunOfEveryCase)
+{
+    const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+    const std::string xml = "--gtest_output=xml:" + (folder / "reports/run.xml").string();
+    struct Request
+    {
+        const char* label;
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string entry; // what comes before a case's name in its entry
+        std::string totals;
+        std::string failure;
+    };
+    const Request requests[] = {
+        {"XML, by argument", {"TEST_MAIN_PROBE_FAIL=1"}, {xml}, "reports/run.xml", "<testcase name=\"",
+         "<testsuites tests=\"6\" failures=\"2\"", "Expected equality of these values"},
+        {"JSON into a folder, by the environment",
+         {"TEST_MAIN_PROBE_FAIL=1", "GTEST_OUTPUT=json:" + folder.Root().string() + "/"},
+         {},
+         "test_main_probe.json",
+         "\"name\": \"",
+         "\"tests\": 6,\n  \"failures\": 2,",
+         "Expected equality of these values"},
+        {"a case whose process ends abruptly", {"TEST_MAIN_PROBE_FAIL=abort"}, {xml}, "reports/run.xml",
+         "<testcase name=\"", "<testsuites tests=\"6\" failures=\"2\"",
+         "The case's process was ended by signal 6 (Aborted) and left no report."},
+    };
+    for (const auto& request : requests)
+    {
+        SCOPED_TRACE(request.label);
+        auto arguments = request.arguments;
+        arguments.push_back("--gtest_repeat=2");
+
+        const auto run = RunProbe(request.environment, arguments);
+
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string report = Text(folder / request.file);
+        EXPECT_THAT(report, HasSubstr(request.totals));
+        for (const std::string test : {"First", "Second", "FailsOnRequest"})
+        {
+            EXPECT_EQ(Occurrences(report, request.entry + test + "\""), 2u) << test << " in\n" << report;
+        }
+        EXPECT_THAT(report, HasSubstr(request.failure));
+    }
 }

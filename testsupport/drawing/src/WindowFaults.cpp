@@ -6,12 +6,14 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <sstream>
+#include <string>
 
 namespace Test
 {
 namespace
 {
-bool OnFirstWindowOf(pid_t process, const std::function<void(Display*, ::Window)>& fault)
+bool OnFirstWindowOf(pid_t process, const std::string& fault, const std::function<void(Display*, ::Window)>& bring)
 {
     const ProbeConnection connection;
     if (connection.Get() == nullptr)
@@ -19,23 +21,27 @@ bool OnFirstWindowOf(pid_t process, const std::function<void(Display*, ::Window)
         return false;
     }
     const auto windows = ViewableWindowsOf(connection.Get(), process);
-    if (!windows.empty())
+    if (windows.empty())
     {
-        fault(connection.Get(), windows.front());
-        XSync(connection.Get(), False);
+        return false;
     }
-    return !windows.empty();
+    std::ostringstream what;
+    what << fault << " 0x" << std::hex << windows.front() << std::dec << " of process " << process;
+    connection.Demand(what.str(), [&](Display* display) { bring(display, windows.front()); });
+    return true;
 }
 } // namespace
 
 bool DestroyWindowOf(pid_t process)
 {
-    return OnFirstWindowOf(process, [](Display* display, ::Window window) { XDestroyWindow(display, window); });
+    return OnFirstWindowOf(process, "destroy the window",
+                           [](Display* display, ::Window window) { XDestroyWindow(display, window); });
 }
 
 bool KillConnectionOf(pid_t process)
 {
-    return OnFirstWindowOf(process, [](Display* display, ::Window window) { XKillClient(display, window); });
+    return OnFirstWindowOf(process, "close the connection of the window",
+                           [](Display* display, ::Window window) { XKillClient(display, window); });
 }
 
 void AwaitAnswers(void* display)

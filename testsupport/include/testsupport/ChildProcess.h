@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Test
 {
@@ -17,4 +19,19 @@ bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& check);
 // The same, but a child still running after the deadline is killed and counts as failed: for
 // checks that something ends at all.
 bool WithinDeadline(std::chrono::milliseconds deadline, const std::function<bool()>& check);
+
+// How a program run by RunInProcessGroup ended.
+struct GroupRun
+{
+    int exitCode = -1; // -1 unless the program exited on its own
+    std::string output; // its standard output and error, and those of every process it started
+    std::string stopped; // why the group was killed before the program ended; empty when it ended
+};
+
+// Runs a program, with the assignments ("NAME=value") added to its environment, in a process group
+// of its own, for programs that could start processes without end. Every process of the group is
+// killed once the program has ended, once the deadline has passed, or once more than `processes`
+// of them run at a time, so that a run away stops early and leaves nothing behind.
+GroupRun RunInProcessGroup(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+                           std::chrono::milliseconds deadline, std::size_t processes);
 } // namespace Test

@@ -1,13 +1,22 @@
 // A test program whose cases each take a resource that a process hands out once, as the
-// factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set.
+// factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, and ends its process when it
+// is "abort". Each case appends its process id to the file TEST_MAIN_PROBE_RUNS names, if any, so
+// that a test can count the runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
+#include <unistd.h>
 
 namespace
 {
 bool TakeOnce()
 {
+    if (const char* runs = std::getenv("TEST_MAIN_PROBE_RUNS"))
+    {
+        std::ofstream(runs, std::ios::app) << getpid() << "\n";
+    }
     static int calls = 0;
     return ++calls == 1;
 }
@@ -26,5 +35,10 @@ TEST(OncePerProcess, Second)
 TEST(OncePerProcess, FailsOnRequest)
 {
     EXPECT_TRUE(TakeOnce());
-    EXPECT_EQ(std::getenv("TEST_MAIN_PROBE_FAIL"), nullptr);
+    const char* fail = std::getenv("TEST_MAIN_PROBE_FAIL");
+    if (fail != nullptr && std::string_view(fail) == "abort")
+    {
+        std::abort();
+    }
+    EXPECT_EQ(fail, nullptr);
 }

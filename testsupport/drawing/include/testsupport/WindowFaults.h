@@ -8,6 +8,7 @@
 namespace Test
 {
 // Each acts on the process's first viewable top-level window; false when it shows none (yet).
+// Throws std::runtime_error with the server's error when the server refuses the request.
 bool DestroyWindowOf(pid_t process);
 bool KillConnectionOf(pid_t process);
 

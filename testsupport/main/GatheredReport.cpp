@@ -1,0 +1,243 @@
+#include "GatheredReport.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace Test
+{
+// What sets gtest's two formats apart: where a child's report holds its run (between the first
+// `opens` after `root` and the last `closes`), and the text the gathered report puts around the
+// runs, between them, and in the place of a run whose process left no report.
+struct ReportFormat
+{
+    std::string_view name;
+    std::string_view root;
+    char opens;
+    std::string_view closes;
+    std::string_view separator;
+    std::string_view head;
+    std::string_view lost;
+    std::string_view tail;
+};
+
+namespace
+{
+constexpr ReportFormat formats[] = {
+    {"xml", "<testsuites", '>', "</testsuites>", "\n  ",
+     R"(<?xml version="1.0" encoding="UTF-8"?>
+<testsuites tests="{tests}" failures="{failures}" disabled="0" errors="0" time="{seconds}" name="AllTests">
+  )",
+     R"(<testsuite name="{suite}" tests="1" failures="1" disabled="0" skipped="0" errors="0" time="0">
+    <testcase name="{test}" status="run" result="completed" time="0" classname="{suite}">
+      <failure message="{message}" type=""><![CDATA[{message}]]></failure>
+    </testcase>
+  </testsuite>)",
+     "\n</testsuites>\n"},
+    {"json", "\"testsuites\":", '[', "]", ",\n    ",
+     R"({
+  "tests": {tests},
+  "failures": {failures},
+  "disabled": 0,
+  "errors": 0,
+  "time": "{seconds}s",
+  "name": "AllTests",
+  "testsuites": [
+    )",
+     R"({
+      "name": "{suite}",
+      "tests": 1,
+      "failures": 1,
+      "disabled": 0,
+      "errors": 0,
+      "time": "0s",
+      "testsuite": [
+        {
+          "name": "{test}",
+          "status": "RUN",
+          "result": "COMPLETED",
+          "time": "0s",
+          "classname": "{suite}",
+          "failures": [
+            {
+              "failure": "{message}",
+              "type": ""
+            }
+          ]
+        }
+      ]
+    })",
+     "\n  ]\n}\n"},
+};
+
+std::string Fill(std::string_view pattern, const std::vector<std::pair<std::string_view, std::string>>& values)
+{
+    std::string text(pattern);
+    for (const auto& [key, value] : values)
+    {
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto begin = text.find_first_not_of(" \n");
+    if (begin == std::string_view::npos)
+    {
+        return {};
+    }
+    return std::string(text.substr(begin, text.find_last_not_of(" \n") + 1 - begin));
+}
+
+// Where gtest itself would write the report: test_detail.<format> without a location, and in a
+// folder (a location ending in "/") a file named after the program, numbered past those there.
+std::filesystem::path ReportPath(std::string_view format, const std::string& location, const std::string& program)
+{
+    const std::string extension = "." + std::string(format);
+    if (location.empty())
+    {
+        return "test_detail" + extension;
+    }
+    if (!location.ends_with('/'))
+    {
+        return location;
+    }
+    const std::string name = location + std::filesystem::path(program).filename().string();
+    std::filesystem::path path = name + extension;
+    for (int number = 1; std::filesystem::exists(path); ++number)
+    {
+        path = name + "_" + std::to_string(number) + extension;
+    }
+    return path;
+}
+
+std::string Ending(int status)
+{
+    if (status == -1)
+    {
+        return "did not start";
+    }
+    if (WIFSIGNALED(status))
+    {
+        return "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+    }
+    return "exited with code " + std::to_string(WEXITSTATUS(status));
+}
+} // namespace
+
+bool RunPassed(int status)
+{
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+GatheredReport::GatheredReport(const std::string& outputFlag, const std::string& program)
+{
+    const auto colon = outputFlag.find(':');
+    const auto format = std::ranges::find(formats, std::string_view(outputFlag).substr(0, colon), &ReportFormat::name);
+    if (format == std::end(formats))
+    {
+        return;
+    }
+    std::string children = (std::filesystem::temp_directory_path() / "hewmark-reports-XXXXXX").string();
+    if (mkdtemp(children.data()) == nullptr)
+    {
+        throw std::runtime_error("No folder could be made for the reports of the cases' runs: " +
+                                 std::string(std::strerror(errno)) + ".");
+    }
+    m_format = &*format;
+    const std::string location = colon == std::string::npos ? std::string() : outputFlag.substr(colon + 1);
+    m_path = ReportPath(format->name, location, program);
+    m_children = children;
+}
+
+GatheredReport::~GatheredReport()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_children, ignored);
+}
+
+std::vector<std::string> GatheredReport::ChildArguments() const
+{
+    if (m_format == nullptr)
+    {
+        return {};
+    }
+    return {"--gtest_output=" + std::string(m_format->name) + ":" + (m_children / "run").string()};
+}
+
+void GatheredReport::Add(const std::string& test, int status)
+{
+    if (m_format == nullptr)
+    {
+        return;
+    }
+    std::string report;
+    {
+        std::ifstream stream(m_children / "run");
+        report.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    // A run that leaves no report must not pass for the one before it.
+    std::error_code ignored;
+    std::filesystem::remove(m_children / "run", ignored);
+
+    const auto root = report.find(m_format->root);
+    const auto begin = root == std::string::npos ? root : report.find(m_format->opens, root);
+    const auto end = report.rfind(m_format->closes);
+    std::string run = begin != std::string::npos && end != std::string::npos && end > begin
+                          ? Trimmed(std::string_view(report).substr(begin + 1, end - begin - 1))
+                          : std::string();
+    const bool lost = run.empty();
+    if (lost)
+    {
+        const auto dot = test.find('.');
+        run = Fill(m_format->lost, {{"{suite}", test.substr(0, dot)},
+                                    {"{test}", test.substr(dot + 1)},
+                                    {"{message}", "The case's process " + Ending(status) + " and left no report."}});
+    }
+    m_runs.push_back(std::move(run));
+    m_failures += lost || !RunPassed(status) ? 1 : 0;
+}
+
+void GatheredReport::Write() const
+{
+    if (m_format == nullptr)
+    {
+        return;
+    }
+    std::ostringstream seconds;
+    seconds.precision(3);
+    seconds << std::fixed << std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    std::string text = Fill(m_format->head, {{"{tests}", std::to_string(m_runs.size())},
+                                             {"{failures}", std::to_string(m_failures)},
+                                             {"{seconds}", seconds.str()}});
+    for (std::size_t index = 0; index < m_runs.size(); ++index)
+    {
+        text += (index == 0 ? "" : std::string(m_format->separator)) + m_runs[index];
+    }
+    text += m_format->tail;
+
+    std::error_code ignored;
+    if (m_path.has_parent_path())
+    {
+        std::filesystem::create_directories(m_path.parent_path(), ignored);
+    }
+    std::ofstream stream(m_path, std::ios::trunc);
+    if (!(stream << text).flush())
+    {
+        throw std::runtime_error("The report could not be written to " + m_path.string() + ".");
+    }
+}
+} // namespace Test

@@ -1,0 +1,48 @@
+#pragma once
+// The report --gtest_output (or GTEST_OUTPUT) asks for, when the runner runs the cases in child
+// processes: each child writes the report of its one run into a file of the runner's, and the
+// runner gathers them into the one report that was asked for, which holds every run of every case.
+// Written by the runner alone, one child's report no longer takes the place of the one before.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Test
+{
+struct ReportFormat;
+
+// True for a child's status (as waitpid gives it, -1 for a process that did not start) when its
+// process exited with 0.
+bool RunPassed(int status);
+
+class GatheredReport
+{
+public:
+    // outputFlag as gtest took it from the arguments or the environment; a flag that names no
+    // format gtest writes asks for no report. program names the report in a folder, as in gtest.
+    GatheredReport(const std::string& outputFlag, const std::string& program);
+    ~GatheredReport();
+    GatheredReport(const GatheredReport&) = delete;
+    GatheredReport& operator=(const GatheredReport&) = delete;
+
+    // What makes a child write the report of its run where Add reads it; nothing when no report
+    // is asked for.
+    std::vector<std::string> ChildArguments() const;
+
+    // Takes in the report of a run of test that ended with status, or a failed run that says how
+    // its process ended if it left none.
+    void Add(const std::string& test, int status);
+
+    // Writes the report of every run added so far; throws std::runtime_error if it cannot.
+    void Write() const;
+
+private:
+    const ReportFormat* m_format = nullptr;
+    std::filesystem::path m_path;
+    std::filesystem::path m_children;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    std::vector<std::string> m_runs;
+    int m_failures = 0;
+};
+} // namespace Test
