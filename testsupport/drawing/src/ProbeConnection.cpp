@@ -17,17 +17,17 @@ struct OpenProbe
     std::optional<unsigned long> demandedFrom;
     std::optional<XErrorEvent> refused;
 };
-OpenProbe open;
+OpenProbe theProbe;
 
 int KeepProbeErrors(Display* display, XErrorEvent* error)
 {
-    if (display != open.display)
+    if (display != theProbe.display)
     {
-        return open.before != nullptr ? open.before(display, error) : 0;
+        return theProbe.before != nullptr ? theProbe.before(display, error) : 0;
     }
-    if (open.demandedFrom && error->serial >= *open.demandedFrom && !open.refused)
+    if (theProbe.demandedFrom && error->serial >= *theProbe.demandedFrom && !theProbe.refused)
     {
-        open.refused = *error;
+        theProbe.refused = *error;
     }
     return 0;
 }
@@ -35,7 +35,7 @@ int KeepProbeErrors(Display* display, XErrorEvent* error)
 
 ProbeConnection::ProbeConnection()
 {
-    if (open.display != nullptr)
+    if (theProbe.display != nullptr)
     {
         throw std::logic_error("A probe connection to the X server was opened while another one is open; the process "
                                "has one error handler, and only one probe can hold it.");
@@ -43,8 +43,8 @@ ProbeConnection::ProbeConnection()
     m_display = XOpenDisplay(nullptr);
     if (m_display != nullptr)
     {
-        open.display = m_display;
-        open.before = XSetErrorHandler(&KeepProbeErrors);
+        theProbe.display = m_display;
+        theProbe.before = XSetErrorHandler(&KeepProbeErrors);
     }
 }
 
@@ -57,18 +57,18 @@ ProbeConnection::~ProbeConnection()
     // Closing waits for the server's answers, so the errors of this connection's last requests
     // still meet the handler that drops them.
     XCloseDisplay(m_display);
-    XSetErrorHandler(open.before);
-    open = {};
+    XSetErrorHandler(theProbe.before);
+    theProbe = {};
 }
 
 void ProbeConnection::Demand(const std::string& what, const std::function<void(Display*)>& act) const
 {
     // Requests made before, whose errors may still be on their way, are not the demand's.
-    open.demandedFrom = NextRequest(m_display);
+    theProbe.demandedFrom = NextRequest(m_display);
     act(m_display);
     XSync(m_display, False);
-    const auto refused = std::exchange(open.refused, std::nullopt);
-    open.demandedFrom.reset();
+    const auto refused = std::exchange(theProbe.refused, std::nullopt);
+    theProbe.demandedFrom.reset();
     if (refused)
     {
         char text[256] = {};
