@@ -109,6 +109,9 @@ NumericUpDown::NumericUpDown(boost::intrusive_ptr<IButton> up, boost::intrusive_
     m_focusLost->SetCallback([this](std::uint64_t) { FocusLost(); });
     const std::int64_t quarter = (std::int64_t{m_range.m_minimum} + m_range.m_maximum) / 4;
     Step(static_cast<std::int8_t>(quarter));
+    // A step that leaves the range clamps silently, and a step of 0 does nothing: the box shows
+    // the value all the same, or a dialog's field would look empty while it holds a number.
+    ShowValue();
     SetPosition({0, 0});
 }
 
@@ -184,9 +187,12 @@ void NumericUpDown::SetValue(std::int32_t value)
     {
         return;
     }
+    // The listeners may let go of the up-down before it has settled.
+    const boost::intrusive_ptr<NumericUpDown> keepAlive(this);
     m_value = Clamped(value);
     ShowValue();
     m_onValueChanged.Fire(GetId());
+    Settle();
 }
 
 std::int32_t NumericUpDown::GetValue() const
@@ -199,22 +205,27 @@ void NumericUpDown::SetRange(const ValueRange& range)
     m_range = range;
     // The listeners may let go of the up-down before its text is rewritten.
     const boost::intrusive_ptr<NumericUpDown> keepAlive(this);
-    if (m_value > m_range.m_maximum)
+    const bool moved = Clamped(m_value) != m_value;
+    m_value = Clamped(m_value);
+    if (moved)
     {
-        m_value = m_range.m_maximum;
-        m_onValueChanged.Fire(GetId());
-    }
-    else if (m_value < m_range.m_minimum)
-    {
-        m_value = m_range.m_minimum;
         m_onValueChanged.Fire(GetId());
     }
     ShowValue();
+    if (moved)
+    {
+        Settle();
+    }
 }
 
 boost::intrusive_ptr<IUiLink> NumericUpDown::OnValueChanged()
 {
     return m_onValueChanged.CreateLink();
+}
+
+boost::intrusive_ptr<IUiLink> NumericUpDown::OnValueSettled()
+{
+    return m_onValueSettled.CreateLink();
 }
 
 void NumericUpDown::Step(std::int8_t delta)
@@ -232,6 +243,7 @@ void NumericUpDown::Step(std::int8_t delta)
     m_value = static_cast<std::int32_t>(value);
     m_onValueChanged.Fire(GetId());
     ShowValue();
+    Settle();
 }
 
 void NumericUpDown::TextChanged()
@@ -246,6 +258,7 @@ void NumericUpDown::TextChanged()
     {
         // The box stays empty while the user types the next number.
         m_value = m_range.m_minimum;
+        m_typed = true;
         m_onValueChanged.Fire(GetId());
         return;
     }
@@ -258,16 +271,29 @@ void NumericUpDown::TextChanged()
     // The text stays as typed: rewritten to the clamped value, a number whose first digits lie
     // below the minimum could never be typed. Losing the keyboard shows the value.
     m_value = Clamped(*number);
+    m_typed = true;
     m_onValueChanged.Fire(GetId());
 }
 
 void NumericUpDown::FocusLost()
 {
     const Reentry reentry(g_inFocusLostRule);
-    if (reentry.Entered())
+    if (!reentry.Entered())
     {
-        ShowValue();
+        return;
     }
+    ShowValue();
+    if (m_typed)
+    {
+        const boost::intrusive_ptr<NumericUpDown> keepAlive(this);
+        Settle();
+    }
+}
+
+void NumericUpDown::Settle()
+{
+    m_typed = false;
+    m_onValueSettled.Fire(GetId());
 }
 
 void NumericUpDown::ShowValue()

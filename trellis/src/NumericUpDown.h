@@ -19,8 +19,8 @@ namespace Ui
 class NumericUpDown final : public INumericUpDown, public CompositeWidget
 {
 public:
-    // Steps once by a quarter of the range's sum (its low byte, as a signed step), then lays the
-    // parts out at (0, 0).
+    // Steps once by a quarter of the range's sum (its low byte, as a signed step), shows the value
+    // it ends on, then lays the parts out at (0, 0).
     NumericUpDown(boost::intrusive_ptr<IButton> up, boost::intrusive_ptr<IButton> down,
                   boost::intrusive_ptr<IEditBox> edit, const ValueRange& range, std::string name, std::uint16_t z);
 
@@ -43,6 +43,7 @@ public:
     std::int32_t GetValue() const override;
     void SetRange(const ValueRange& range) override;
     boost::intrusive_ptr<IUiLink> OnValueChanged() override;
+    boost::intrusive_ptr<IUiLink> OnValueSettled() override;
 
 private:
     // A step that leaves the range lands on its end and does nothing else.
@@ -50,18 +51,23 @@ private:
     void TextChanged();
     void FocusLost();
     void ShowValue();
+    // Tells the settled value; the listeners may let go of the up-down.
+    void Settle();
     std::int32_t Clamped(std::int64_t value) const;
 
     boost::intrusive_ptr<IButton> m_up;
     boost::intrusive_ptr<IButton> m_down;
     boost::intrusive_ptr<IEditBox> m_edit;
     UiEventSource m_onValueChanged;
+    UiEventSource m_onValueSettled;
     boost::intrusive_ptr<IUiLink> m_upPressed;
     boost::intrusive_ptr<IUiLink> m_downPressed;
     boost::intrusive_ptr<IUiLink> m_textChanged;
     boost::intrusive_ptr<IUiLink> m_focusLost;
     ValueRange m_range;
     std::int32_t m_value = 0;
+    // Typing has changed the value since it last settled.
+    bool m_typed = false;
 };
 
 // Reads "Ui/Font/CellSize" and what the edit box and button builders read; an unreadable one is

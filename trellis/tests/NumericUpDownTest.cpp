@@ -45,11 +45,18 @@ Ui::IButton& ButtonOf(Ui::INumericUpDown& upDown, std::size_t index)
     return dynamic_cast<Ui::IButton&>(*upDown.GetChildren()[index]);
 }
 
+enum class Event
+{
+    Changed,
+    Settled,
+};
+
 // The values the up-down told its link of, in order, and the text the box showed at each event.
 class Heard
 {
 public:
-    explicit Heard(Ui::INumericUpDown& upDown) : m_upDown(upDown), m_link(upDown.OnValueChanged())
+    explicit Heard(Ui::INumericUpDown& upDown, Event event = Event::Changed)
+        : m_upDown(upDown), m_link(event == Event::Changed ? upDown.OnValueChanged() : upDown.OnValueSettled())
     {
         m_link->SetCallback([this](std::uint64_t id) {
             EXPECT_EQ(id, m_upDown.GetId());
@@ -161,26 +168,35 @@ struct StartUp
     Ui::ValueRange ordered;
 };
 
-TEST_F(NumericUpDownTest, StartsAQuarterOfTheRangesSumAwayFromZero)
+// The box shows the value it starts with, also where the step left the range and was clamped
+// silently, or was 0: drawn empty, a dialog's size field looked unset while it held a number.
+TEST_F(NumericUpDownTest, StartsAQuarterOfTheRangesSumAwayFromZeroAndShowsIt)
 {
     const StartUp cases[] = {
         {{0, 10}, 2, L"2", {0, 10}},
         {{1, 255}, 64, L"64", {1, 255}},
-        {{0, 3}, 0, L"", {0, 3}},
+        {{0, 3}, 0, L"0", {0, 3}},
         // 1001 / 4 = 250, whose low byte is the step -6: below the minimum, so silently 1.
-        {{1, 1000}, 1, L"", {1, 1000}},
+        {{1, 1000}, 1, L"1", {1, 1000}},
+        // 140 / 4 = 35, below the minimum: 40.
+        {{40, 100}, 40, L"40", {40, 100}},
         // Swapped to (5, 10): the step 3 lands below 5.
-        {{10, 5}, 5, L"", {5, 10}},
-        {{Lowest, Highest}, 0, L"", {Lowest, Highest}},
+        {{10, 5}, 5, L"5", {5, 10}},
+        {{Lowest, Highest}, 0, L"0", {Lowest, Highest}},
         // The sum taken in 64 bits: 4294967293 / 4 has the low byte -1.
-        {{Highest - 1, Highest}, Highest - 1, L"", {Highest - 1, Highest}},
-        {{Lowest, Lowest + 1}, Lowest + 1, L"", {Lowest, Lowest + 1}},
+        {{Highest - 1, Highest}, Highest - 1, std::to_wstring(Highest - 1), {Highest - 1, Highest}},
+        {{Lowest, Lowest + 1}, Lowest + 1, std::to_wstring(Lowest + 1), {Lowest, Lowest + 1}},
     };
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(std::to_string(entry.range.m_minimum) + ", " + std::to_string(entry.range.m_maximum));
         const auto upDown = Ui::MakeNumericUpDown(Description(entry.range));
         EXPECT_EQ(upDown->GetValue(), entry.value);
+        EXPECT_EQ(EditOf(*upDown).GetText(), entry.shown);
+        // The value it holds: nothing to tell, and the box shows it still.
+        Heard heard(*upDown);
+        upDown->SetValue(entry.value);
+        EXPECT_TRUE(heard.m_values.empty());
         EXPECT_EQ(EditOf(*upDown).GetText(), entry.shown);
         upDown->SetValue(Highest);
         EXPECT_EQ(upDown->GetValue(), entry.ordered.m_maximum);
@@ -375,6 +391,38 @@ TEST_F(NumericUpDownTest, ATypedNumberIsTheValueWhateverItsFirstDigitsAndIsClamp
         EXPECT_EQ(upDown->GetValue(), entry.value);
         EXPECT_EQ(EditOf(*upDown).GetText(), entry.left);
     }
+}
+
+// What other controls derive from the value follows the value it settles on, never one that a
+// number being typed passes through: a ceiling typed as 25 over a floor of 3 passed through 2.
+TEST_F(NumericUpDownTest, TheValueSettlesWhenTheBoxIsLeftAfterTypingAndAtOnceOtherwise)
+{
+    const auto upDown = Ui::MakeNumericUpDown(Description({0, 100}));
+    Heard changed(*upDown);
+    Heard settled(*upDown, Event::Settled);
+    Empty(*upDown);
+    for (const char* digit : {"2", "5"})
+    {
+        Type(digit);
+        Dispatch();
+    }
+    EXPECT_THAT(changed.m_values, ElementsAre(2, 0, 2, 25)) << "emptied a key at a time, then typed";
+    EXPECT_TRUE(settled.m_values.empty()) << "nothing settles while the box has the keyboard";
+
+    EditOf(*upDown).SetFocus(nullptr);
+    EXPECT_THAT(settled.m_values, ElementsAre(25));
+    EXPECT_THAT(settled.m_texts, ElementsAre(L"25"));
+    EditOf(*upDown).SetFocus(m_token.Handle());
+    EditOf(*upDown).SetFocus(nullptr);
+    EXPECT_THAT(settled.m_values, ElementsAre(25)) << "left again without typing, it has nothing new";
+
+    ButtonOf(*upDown, 0).Press();
+    upDown->SetValue(10);
+    upDown->SetValue(10);
+    upDown->SetRange({20, 30});
+    upDown->SetRange({0, 100});
+    EXPECT_THAT(settled.m_values, ElementsAre(25, 26, 10, 20));
+    EXPECT_THAT(changed.m_values, ElementsAre(2, 0, 2, 25, 26, 10, 20));
 }
 
 TEST_F(NumericUpDownTest, ALoneMinusChangesNothingAndTheNextDigitCounts)

@@ -2,7 +2,7 @@
 // A signed 32-bit number within a closed range: an integer edit box shows it and takes typed
 // digits, and an up and a down button to its right step it by one. Values outside the range are
 // clamped, never refused. While the box has the keyboard its text stays as typed and the value
-// follows it, clamped; once the box loses the keyboard it shows the value. Its event carries its
+// follows it, clamped; without the keyboard the box always shows the value. Its events carry its
 // id. Handed out as a counted reference; it owns its parts. Main thread only.
 #include <portal/Key.h>
 #include <trellis/Pixels.h>
@@ -49,6 +49,11 @@ public:
     // Taken as given, never reordered; a value outside it is clamped and the event fires. The
     // text is rewritten from the value in any case.
     virtual void SetRange(const ValueRange& range) = 0;
+    // Every change of the value, also each one that typing passes through.
     virtual boost::intrusive_ptr<IUiLink> OnValueChanged() = 0;
+    // The value the up-down settles on: after each step, SetValue or SetRange that fires
+    // OnValueChanged, and after typing once the box loses the keyboard. For what other controls
+    // derive from the value, which must not follow every number a typed one passes through.
+    virtual boost::intrusive_ptr<IUiLink> OnValueSettled() = 0;
 };
 } // namespace Ui
