@@ -1,6 +1,9 @@
 #pragma once
-// What the tools window's tests share: palettes they make themselves, and the window's contents
-// looked up by name. Header code, on the asset tools and widget services a stage registers.
+// What the tools window's tests share: palettes they make themselves, the window's contents
+// looked up by name, and edit limits that record what the window writes. Header code, on the
+// asset tools and widget services a stage registers.
+#include "highlights/EditLimits.h"
+
 #include <artkit/Palette.h>
 #include <artkit/Tools.h>
 #include <toolbelt/SharedPath.h>
@@ -10,6 +13,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -121,4 +125,31 @@ inline Ui::Pixels PlaceOf(const Ui::IWidget& window, const Ui::IWidget& content)
     const auto at = dynamic_cast<const Ui::IRectangular&>(content).GetPosition();
     return {static_cast<unsigned short>(at.m_x - corner.m_x), static_cast<unsigned short>(at.m_y - corner.m_y)};
 }
+
+// Limits of a model nine rows high that note every floor and ceiling written to them.
+class RecordingLimits final : public Editor::IEditLimits
+{
+public:
+    Common::AlignedBox<int> GetBox() const override { return {{0, 0, 0}, {3, 8, 3}}; }
+    std::uint16_t GetCeiling() const override { return m_ceiling; }
+    void SetCeiling(std::uint16_t ceiling) override
+    {
+        m_ceiling = ceiling;
+        m_writes.push_back("ceiling " + std::to_string(ceiling));
+    }
+    std::uint16_t GetTopRow() const override { return 8; }
+    std::uint16_t GetFloor() const override { return m_floor; }
+    void SetFloor(std::uint16_t floor) override
+    {
+        m_floor = floor;
+        m_writes.push_back("floor " + std::to_string(floor));
+    }
+    std::uint16_t GetBottomRow() const override { return 0; }
+    std::uint32_t GetMode() const override { return 1; }
+    void SetMode(std::uint32_t) override {}
+
+    std::uint16_t m_floor = 0;
+    std::uint16_t m_ceiling = 9;
+    std::vector<std::string> m_writes;
+};
 } // namespace EditorTest

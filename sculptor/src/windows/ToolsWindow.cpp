@@ -81,10 +81,12 @@ ToolsWindow::ToolsWindow(boost::intrusive_ptr<Ui::ITitledWindow> window, std::ve
       m_currentShade(m_shades.begin()), m_floor(std::move(floor)), m_ceiling(std::move(ceiling)),
       m_toolButtons(std::move(toolButtons))
 {
-    m_ceilingChanged = m_ceiling->OnValueChanged();
-    m_ceilingChanged->SetCallback([this](std::uint64_t) { CeilingChanged(); });
-    m_floorChanged = m_floor->OnValueChanged();
-    m_floorChanged->SetCallback([this](std::uint64_t) { FloorChanged(); });
+    // Settled values only: a ceiling typed digit by digit passes through smaller numbers (the
+    // emptied box among them), which must not push the floor down.
+    m_ceilingSettled = m_ceiling->OnValueSettled();
+    m_ceilingSettled->SetCallback([this](std::uint64_t) { CeilingSettled(); });
+    m_floorSettled = m_floor->OnValueSettled();
+    m_floorSettled->SetCallback([this](std::uint64_t) { FloorSettled(); });
     m_lighterPressed = m_shadeSelection->Lighter().OnPressed();
     m_lighterPressed->SetCallback([this](std::uint64_t) { Lighter(); });
     m_darkerPressed = m_shadeSelection->Darker().OnPressed();
@@ -232,7 +234,7 @@ void ToolsWindow::AttachEditLimits(IEditLimits* limits)
     m_widget->Show();
 }
 
-void ToolsWindow::FloorChanged()
+void ToolsWindow::FloorSettled()
 {
     // Setting the other up-down runs its handler in turn; the pair settles with the floor below.
     if (m_floor->GetValue() >= m_ceiling->GetValue())
@@ -242,7 +244,7 @@ void ToolsWindow::FloorChanged()
     WriteLimits();
 }
 
-void ToolsWindow::CeilingChanged()
+void ToolsWindow::CeilingSettled()
 {
     if (m_floor->GetValue() >= m_ceiling->GetValue())
     {

@@ -64,8 +64,8 @@ private:
     void HuePressed(std::uint64_t buttonId);
     void Darker();
     void Lighter();
-    void FloorChanged();
-    void CeilingChanged();
+    void FloorSettled();
+    void CeilingSettled();
     void WriteLimits() const;
 
     boost::intrusive_ptr<Ui::IWidget> m_widget;
@@ -79,8 +79,8 @@ private:
     boost::intrusive_ptr<Ui::INumericUpDown> m_ceiling;
     boost::intrusive_ptr<ToolsMutatorButtons> m_toolButtons;
     boost::intrusive_ptr<ToolsMutatorButtonsReactor> m_toolButtonsReactor;
-    boost::intrusive_ptr<Ui::IUiLink> m_ceilingChanged;
-    boost::intrusive_ptr<Ui::IUiLink> m_floorChanged;
+    boost::intrusive_ptr<Ui::IUiLink> m_ceilingSettled;
+    boost::intrusive_ptr<Ui::IUiLink> m_floorSettled;
     boost::intrusive_ptr<Ui::IUiLink> m_lighterPressed;
     boost::intrusive_ptr<Ui::IUiLink> m_darkerPressed;
 };

@@ -2,7 +2,6 @@
 // opens, on the headless stage.
 #include "ToolsWindowStage.h"
 #include "base/EditorSettings.h"
-#include "highlights/EditLimits.h"
 
 #include <common/ConfigText.h>
 #include <testsupport/ExpectApplicationError.h>
@@ -31,35 +30,10 @@ std::string HueName(const Tools::Color& color)
     return "PaletteButton" + Vyko::ColorToText(Common::Rgb{color.m_x, color.m_y, color.m_z});
 }
 
+using EditorTest::RecordingLimits;
+
 class ToolsWindowTest : public EditorTest::ToolsWindowStage
 {
-};
-
-// Limits of a model nine rows high that note every floor and ceiling written to them.
-class RecordingLimits final : public Editor::IEditLimits
-{
-public:
-    Common::AlignedBox<int> GetBox() const override { return {{0, 0, 0}, {3, 8, 3}}; }
-    std::uint16_t GetCeiling() const override { return m_ceiling; }
-    void SetCeiling(std::uint16_t ceiling) override
-    {
-        m_ceiling = ceiling;
-        m_writes.push_back("ceiling " + std::to_string(ceiling));
-    }
-    std::uint16_t GetTopRow() const override { return 8; }
-    std::uint16_t GetFloor() const override { return m_floor; }
-    void SetFloor(std::uint16_t floor) override
-    {
-        m_floor = floor;
-        m_writes.push_back("floor " + std::to_string(floor));
-    }
-    std::uint16_t GetBottomRow() const override { return 0; }
-    std::uint32_t GetMode() const override { return 1; }
-    void SetMode(std::uint32_t) override {}
-
-    std::uint16_t m_floor = 0;
-    std::uint16_t m_ceiling = 9;
-    std::vector<std::string> m_writes;
 };
 
 TEST_F(ToolsWindowTest, ThirteenRampsGiveThreeHueRowsAndPlaceEveryControlBelowThem)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -113,6 +114,82 @@ TEST_F(ToolsWindowInput, ClicksAndKeysReachTheToolButtonsTheHuesAndTheControls)
         EXPECT_THAT(values, testing::ElementsAre(std::pair{1, 255}, std::pair{2, 255}, std::pair{1, 255}, std::pair{1, 254},
                                                  std::pair{1, 255}, std::pair{1, 256}));
         Windows().Close(window.GetId());
+        RunFrames(2);
+    }
+    ShutDown();
+    EXPECT_THAT(Log().Errors(), testing::IsEmpty());
+}
+
+// A ceiling typed over the floor passes through the emptied box, which counts as ceiling 1: that
+// pushed the floor down to 0, so every ceiling typed wiped the floor. Only the number a box settles
+// on moves the other one and the limits.
+TEST_F(ToolsWindowInput, ATypedFloorOrCeilingMovesTheOtherAndTheLimitsOnlyOnceTheBoxIsLeft)
+{
+    {
+        const auto tools = ShownToolsWindow();
+        EditorTest::RecordingLimits limits;
+        tools->AttachEditLimits(&limits);
+        auto& floor = EditorTest::Content<Ui::INumericUpDown>(*tools->GetWidget(), "FloorUD");
+        auto& ceiling = EditorTest::Content<Ui::INumericUpDown>(*tools->GetWidget(), "CeilingUD");
+        using Pair = std::pair<int, int>;
+        struct Row
+        {
+            const char* box;
+            // Typed a key at a time into the emptied box; empty: the box's arrow button is clicked.
+            std::string typed;
+            const char* arrow;
+            Pair atOnce; // floor and ceiling after the typing (the box not left yet) or the click
+            Pair settled; // floor and ceiling once the box is left, the limits' as well
+        };
+        const Row rows[] = {
+            {"FloorUD", "3", nullptr, {3, 9}, {3, 9}},
+            {"CeilingUD", "5", nullptr, {3, 5}, {3, 5}},
+            {"CeilingUD", "2", nullptr, {3, 2}, {1, 2}},
+            {"FloorUD", "7", nullptr, {7, 2}, {7, 8}},
+            {"FloorUD", "", "/UpButton", {8, 9}, {8, 9}},
+            {"CeilingUD", "", "/DownButton", {7, 8}, {7, 8}},
+        };
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.box) + (row.arrow == nullptr ? " typed " + row.typed : row.arrow));
+            const Pair before{limits.m_floor, limits.m_ceiling};
+            Pair atOnce;
+            Pair limitsAtOnce;
+            const auto look = [&] {
+                Observe([&] {
+                    atOnce = {floor.GetValue(), ceiling.GetValue()};
+                    limitsAtOnce = {limits.m_floor, limits.m_ceiling};
+                });
+            };
+            if (row.arrow == nullptr)
+            {
+                Click(std::string(row.box) + "/Panel");
+                for (int character = 0; character < 3; ++character)
+                {
+                    Key(SDLK_BACKSPACE);
+                }
+                for (const char digit : row.typed)
+                {
+                    Type(std::string(1, digit));
+                }
+                look();
+                // A label takes no click: the box just loses the keyboard.
+                Click("Floor");
+            }
+            else
+            {
+                Click(std::string(row.box) + row.arrow);
+                look();
+            }
+            RunScript();
+
+            EXPECT_EQ(atOnce, row.atOnce);
+            EXPECT_EQ(limitsAtOnce, row.arrow == nullptr ? before : row.settled) << "the limits take settled pairs only";
+            EXPECT_EQ((Pair{floor.GetValue(), ceiling.GetValue()}), row.settled);
+            EXPECT_EQ((Pair{limits.m_floor, limits.m_ceiling}), row.settled);
+        }
+        tools->AttachEditLimits(nullptr);
+        Windows().Close(tools->GetWidget()->GetId());
         RunFrames(2);
     }
     ShutDown();
