@@ -1,6 +1,8 @@
 #include "windows/EmptiedField.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Editor
 {
@@ -17,6 +19,11 @@ Ui::IEditBox& BoxOf(Ui::INumericUpDown& upDown)
     }
     throw std::logic_error("A numeric up-down without an edit box: " + upDown.GetName());
 }
+
+bool HoldsADigit(const std::wstring& text)
+{
+    return std::ranges::any_of(text, [](wchar_t character) { return character >= L'0' && character <= L'9'; });
+}
 } // namespace
 
 // The up-down's own links on the same events run before or after these, in no set order: each
@@ -26,7 +33,7 @@ EmptiedField::EmptiedField(Ui::INumericUpDown& upDown, std::int32_t minimum)
     : m_upDown(upDown), m_box(BoxOf(upDown)), m_minimum(minimum), m_textChanged(m_box.OnTextChanged()),
       m_valueChanged(upDown.OnValueChanged())
 {
-    m_textChanged->SetCallback([this](std::uint64_t) { m_empty = m_box.GetText().empty(); });
+    m_textChanged->SetCallback([this](std::uint64_t) { m_empty = !HoldsADigit(m_box.GetText()); });
     m_valueChanged->SetCallback([this](std::uint64_t) {
         if (m_upDown.GetValue() != m_minimum)
         {

@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 namespace EditorTest
 {
 namespace
@@ -174,39 +177,71 @@ TEST_F(EditorProperties, AnUnchangedDialogExecutesNothingAndAChangedOneIsOneUndo
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
-TEST_F(EditorProperties, ASizeFieldLeftEmptyIsRefusedWithANoticeAndChangesNothing)
+// A box holding a lone sign passed for a size: OK took it for the size the box held before it
+// was emptied, its minimum, and cut the model down to it, dropping every brick.
+TEST_F(EditorProperties, ASizeFieldWithoutADigitIsRefusedWithANoticeAndChangesNothing)
 {
     NewModel("Tower", 10, 4, 6);
     PlaceCube(2, 3, 1);
     auto& executor = *TheEditor().GetCommandExecutor();
     executor.Clear();
-    const std::string height = "NewModelDialog/SizeY/UpDown/Panel";
+    const Editor::Document* document = TheEditor().GetDocument();
+    // The question New asks about the cube is no notice.
+    const auto countNotices = [this] {
+        return std::ranges::count(FakeDialogs().messageBoxes, UiWindows::Notice, &::Test::FakeUiWindowFactory::MessageBoxCall::kind);
+    };
 
-    // Emptied, then OK: the box loses the keyboard to OK, which shows the minimum in it again.
-    ClickOption(Entry::ModelProperties);
-    EmptyField(height);
-    Click("NewModelDialog/Decision/Ok");
-    bool openAfterOk = false;
-    std::wstring heightAfterOk = L"unread";
-    Observe([&] {
-        openAfterOk = FindShownWidget("NewModelDialog") != nullptr;
-        if (auto* box = dynamic_cast<Ui::IEditBox*>(FindShownWidget(height)))
+    for (const std::int32_t entry : {Entry::ModelProperties, Entry::NewModel})
+    {
+        for (const char* axis : {"X", "Y", "Z"})
         {
-            heightAfterOk = box->GetText();
+            for (const char* text : {"", "-", "+"})
+            {
+                SCOPED_TRACE(std::string(entry == Entry::NewModel ? "New" : "Properties") + ", size " + axis +
+                             " holding \"" + text + "\"");
+                const std::string field = std::string("NewModelDialog/Size") + axis + "/UpDown/Panel";
+                const auto noticesBefore = countNotices();
+                ClickOption(entry);
+                EmptyField(field);
+                Type(text);
+                // OK takes the keyboard from the box, which then shows its value again.
+                Click("NewModelDialog/Decision/Ok");
+                bool openAfterOk = false;
+                std::wstring shownAfterOk = L"unread";
+                Observe([&] {
+                    openAfterOk = FindShownWidget("NewModelDialog") != nullptr;
+                    if (auto* box = dynamic_cast<Ui::IEditBox*>(FindShownWidget(field)))
+                    {
+                        shownAfterOk = box->GetText();
+                    }
+                });
+                // The dialog stayed: Cancel closes it, which New takes for no model.
+                Click("NewModelDialog/Decision/Cancel");
+                RunScript();
+
+                EXPECT_TRUE(openAfterOk);
+                EXPECT_EQ(shownAfterOk, L"");
+                ASSERT_EQ(countNotices(), noticesBefore + 1);
+                EXPECT_EQ(FakeDialogs().messageBoxes.back().text, L"Model must have a length, a height and a depth.");
+                if (entry == Entry::ModelProperties)
+                {
+                    ASSERT_EQ(TheEditor().GetDocument(), document);
+                    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 4, 6}));
+                    EXPECT_NE(BrickAt({2, 3, 1}), nullptr);
+                    EXPECT_FALSE(executor.CanUndo());
+                }
+                else
+                {
+                    EXPECT_EQ(TheModel(), nullptr) << "Cancel, not the refused OK, let the model go";
+                }
+            }
         }
-        CloseIfShown("NewModelDialog");
-    });
-    RunScript();
+    }
 
-    EXPECT_TRUE(openAfterOk);
-    EXPECT_EQ(heightAfterOk, L"");
-    ASSERT_EQ(FakeDialogs().messageBoxes.size(), 1u);
-    EXPECT_EQ(FakeDialogs().messageBoxes[0].kind, UiWindows::Notice);
-    EXPECT_EQ(FakeDialogs().messageBoxes[0].text, L"Model must have a length, a height and a depth.");
-    EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 4, 6}));
-    EXPECT_NE(BrickAt({2, 3, 1}), nullptr);
-    EXPECT_FALSE(executor.CanUndo());
-
+    NewModel("Tower", 10, 4, 6);
+    executor.Clear();
+    const auto noticesBefore = countNotices();
+    const std::string height = "NewModelDialog/SizeY/UpDown/Panel";
     // A number typed into the emptied box, or stepped to with its buttons, is taken.
     ClickOption(Entry::ModelProperties);
     EmptyField(height);
@@ -216,7 +251,7 @@ TEST_F(EditorProperties, ASizeFieldLeftEmptyIsRefusedWithANoticeAndChangesNothin
     Click("NewModelDialog/Decision/Ok");
     RunScript();
     EXPECT_EQ(TheModel()->GetSize(), (Model::IModel::Cell{10, 5, 2}));
-    EXPECT_EQ(FakeDialogs().messageBoxes.size(), 1u);
+    EXPECT_EQ(countNotices(), noticesBefore);
 
     ShutDown();
     EXPECT_THAT(Log().Errors(), IsEmpty());
