@@ -63,11 +63,13 @@ boost::intrusive_ptr<Ui::IUiLink> Connect(boost::intrusive_ptr<Ui::IUiLink> link
     return link;
 }
 
-// The mean level of the three channels in percent, truncated.
+// The mean level of the three channels in percent, to the nearest whole one. Not truncated: the
+// grey of a percent is truncated already (50 gives 127, 49.8 percent), and a percent read back
+// from its grey must be the percent again, or every start would show one less.
 std::int32_t AmbientPercent(const Common::Rgb& color)
 {
     const auto percent = [](std::uint8_t channel) { return static_cast<float>(channel) / 255.0f * 100.0f; };
-    return static_cast<std::int32_t>((percent(color.m_r) + percent(color.m_g) + percent(color.m_b)) / 3.0f);
+    return static_cast<std::int32_t>(std::lround((percent(color.m_r) + percent(color.m_g) + percent(color.m_b)) / 3.0f));
 }
 
 std::uint8_t GreyOf(std::int32_t percent)
@@ -100,7 +102,7 @@ StudioWindow::StudioWindow(const boost::intrusive_ptr<Ui::ITitledWindow>& window
                            Ui::LabelledUpDown&& intensity, Ui::LabelledUpDown&& ambient, LightCallback light)
     : m_widget(window), m_window(window), m_lightBox(std::move(lightBox)), m_attachBox(std::move(attachBox)),
       m_yawAngle(std::move(yawAngle)), m_pitchAngle(std::move(pitchAngle)), m_intensity(std::move(intensity)),
-      m_ambient(std::move(ambient))
+      m_ambient(std::move(ambient)), m_ambientColor(Studio().GetAmbientColor())
 {
     Vulkan::ISun& sun = Sun();
     YawAngle().SetValue(sun.GetElevation());
@@ -109,10 +111,11 @@ StudioWindow::StudioWindow(const boost::intrusive_ptr<Ui::ITitledWindow>& window
     m_pitchAngleChanged = OnChange(PitchAngle(), [&sun](std::int32_t degrees) { sun.SetAzimuth(static_cast<std::uint16_t>(degrees)); });
     Intensity().SetValue(static_cast<std::int32_t>(std::lround(sun.GetIntensity() * 100.0f)));
     m_intensityChanged = OnChange(Intensity(), [&sun](std::int32_t percent) { sun.SetIntensity(static_cast<float>(percent) / 100.0f); });
-    Ambient().SetValue(AmbientPercent(Studio().GetAmbientColor()));
-    m_ambientChanged = OnChange(Ambient(), [](std::int32_t percent) {
+    Ambient().SetValue(AmbientPercent(m_ambientColor));
+    m_ambientChanged = OnChange(Ambient(), [this](std::int32_t percent) {
         const std::uint8_t grey = GreyOf(percent);
-        Studio().SetAmbientColor({grey, grey, grey});
+        m_ambientColor = {grey, grey, grey};
+        Studio().SetAmbientColor(m_ambientColor);
     });
 
     // Pending: the host's mouse look reads the value once the frame utility commits it.
@@ -142,14 +145,8 @@ StudioWindow::~StudioWindow()
         config.SetInt(Settings::StudioLightAttached.name, AttachBox().IsReleased() ? 0 : 1);
         config.SetInt(Settings::StudioLightModel.name, LightBox().IsReleased() ? 0 : 1);
         config.SetInt(SunIntensityKey, Intensity().GetValue() * 10);
-        const std::uint8_t grey = AmbientGrey();
-        config.Set(AmbientColorKey, Vyko::ColorToText(Common::Rgb{grey, grey, grey}));
+        config.Set(AmbientColorKey, Vyko::ColorToText(m_ambientColor));
     }
-}
-
-std::uint8_t StudioWindow::AmbientGrey() const
-{
-    return GreyOf(Ambient().GetValue());
 }
 
 boost::intrusive_ptr<StudioWindow> BuildStudioWindow(LightCallback light)

@@ -5,6 +5,7 @@
 // editor builds it once, hidden, shows and hides it through the window manager (which holds it as
 // the window's provider), and drops it at shut-down, when it stores its settings, the renderer's
 // intensity and ambient grey among them, so they survive a restart. Main thread only.
+#include <common/Rgb.h>
 #include <trellis/TitledWindow.h>
 #include <trellis/TitledWindowDecorator.h>
 #include <trellis/UiLink.h>
@@ -25,7 +26,8 @@ class StudioWindow final : public Ui::IWidgetProvider
 public:
     // Stores, in this order, "Editor/Position/Studio", "Editor/Studio/LightAttached",
     // "Editor/Studio/LightModel", "Studio/Sun/DefaultIntensityPermille" and
-    // "Studio/Ambient/DefaultColor", then lets go of its handlers.
+    // "Studio/Ambient/DefaultColor" (the grey of the ambient control once the user has changed
+    // it, else the colour as the studio had it), then lets go of its handlers.
     ~StudioWindow() override;
 
     const boost::intrusive_ptr<Ui::IWidget>& GetWidget() override { return m_widget; }
@@ -47,9 +49,6 @@ private:
                  Ui::CheckBoxButton&& attachBox, Ui::LabelledUpDown&& yawAngle, Ui::LabelledUpDown&& pitchAngle,
                  Ui::LabelledUpDown&& intensity, Ui::LabelledUpDown&& ambient, LightCallback light);
 
-    // The grey the ambient control stands for.
-    std::uint8_t AmbientGrey() const;
-
     boost::intrusive_ptr<Ui::IWidget> m_widget;
     boost::intrusive_ptr<Ui::ITitledWindow> m_window;
     Ui::CheckBoxButton m_lightBox;
@@ -58,6 +57,9 @@ private:
     Ui::LabelledUpDown m_pitchAngle;
     Ui::LabelledUpDown m_intensity;
     Ui::LabelledUpDown m_ambient;
+    // As the renderer read it, until the user changes the ambient control: stored back as it
+    // came, grey or not, when the user did not.
+    Common::Rgb m_ambientColor;
     // Holding them keeps the handlers registered.
     boost::intrusive_ptr<Ui::IUiLink> m_yawAngleChanged;
     boost::intrusive_ptr<Ui::IUiLink> m_pitchAngleChanged;

@@ -4,6 +4,7 @@
 #include "ToolsWindowTesting.h"
 #include "windows/StudioWindow.h"
 
+#include <common/ConfigKeys.h>
 #include <prism/Studio.h>
 #include <prism/Sun.h>
 #include <testsupport/ExpectApplicationError.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,47 @@ TEST_F(StudioWindowTest, GoingStoresThePositionTheSwitchesTheIntensityAndTheAmbi
     EXPECT_EQ(Config().Find("Editor/Studio/LightModel"), std::string("0"));
     EXPECT_EQ(Config().Find("Studio/Sun/DefaultIntensityPermille"), std::string("2000"));
     EXPECT_EQ(Config().Find("Studio/Ambient/DefaultColor"), std::string("{127,127,127}"));
+}
+
+// Each start the renderer reads the stored ambient colour and the window shows it as a percent;
+// each end the window stores it again. Truncated both ways, 50 came back as 49, then 48, 47; and a
+// colour the user never touched came back as the grey of its truncated mean.
+TEST_F(StudioWindowTest, TheAmbientComesBackAsItWasLeftAtEveryStart)
+{
+    const std::string key = "Studio/Ambient/DefaultColor";
+    struct Case
+    {
+        const char* stored;
+        std::optional<std::int32_t> changedTo; // at the first start
+        std::int32_t shown; // at the first start, and at the later ones after a change
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"{51,51,51}", std::nullopt, 20, "{51,51,51}"},
+        {"{51,51,51}", 50, 50, "{127,127,127}"},
+        {"{51,51,51}", 100, 100, "{255,255,255}"},
+        {"{100,120,140}", 0, 0, "{0,0,0}"},
+        {"{100,100,100}", std::nullopt, 39, "{100,100,100}"},
+        {"{100,120,140}", std::nullopt, 47, "{100,120,140}"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(std::string(entry.stored) + (entry.changedTo ? " changed to " + std::to_string(*entry.changedTo) : ""));
+        Config().Set(key, entry.stored);
+        for (int start = 0; start < 3; ++start)
+        {
+            // As the renderer starts its studio.
+            Studio().SetAmbientColor(Common::Config::ReadKey(Common::Config::KeyWithDefault<Common::Rgb>{key, {51, 51, 51}}));
+            auto& studio = Build();
+            if (start == 0 && entry.changedTo)
+            {
+                studio.Ambient().SetValue(*entry.changedTo);
+            }
+            EXPECT_EQ(studio.Ambient().GetValue(), entry.shown) << "start " << start;
+            m_studio.reset();
+            EXPECT_EQ(Config().Find(key), std::string(entry.kept)) << "start " << start;
+        }
+    }
 }
 
 TEST_F(StudioWindowTest, AnUnreadablePositionOrCellSizeBuildsNothing)
