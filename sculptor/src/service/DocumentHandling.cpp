@@ -109,7 +109,8 @@ bool SculptorImpl::AskSaveChanges()
     if (answer == UiWindows::IMessageBox::No)
     {
         // New's dialog or Open's may still be ended by a close request or a signal, with the
-        // model as it stands: the user let these changes go, so no copy may bring them back.
+        // model as it stands: the user let these changes go, so no copy may bring them back. The
+        // caller forgets the No once that dialog is gone (AfterTheNo).
         m_declinedRevision = m_document->GetModel()->GetRevision();
         return true;
     }
@@ -127,12 +128,27 @@ void SculptorImpl::KeepUnsavedChanges()
         return;
     }
     const std::uint64_t revision = m_document->GetModel()->GetRevision();
-    if (revision == m_keptRevision || revision == m_declinedRevision)
+    if (revision == m_settledRevision)
     {
         return;
     }
-    KeepCopy(m_document->GetModel(), m_document->GetPath());
-    m_keptRevision = revision;
+    if (revision != m_declinedRevision)
+    {
+        KeepCopy(m_document->GetModel(), m_document->GetPath());
+    }
+    // A No that held when the end began holds to the end, though the dialog it covered goes after.
+    m_settledRevision = revision;
+}
+
+template <typename Dialog>
+auto SculptorImpl::AfterTheNo(const Dialog& dialog)
+{
+    struct Forget
+    {
+        std::optional<std::uint64_t>& declined;
+        ~Forget() { declined.reset(); }
+    } forget{m_declinedRevision};
+    return dialog();
 }
 
 void SculptorImpl::OnNewModel()
@@ -142,8 +158,10 @@ void SculptorImpl::OnNewModel()
         return;
     }
     DropTool();
-    const auto info = ShowNewModelDialog(Get<Ui::SUiFactory>().GetStrings()->NewModel(),
-                                         [](const std::optional<ModelInfo>&) { return true; });
+    const auto info = AfterTheNo([] {
+        return ShowNewModelDialog(Get<Ui::SUiFactory>().GetStrings()->NewModel(),
+                                  [](const std::optional<ModelInfo>&) { return true; });
+    });
     m_document = Document::New(info);
     PostDocumentLoadedDecorate();
 }
@@ -160,7 +178,7 @@ void SculptorImpl::OnOpenModel()
                                                  Common::ExtensionOf(Common::FileKind::Png),
                                                  Common::ExtensionOf(Common::FileKind::Layers)};
     const auto modelsFolder = Vyko::SharedPath::NewWrapped(std::filesystem::path(Common::Paths::ModelsFolder));
-    const auto path = AskForPath(UiWindows::OpenDialog, modelsFolder, extensions);
+    const auto path = AfterTheNo([&] { return AskForPath(UiWindows::OpenDialog, modelsFolder, extensions); });
     std::error_code error;
     if (!path || !path->Exists() || !std::filesystem::is_regular_file(path->Path(), error))
     {
@@ -175,6 +193,8 @@ void SculptorImpl::OpenDocument(const Vyko::SharedPath& path)
     {
         return;
     }
+    // No dialog follows: a file that cannot be read leaves the changes the user's.
+    m_declinedRevision.reset();
     DropTool();
     ReplaceByFile(path);
 }

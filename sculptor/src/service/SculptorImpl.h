@@ -150,6 +150,12 @@ private:
     // once for each state of it, with the stroke under way when it can be filed and without it
     // when it cannot. A state the user answered no to is not kept.
     void KeepUnsavedChanges();
+    // Shows the dialog that follows a No to the question about unsaved changes (New's, Open's)
+    // and returns its answer. The No holds while the dialog is shown: an end meanwhile keeps no
+    // copy. However the dialog ends, the changes are the user's again after it: if they are not
+    // replaced, every end keeps them.
+    template <typename Dialog>
+    auto AfterTheNo(const Dialog& dialog);
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -190,9 +196,10 @@ private:
     bool m_renderingSprites = false;
     // Set by EndWithoutAnswer: the question is not asked any more.
     bool m_endingWithoutAnswer = false;
-    // The model revision of the last copy kept at shut-down.
-    std::optional<std::uint64_t> m_keptRevision;
-    // The model revision the user last answered no to: those changes are never kept as a copy.
+    // The model revision whose fate at shut-down is settled: kept as a copy, or let go by a No.
+    std::optional<std::uint64_t> m_settledRevision;
+    // The model revision the user answered no to, while the dialog after the question is shown:
+    // those changes are not kept as a copy.
     std::optional<std::uint64_t> m_declinedRevision;
 };
 } // namespace Editor

@@ -277,6 +277,98 @@ INSTANTIATE_TEST_SUITE_P(Options, EditorDeclinedChanges,
                                          DeclinedBy{"Open", Entry::OpenModel, "FileDialog"}),
                          [](const testing::TestParamInfo<DeclinedBy>& info) { return info.param.label; });
 
+// How Open, its question answered no, comes to nothing: the model stays open with its changes.
+enum class OpenComesToNothing
+{
+    Cancelled,
+    NameOfNoFile,
+    UnreadableFile,
+};
+
+// How the run then ends without an answer about the changes.
+enum class EndWithoutAnswer
+{
+    // What the host does on a signal, a destroyed window or a lost X connection.
+    AsOnASignal,
+    ExitsQuestionClosedByItsTitleBar,
+};
+
+struct DeclinedOpen
+{
+    const char* label;
+    OpenComesToNothing open;
+    EndWithoutAnswer end;
+};
+
+void PrintTo(const DeclinedOpen& declined, std::ostream* stream)
+{
+    *stream << declined.label;
+}
+
+class EditorDeclinedOpenComingToNothing : public EditorKeepsWork, public testing::WithParamInterface<DeclinedOpen>
+{
+protected:
+    EditorDeclinedOpenComingToNothing() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The No held after Open had come to nothing, with the model still open, its changes unsaved and
+// Save raised: every later end without an answer kept no copy of them, the README's promise
+// notwithstanding.
+TEST_P(EditorDeclinedOpenComingToNothing, LeavesTheChangesTheUsersToBeKeptByAnEndWithoutAnAnswer)
+{
+    EditTower();
+    const Editor::Document* document = TheEditor().GetDocument();
+    // Read whole, but with no cells along a side: nothing to open.
+    Installation().WriteFile("content/models/Flat.lum_brk", "model version 1\nname \"flat\"\nversion 42\nsize {0,4,4}\nmodel_end\n");
+    ClickOption(Entry::OpenModel);
+    Click("Question/No");
+    switch (GetParam().open)
+    {
+    case OpenComesToNothing::Cancelled:
+        Click("FileDialog/Cancel");
+        break;
+    case OpenComesToNothing::NameOfNoFile:
+        ReplaceField("FileDialog/FileName", "Nowhere.lum_brk", 20);
+        Click("FileDialog/OK");
+        break;
+    case OpenComesToNothing::UnreadableFile:
+        ReplaceField("FileDialog/FileName", "Flat.lum_brk", 20);
+        Click("FileDialog/OK");
+        Click("Notice/OK");
+        break;
+    }
+    RunScript();
+    ASSERT_EQ(TheEditor().GetDocument(), document);
+    ASSERT_TRUE(document->IsChanged());
+
+    switch (GetParam().end)
+    {
+    case EndWithoutAnswer::AsOnASignal:
+        TheEditor().EndWithoutAnswer();
+        break;
+    case EndWithoutAnswer::ExitsQuestionClosedByItsTitleBar:
+        ClickOption(Entry::Exit);
+        Click("Question/TitleBar/CloseButton");
+        EXPECT_TRUE(RunUntilQuit());
+        break;
+    }
+
+    EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    ShutDown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EditorDeclinedOpenComingToNothing,
+    testing::Values(
+        DeclinedOpen{"CancelledThenSignal", OpenComesToNothing::Cancelled, EndWithoutAnswer::AsOnASignal},
+        DeclinedOpen{"NameOfNoFileThenSignal", OpenComesToNothing::NameOfNoFile, EndWithoutAnswer::AsOnASignal},
+        DeclinedOpen{"UnreadableFileThenSignal", OpenComesToNothing::UnreadableFile, EndWithoutAnswer::AsOnASignal},
+        DeclinedOpen{"CancelledThenExit", OpenComesToNothing::Cancelled, EndWithoutAnswer::ExitsQuestionClosedByItsTitleBar},
+        DeclinedOpen{"NameOfNoFileThenExit", OpenComesToNothing::NameOfNoFile, EndWithoutAnswer::ExitsQuestionClosedByItsTitleBar},
+        DeclinedOpen{"UnreadableFileThenExit", OpenComesToNothing::UnreadableFile,
+                     EndWithoutAnswer::ExitsQuestionClosedByItsTitleBar}),
+    [](const testing::TestParamInfo<DeclinedOpen>& info) { return info.param.label; });
+
 // How the question that closing the window asks is met, and what the end leaves on disk.
 struct CloseAnswer
 {
