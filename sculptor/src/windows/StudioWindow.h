@@ -4,7 +4,7 @@
 // intensity, and the grey of the ambient light. Changes act at once on the renderer's studio. The
 // editor builds it once, hidden, shows and hides it through the window manager (which holds it as
 // the window's provider), and drops it at shut-down, when it stores its settings, the renderer's
-// intensity and ambient grey among them, so they survive a restart. Main thread only.
+// intensity and ambient light among them, so they survive a restart. Main thread only.
 #include <common/Rgb.h>
 #include <trellis/TitledWindow.h>
 #include <trellis/TitledWindowDecorator.h>
