@@ -80,7 +80,8 @@ TEST(RunInProcessGroup, TheGroupEndsWithTheProgramOrOnceItRunsAway)
     for (const auto& groupCase : cases)
     {
         SCOPED_TRACE(groupCase.label);
-        const auto run = ::Test::RunInProcessGroup(groupCase.command, {"GROUP_PROBE=given"}, groupCase.deadline, 8);
+        const auto run = ::Test::RunInProcessGroup(groupCase.command, ::Test::CallersEnvironment({"GROUP_PROBE=given"}),
+                                                   groupCase.deadline, 8);
         EXPECT_EQ(run.exitCode, groupCase.exitCode);
         EXPECT_EQ(run.output, groupCase.output);
         EXPECT_THAT(run.stopped, testing::HasSubstr(groupCase.stopped));

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -17,12 +21,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 // Were the runner's children to start children of their own, as they did with a repeat count in
-// the environment, the run would end with the processes it was allowed at once.
+// the environment, the run would end with the processes it was allowed at once. gtest's variables
+// of the caller would change what the probe runs and where it writes its report, so the probe sees
+// only those of the environment given.
 ::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> command{TEST_MAIN_PROBE};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    auto run = ::Test::RunInProcessGroup(command, environment, std::chrono::seconds(30), 8);
+    auto run = ::Test::RunInProcessGroup(command, ::Test::CallersEnvironment(environment, {"GTEST_"}),
+                                         std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
 }
@@ -54,9 +61,53 @@ std::vector<std::string> Lines(const std::filesystem::path& file)
     }
     return lines;
 }
+
+// The runner's tests run under gtest's variables as a caller may set them, a report folder among
+// them, where the probe must leave nothing.
+class TestMain : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::pair<const char*, std::string> callers[] = {
+            {"GTEST_REPEAT", "2"},
+            {"GTEST_FILTER", "TestMain.*"},
+            {"GTEST_OUTPUT", "xml:" + m_callersReports.Root().string() + "/"},
+            {"GTEST_TOTAL_SHARDS", "3"},
+            {"GTEST_SHARD_INDEX", "2"},
+        };
+        for (const auto& [name, value] : callers)
+        {
+            const char* previous = std::getenv(name);
+            m_previous.emplace_back(name, previous == nullptr ? std::nullopt : std::optional<std::string>(previous));
+            setenv(name, value.c_str(), 1);
+        }
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, previous] : m_previous)
+        {
+            if (previous)
+            {
+                setenv(name, previous->c_str(), 1);
+            }
+            else
+            {
+                unsetenv(name);
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(m_callersReports.Root()))
+            << "the probe wrote a report into the caller's report folder";
+    }
+
+private:
+    const ::Test::TempInstallation m_callersReports{::Test::TempInstallation::Layout::Empty};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_previous;
+};
 } // namespace
 
-TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
+TEST_F(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
 {
     const auto run = RunProbe({}, {});
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -64,7 +115,7 @@ TEST(TestMain, RunsEverySelectedCaseInAProcessOfItsOwn)
     EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 3 tests."));
 }
 
-TEST(TestMain, NamesTheFailedCasesAndFails)
+TEST_F(TestMain, NamesTheFailedCasesAndFails)
 {
     const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {"--gtest_filter=*Second:*Fails*"});
     EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -73,7 +124,7 @@ TEST(TestMain, NamesTheFailedCasesAndFails)
     EXPECT_THAT(run.output, Not(HasSubstr("OncePerProcess.First")));
 }
 
-TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
+TEST_F(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 {
     const auto list = RunProbe({}, {"--gtest_list_tests"});
     EXPECT_EQ(list.exitCode, 0);
@@ -85,7 +136,7 @@ TEST(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
 }
 
 // Repeated in one process, the second run of a case met the resource the first had taken.
-TEST(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
+TEST_F(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
 {
     const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second", "--gtest_repeat=3"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
@@ -100,7 +151,7 @@ TEST(TestMain, RepeatsEveryRunInAProcessOfItsOwn)
 // gtest takes its flags from the environment as well, which every child inherits: with
 // GTEST_REPEAT there, each child saw a repeat count for its one case and started children of its
 // own, each of which did the same, without end.
-TEST(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
+TEST_F(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
 {
     struct Setting
     {
@@ -130,7 +181,7 @@ TEST(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
 
 // Every child wrote the report asked for in the environment over the one before it, so that it
 // held the last run only; a case whose process ended abruptly wrote none at all.
-TEST(TestMain, OneReportHoldsEveryRunOfEveryCase)
+TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
 {
     const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
     const std::string xml = "--gtest_output=xml:" + (folder / "reports/run.xml").string();
