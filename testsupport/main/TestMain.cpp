@@ -5,6 +5,7 @@
 // does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
 // for is gathered from the children's (GatheredReport.h).
 #include "GatheredReport.h"
+#include "SelectedCases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,77 +29,6 @@ namespace
 {
 // What the runner hands a child: the one case it runs. Not a gtest flag, which gtest would refuse.
 constexpr std::string_view childCase = "--hewmark_child_case=";
-
-// gtest's pattern rule: "*" any run of characters, "?" any one character.
-bool Matches(std::string_view pattern, std::string_view name)
-{
-    if (pattern.empty())
-    {
-        return name.empty();
-    }
-    if (pattern.front() == '*')
-    {
-        for (std::size_t skip = 0; skip <= name.size(); ++skip)
-        {
-            if (Matches(pattern.substr(1), name.substr(skip)))
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
-           Matches(pattern.substr(1), name.substr(1));
-}
-
-bool MatchesAny(std::string_view patterns, std::string_view name)
-{
-    while (true)
-    {
-        const auto end = patterns.find(':');
-        if (Matches(patterns.substr(0, end), name))
-        {
-            return true;
-        }
-        if (end == std::string_view::npos)
-        {
-            return false;
-        }
-        patterns.remove_prefix(end + 1);
-    }
-}
-
-// The filter's rule: positive patterns, then optionally "-" and negative ones.
-bool Selected(const std::string& filter, const std::string& name)
-{
-    const auto dash = filter.find('-');
-    const std::string positive = dash == std::string::npos ? filter : filter.substr(0, dash);
-    const std::string negative = dash == std::string::npos ? std::string() : filter.substr(dash + 1);
-    return MatchesAny(positive.empty() ? "*" : positive, name) && (negative.empty() || !MatchesAny(negative, name));
-}
-
-std::vector<std::string> SelectedTests()
-{
-    const std::string filter = GTEST_FLAG_GET(filter);
-    const bool withDisabled = GTEST_FLAG_GET(also_run_disabled_tests);
-    std::vector<std::string> names;
-    const auto& unit = *testing::UnitTest::GetInstance();
-    for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex)
-    {
-        const auto& suite = *unit.GetTestSuite(suiteIndex);
-        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex)
-        {
-            const std::string test = suite.GetTestInfo(testIndex)->name();
-            const std::string name = std::string(suite.name()) + "." + test;
-            const bool disabled = name.rfind("DISABLED_", 0) == 0 || test.rfind("DISABLED_", 0) == 0;
-            if ((withDisabled || !disabled) && Selected(filter, name))
-            {
-                names.push_back(name);
-            }
-        }
-    }
-    return names;
-}
 
 bool AsksForHelp(const std::vector<std::string>& arguments)
 {
@@ -231,7 +161,7 @@ int main(int argc, char** argv)
         GTEST_FLAG_SET(shuffle, false);
         return RUN_ALL_TESTS();
     }
-    const auto tests = SelectedTests();
+    const auto tests = Test::SelectedCases();
     // A negative count repeats for ever, as in gtest.
     const int repeat = GTEST_FLAG_GET(repeat);
     if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
