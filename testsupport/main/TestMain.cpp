@@ -15,9 +15,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +76,17 @@ std::vector<std::string> ChildArguments(const std::vector<std::string>& argument
     }
     std::ranges::copy(report.ChildArguments(), std::back_inserter(child));
     return child;
+}
+
+// Tells a harness that sharding is understood, as gtest does; left to the children, it would not be
+// told by a shard that runs none.
+void TouchShardStatusFile()
+{
+    const char* file = std::getenv("GTEST_SHARD_STATUS_FILE");
+    if (file != nullptr && !std::ofstream(file))
+    {
+        throw std::runtime_error("The shard status file " + std::string(file) + " could not be written.");
+    }
 }
 
 // The child's status as waitpid gives it, or -1 when it could not be started.
@@ -159,17 +173,35 @@ int main(int argc, char** argv)
         GTEST_FLAG_SET(filter, child);
         GTEST_FLAG_SET(repeat, 1);
         GTEST_FLAG_SET(shuffle, false);
+        // The runner has chosen the case by its shard; sharded again, the one case is in the
+        // first shard only, and every other shard's child ran nothing and passed.
+        for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        {
+            unsetenv(sharding);
+        }
         return RUN_ALL_TESTS();
     }
-    const auto tests = Test::SelectedCases();
+    // gtest itself refuses sharding variables it cannot use, and runs alone what it can run in one
+    // process.
+    const auto shard = Test::ShardOfEnvironment();
+    if (!shard || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    {
+        return RUN_ALL_TESTS();
+    }
+    const auto tests = Test::SelectedCases(*shard);
     // A negative count repeats for ever, as in gtest.
     const int repeat = GTEST_FLAG_GET(repeat);
-    if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    if (tests.size() <= 1 && repeat == 1)
     {
         return RUN_ALL_TESTS();
     }
     try
     {
+        TouchShardStatusFile();
+        if (shard->total > 1)
+        {
+            std::cout << "Note: This is test shard " << shard->index + 1 << " of " << shard->total << ".\n";
+        }
         return RunInChildren(arguments, tests, repeat);
     }
     catch (const std::exception& error)

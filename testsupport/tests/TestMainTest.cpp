@@ -1,9 +1,13 @@
 #include <testsupport/ChildProcess.h>
 #include <testsupport/TempInstallation.h>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,15 +56,113 @@ std::string Text(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-std::vector<std::string> Lines(const std::filesystem::path& file)
+// The runs the probe recorded: the process and the case of each.
+struct ProbeRun
+{
+    std::string process;
+    std::string test;
+};
+
+std::vector<ProbeRun> ProbeRuns(const std::filesystem::path& file)
 {
     std::ifstream stream(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(stream, line);)
+    std::vector<ProbeRun> runs;
+    for (ProbeRun run; stream >> run.process >> run.test;)
     {
-        lines.push_back(line);
+        runs.push_back(run);
     }
-    return lines;
+    return runs;
+}
+
+// A report as its readers take it: the totals it states, and every entry of a case with the
+// failures it holds and those its suite's entry counts.
+struct ReportedRun
+{
+    std::string test;
+    std::vector<std::string> failures;
+    int suiteFailures = 0;
+};
+
+struct Report
+{
+    int tests = -1;
+    int failures = -1;
+    std::vector<ReportedRun> runs;
+};
+
+// The names under which gtest's two formats hold the same things. In XML the entries of a kind are
+// elements with its name; in JSON they are the items of the list of that name.
+struct ReportShape
+{
+    std::string_view extension;
+    bool listed;
+    std::string root;
+    std::string attributes;
+    std::string suites;
+    std::string cases;
+    std::string failures;
+    std::string message;
+};
+
+const ReportShape reportShapes[] = {
+    {".xml", false, "testsuites", "<xmlattr>.", "testsuite", "testcase", "failure", "<xmlattr>.message"},
+    {".json", true, "", "", "testsuites", "testsuite", "failures", "failure"},
+};
+
+using Tree = boost::property_tree::ptree;
+
+std::vector<const Tree*> Entries(const ReportShape& shape, const Tree& node, const std::string& kind)
+{
+    static const Tree none;
+    std::vector<const Tree*> entries;
+    for (const auto& [name, child] : shape.listed ? node.get_child(kind, none) : node)
+    {
+        if (shape.listed || name == kind)
+        {
+            entries.push_back(&child);
+        }
+    }
+    return entries;
+}
+
+// An unreadable or missing report fails the test and reads as one without totals or entries.
+Report ReadReport(const std::filesystem::path& file)
+{
+    Report report;
+    const auto shape = std::ranges::find(reportShapes, file.extension().string(), &ReportShape::extension);
+    try
+    {
+        if (shape == std::end(reportShapes))
+        {
+            throw boost::property_tree::ptree_error("gtest writes no report of this kind");
+        }
+        Tree tree;
+        shape->listed ? boost::property_tree::read_json(file.string(), tree)
+                      : boost::property_tree::read_xml(file.string(), tree);
+        const Tree& root = shape->root.empty() ? tree : tree.get_child(shape->root);
+        report.tests = root.get<int>(shape->attributes + "tests");
+        report.failures = root.get<int>(shape->attributes + "failures");
+        for (const Tree* suite : Entries(*shape, root, shape->suites))
+        {
+            for (const Tree* testCase : Entries(*shape, *suite, shape->cases))
+            {
+                ReportedRun run{suite->get<std::string>(shape->attributes + "name") + "." +
+                                    testCase->get<std::string>(shape->attributes + "name"),
+                                {},
+                                suite->get<int>(shape->attributes + "failures")};
+                for (const Tree* failure : Entries(*shape, *testCase, shape->failures))
+                {
+                    run.failures.push_back(failure->get<std::string>(shape->message));
+                }
+                report.runs.push_back(run);
+            }
+        }
+    }
+    catch (const boost::property_tree::ptree_error& error)
+    {
+        ADD_FAILURE() << "The report " << file << " could not be read: " << error.what();
+    }
+    return report;
 }
 
 // The runner's tests run under gtest's variables as a caller may set them, a report folder among
@@ -173,9 +276,11 @@ TEST_F(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("2 tests ran 2 times each"));
-        const auto runs = Lines(folder / "runs");
+        const auto runs = ProbeRuns(folder / "runs");
         EXPECT_EQ(runs.size(), 4u);
-        EXPECT_EQ(std::set(runs.begin(), runs.end()).size(), runs.size()) << "a process ran more than one case";
+        std::set<std::string> processes;
+        std::ranges::transform(runs, std::inserter(processes, processes.end()), &ProbeRun::process);
+        EXPECT_EQ(processes.size(), runs.size()) << "a process ran more than one case";
     }
 }
 
@@ -225,5 +330,48 @@ TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
             EXPECT_EQ(Occurrences(report, request.entry + test + "\""), 2u) << test << " in\n" << report;
         }
         EXPECT_THAT(report, HasSubstr(request.failure));
+    }
+}
+
+// Sharded, the runner ran every selected case in every shard, in a child that applied the sharding
+// to its one-case filter: the case was always in the first shard, the other shards ran nothing and
+// passed, their reports counting each such run as a failure.
+TEST_F(TestMain, EveryCaseRunsInExactlyOneShard)
+{
+    // gtest's rule: the i-th selected case belongs to shard i modulo the shards.
+    const std::multiset<std::string> shards[] = {{"First", "FailsOnRequest"}, {"Second"}};
+    for (const int repeat : {1, 2})
+    {
+        for (std::size_t shard = 0; shard < std::size(shards); ++shard)
+        {
+            SCOPED_TRACE("shard " + std::to_string(shard) + ", repeat " + std::to_string(repeat));
+            const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+            const auto report = folder / "report.xml";
+
+            const auto run = RunProbe({"GTEST_TOTAL_SHARDS=" + std::to_string(std::size(shards)),
+                                       "GTEST_SHARD_INDEX=" + std::to_string(shard),
+                                       "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string()},
+                                      {"--gtest_repeat=" + std::to_string(repeat),
+                                       "--gtest_output=xml:" + report.string()});
+
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            std::multiset<std::string> expected;
+            for (int round = 0; round < repeat; ++round)
+            {
+                expected.insert(shards[shard].begin(), shards[shard].end());
+            }
+            std::multiset<std::string> ran;
+            std::ranges::transform(ProbeRuns(folder / "runs"), std::inserter(ran, ran.end()), &ProbeRun::test);
+            EXPECT_EQ(ran, expected);
+            EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] " + std::to_string(shards[shard].size()) + " test"));
+            const auto reported = ReadReport(report);
+            EXPECT_EQ(reported.tests, static_cast<int>(expected.size()));
+            EXPECT_EQ(reported.failures, 0);
+            std::multiset<std::string> entries;
+            std::ranges::transform(reported.runs, std::inserter(entries, entries.end()), [](const ReportedRun& entry) {
+                return entry.test.substr(entry.test.find('.') + 1);
+            });
+            EXPECT_EQ(entries, expected);
+        }
     }
 }

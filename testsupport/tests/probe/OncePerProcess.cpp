@@ -1,7 +1,7 @@
 // A test program whose cases each take a resource that a process hands out once, as the
 // factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, and ends its process when it
-// is "abort". Each case appends its process id to the file TEST_MAIN_PROBE_RUNS names, if any, so
-// that a test can count the runs.
+// is "abort". Each case appends its process id and its name to the file TEST_MAIN_PROBE_RUNS names,
+// if any, so that a test can count the runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +15,8 @@ bool TakeOnce()
 {
     if (const char* runs = std::getenv("TEST_MAIN_PROBE_RUNS"))
     {
-        std::ofstream(runs, std::ios::app) << getpid() << "\n";
+        std::ofstream(runs, std::ios::app) << getpid() << " "
+                                           << testing::UnitTest::GetInstance()->current_test_info()->name() << "\n";
     }
     static int calls = 0;
     return ++calls == 1;
