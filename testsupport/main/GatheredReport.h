@@ -30,9 +30,10 @@ public:
     // is asked for.
     std::vector<std::string> ChildArguments() const;
 
-    // Takes in the report of a run of test that ended with status, or a failed run that says how
-    // its process ended if it left none.
-    void Add(const std::string& test, int status);
+    // Takes in the report of a run of test that ended with status; a run whose process left no
+    // report, or failed after it, is a failed run that says how its process ended. True when the
+    // run passed: its process exited with 0 and its report, if one is asked for, counts no failure.
+    bool Add(const std::string& test, int status);
 
     // Writes the report of every run added so far; throws std::runtime_error if it cannot.
     void Write() const;

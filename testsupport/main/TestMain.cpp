@@ -118,9 +118,7 @@ int RunInChildren(const std::vector<std::string>& arguments, const std::vector<s
     {
         for (const auto& test : tests)
         {
-            const int status = RunInChild(ChildArguments(arguments, test, report));
-            report.Add(test, status);
-            if (Test::RunPassed(status))
+            if (report.Add(test, RunInChild(ChildArguments(arguments, test, report))))
             {
                 continue;
             }

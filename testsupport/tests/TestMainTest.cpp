@@ -22,7 +22,9 @@
 
 namespace
 {
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 // Were the runner's children to start children of their own, as they did with a repeat count in
@@ -37,23 +39,6 @@ using testing::Not;
                                          std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
-}
-
-std::size_t Occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-    {
-        ++count;
-    }
-    return count;
-}
-
-// Empty when there is no such file, so that a missing report fails the checks of its content.
-std::string Text(const std::filesystem::path& file)
-{
-    std::ifstream stream(file);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 // The runs the probe recorded: the process and the case of each.
@@ -285,34 +270,37 @@ TEST_F(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
 }
 
 // Every child wrote the report asked for in the environment over the one before it, so that it
-// held the last run only; a case whose process ended abruptly wrote none at all.
+// held the last run only; a case whose process ended abruptly wrote none at all. A case whose
+// process ended with 0 but left no report passed, and one whose process failed after its report
+// was in the report as passed.
 TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
 {
     const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
     const std::string xml = "--gtest_output=xml:" + (folder / "reports/run.xml").string();
+    const std::string json = "--gtest_output=json:" + (folder / "reports/run.json").string();
     struct Request
     {
         const char* label;
         std::vector<std::string> environment;
         std::vector<std::string> arguments;
         std::string file;
-        std::string entry; // what comes before a case's name in its entry
-        std::string totals;
         std::string failure;
     };
     const Request requests[] = {
-        {"XML, by argument", {"TEST_MAIN_PROBE_FAIL=1"}, {xml}, "reports/run.xml", "<testcase name=\"",
-         "<testsuites tests=\"6\" failures=\"2\"", "Expected equality of these values"},
+        {"XML, by argument", {"TEST_MAIN_PROBE_FAIL=1"}, {xml}, "reports/run.xml", "Expected equality of these values"},
         {"JSON into a folder, by the environment",
          {"TEST_MAIN_PROBE_FAIL=1", "GTEST_OUTPUT=json:" + folder.Root().string() + "/"},
          {},
          "test_main_probe.json",
-         "\"name\": \"",
-         "\"tests\": 6,\n  \"failures\": 2,",
          "Expected equality of these values"},
         {"a case whose process ends abruptly", {"TEST_MAIN_PROBE_FAIL=abort"}, {xml}, "reports/run.xml",
-         "<testcase name=\"", "<testsuites tests=\"6\" failures=\"2\"",
          "The case's process was ended by signal 6 (Aborted) and left no report."},
+        {"a case whose process ends with 0 before its report", {"TEST_MAIN_PROBE_FAIL=exit-0-before-report"}, {xml},
+         "reports/run.xml", "The case's process exited with code 0 and left no report."},
+        {"XML, a case whose process fails after its report", {"TEST_MAIN_PROBE_FAIL=exit-23-after-report"}, {xml},
+         "reports/run.xml", "The case's process exited with code 23 after its report."},
+        {"JSON, a case whose process fails after its report", {"TEST_MAIN_PROBE_FAIL=exit-23-after-report"}, {json},
+         "reports/run.json", "The case's process exited with code 23 after its report."},
     };
     for (const auto& request : requests)
     {
@@ -323,13 +311,31 @@ TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
         const auto run = RunProbe(request.environment, arguments);
 
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        const std::string report = Text(folder / request.file);
-        EXPECT_THAT(report, HasSubstr(request.totals));
-        for (const std::string test : {"First", "Second", "FailsOnRequest"})
+        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 2 tests in every run.\n"
+                                          "[  FAILED  ] OncePerProcess.FailsOnRequest (2 of 2 runs)\n"));
+        const auto report = ReadReport(folder / request.file);
+        EXPECT_EQ(report.tests, 6);
+        EXPECT_EQ(report.failures, 2);
+        std::multiset<std::string> entries;
+        for (const auto& entry : report.runs)
         {
-            EXPECT_EQ(Occurrences(report, request.entry + test + "\""), 2u) << test << " in\n" << report;
+            SCOPED_TRACE(entry.test);
+            entries.insert(entry.test);
+            const bool failing = entry.test == "OncePerProcess.FailsOnRequest";
+            EXPECT_EQ(entry.suiteFailures, failing ? 1 : 0);
+            if (failing)
+            {
+                EXPECT_THAT(entry.failures, Contains(HasSubstr(request.failure)));
+            }
+            else
+            {
+                EXPECT_THAT(entry.failures, IsEmpty());
+            }
         }
-        EXPECT_THAT(report, HasSubstr(request.failure));
+        EXPECT_EQ(entries, (std::multiset<std::string>{"OncePerProcess.First", "OncePerProcess.First",
+                                                       "OncePerProcess.Second", "OncePerProcess.Second",
+                                                       "OncePerProcess.FailsOnRequest",
+                                                       "OncePerProcess.FailsOnRequest"}));
     }
 }
 

@@ -1,6 +1,6 @@
 // A test program whose cases each take a resource that a process hands out once, as the
-// factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, and ends its process when it
-// is "abort". Each case appends its process id and its name to the file TEST_MAIN_PROBE_RUNS names,
+// factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, or, for some of its values,
+// ends its process in a way a runner must not take for a pass. Each case appends its process id and its name to the file TEST_MAIN_PROBE_RUNS names,
 // if any, so that a test can count the runs.
 #include <gtest/gtest.h>
 
@@ -37,9 +37,20 @@ TEST(OncePerProcess, FailsOnRequest)
 {
     EXPECT_TRUE(TakeOnce());
     const char* fail = std::getenv("TEST_MAIN_PROBE_FAIL");
-    if (fail != nullptr && std::string_view(fail) == "abort")
+    const std::string_view ending = fail == nullptr ? "" : fail;
+    if (ending == "abort")
     {
         std::abort();
+    }
+    if (ending == "exit-0-before-report")
+    {
+        _exit(0);
+    }
+    if (ending == "exit-23-after-report")
+    {
+        // As LeakSanitizer or a failing static destructor does, once gtest has reported a pass.
+        std::atexit([] { _exit(23); });
+        return;
     }
     EXPECT_EQ(fail, nullptr);
 }
