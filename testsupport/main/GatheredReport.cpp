@@ -1,7 +1,5 @@
 #include "GatheredReport.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -162,25 +160,7 @@ std::string FailedRun(const ReportFormat& format, std::string run, const std::st
     run[run.find(format.failureCount) + format.failureCount.size()] = '1';
     return run;
 }
-
-std::string Ending(int status)
-{
-    if (status == -1)
-    {
-        return "did not start";
-    }
-    if (WIFSIGNALED(status))
-    {
-        return "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
-    }
-    return "exited with code " + std::to_string(WEXITSTATUS(status));
-}
 } // namespace
-
-bool RunPassed(int status)
-{
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 GatheredReport::GatheredReport(const std::string& outputFlag, const std::string& program)
 {
@@ -217,11 +197,11 @@ std::vector<std::string> GatheredReport::ChildArguments() const
     return {"--gtest_output=" + std::string(m_format->name) + ":" + (m_children / "run").string()};
 }
 
-bool GatheredReport::Add(const std::string& test, int status)
+bool GatheredReport::Add(const std::string& test, const ProcessEnd& ending)
 {
     if (m_format == nullptr)
     {
-        return RunPassed(status);
+        return ending.Passed();
     }
     std::string report;
     {
@@ -239,17 +219,17 @@ bool GatheredReport::Add(const std::string& test, int status)
                           ? Trimmed(std::string_view(report).substr(begin + 1, end - begin - 1))
                           : std::string();
     const bool reportedPass = CountsNoFailure(*m_format, run);
-    const bool passed = reportedPass && RunPassed(status);
+    const bool passed = reportedPass && ending.Passed();
     if (run.empty())
     {
-        run = FailedRun(*m_format, run, test, "The case's process " + Ending(status) + " and left no report.");
+        run = FailedRun(*m_format, run, test, "The case's process " + ending.Described() + " and left no report.");
     }
     else if (reportedPass && !passed)
     {
         // gtest reported a pass, but the process failed after it: LeakSanitizer at exit, or a
         // static destructor that crashed.
         run = FailedRun(*m_format, std::move(run), test,
-                        "The case's process " + Ending(status) + " after its report.");
+                        "The case's process " + ending.Described() + " after its report.");
     }
     m_runs.push_back(std::move(run));
     m_failures += passed ? 0 : 1;

@@ -4,15 +4,12 @@
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
 // does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
 // for is gathered from the children's (GatheredReport.h).
+#include "CaseProcesses.h"
 #include "GatheredReport.h"
 #include "SelectedCases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,8 +22,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -89,27 +84,10 @@ void TouchShardStatusFile()
     }
 }
 
-// The child's status as waitpid gives it, or -1 when it could not be started.
-int RunInChild(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-    {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::cout.flush();
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-    {
-        return -1;
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child ? status : -1;
-}
-
-// Runs every selected test repeat times, each run in a child, and sums up.
-int RunInChildren(const std::vector<std::string>& arguments, const std::vector<std::string>& tests, int repeat)
+// Runs every selected test repeat times, each run in a child, and sums up; once a signal has
+// stopped the runner, returns at once and sums up nothing.
+int RunInChildren(Test::CaseProcesses& processes, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& tests, int repeat)
 {
     Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front());
     // Failed runs by test, in the order the tests were selected.
@@ -118,7 +96,12 @@ int RunInChildren(const std::vector<std::string>& arguments, const std::vector<s
     {
         for (const auto& test : tests)
         {
-            if (report.Add(test, RunInChild(ChildArguments(arguments, test, report))))
+            const auto end = processes.Run(ChildArguments(arguments, test, report));
+            if (processes.Stopped())
+            {
+                return 1;
+            }
+            if (report.Add(test, end))
             {
                 continue;
             }
@@ -200,7 +183,10 @@ int main(int argc, char** argv)
         {
             std::cout << "Note: This is test shard " << shard->index + 1 << " of " << shard->total << ".\n";
         }
-        return RunInChildren(arguments, tests, repeat);
+        Test::CaseProcesses processes;
+        const int result = RunInChildren(processes, arguments, tests, repeat);
+        processes.EndIfStopped();
+        return result;
     }
     catch (const std::exception& error)
     {

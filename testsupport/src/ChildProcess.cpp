@@ -189,6 +189,10 @@ GroupRun RunInProcessGroup(const std::vector<std::string>& command, const std::v
     {
         run.exitCode = WEXITSTATUS(status);
     }
+    if (run.stopped.empty() && WIFSIGNALED(status))
+    {
+        run.signal = WTERMSIG(status);
+    }
     std::rewind(output.get());
     char buffer[4096];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, output.get())) > 0;)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,9 +32,12 @@ using testing::Not;
 // the environment, the run would end with the processes it was allowed at once. gtest's variables
 // of the caller would change what the probe runs and where it writes its report, so the probe sees
 // only those of the environment given.
-::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
+// launcher, if given, starts the probe.
+::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& launcher = {})
 {
-    std::vector<std::string> command{TEST_MAIN_PROBE};
+    std::vector<std::string> command(launcher);
+    command.push_back(TEST_MAIN_PROBE);
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto run = ::Test::RunInProcessGroup(command, ::Test::CallersEnvironment(environment, {"GTEST_"}),
                                          std::chrono::seconds(30), 8);
@@ -380,4 +384,34 @@ TEST_F(TestMain, EveryCaseRunsInExactlyOneShard)
             EXPECT_EQ(entries, expected);
         }
     }
+}
+
+// Ended by SIGINT or SIGTERM, the runner left its folder of the cases' reports behind and the
+// running case to itself.
+TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseAndLeavesNoTemporaryFiles)
+{
+    const std::pair<const char*, int> stops[] = {{"interrupt-runner", SIGINT}, {"terminate-runner", SIGTERM}};
+    for (const auto& [stop, signal] : stops)
+    {
+        SCOPED_TRACE(stop);
+        const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+        std::filesystem::create_directory(folder / "tmp");
+
+        const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string()},
+                                  {"--gtest_output=xml:" + (folder / "report.xml").string()});
+
+        EXPECT_EQ(run.signal, signal) << run.output;
+        EXPECT_THAT(run.output, Not(HasSubstr("tests ran")));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
+// A caller that ignores SIGCHLD has the system reap the cases' processes before the runner learns
+// how they ended, so that every case failed as one that did not start.
+TEST_F(TestMain, TellsHowEveryCaseEndedWhenItsCallerIgnoresTheEndsOfChildren)
+{
+    const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=1"}, {}, {"/usr/bin/env", "--ignore-signal=CHLD"});
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 2 tests.\n[  FAILED  ] OncePerProcess.FailsOnRequest\n"));
 }

@@ -24,6 +24,7 @@ bool WithinDeadline(std::chrono::milliseconds deadline, const std::function<bool
 struct GroupRun
 {
     int exitCode = -1; // -1 unless the program exited on its own
+    int signal = 0; // the signal that ended the program, 0 unless one did before the group was killed
     std::string output; // its standard output and error, and those of every process it started
     std::string stopped; // why the group was killed before the program ended; empty when it ended
 };

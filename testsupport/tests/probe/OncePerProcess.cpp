@@ -1,9 +1,11 @@
 // A test program whose cases each take a resource that a process hands out once, as the
 // factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, or, for some of its values,
-// ends its process in a way a runner must not take for a pass. Each case appends its process id and its name to the file TEST_MAIN_PROBE_RUNS names,
-// if any, so that a test can count the runs.
+// ends its process in a way a runner must not take for a pass, or stops the runner. Each case
+// appends its process id and its name to the file TEST_MAIN_PROBE_RUNS names, if any, so that a
+// test can count the runs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -45,6 +47,12 @@ TEST(OncePerProcess, FailsOnRequest)
     if (ending == "exit-0-before-report")
     {
         _exit(0);
+    }
+    if (ending == "interrupt-runner" || ending == "terminate-runner")
+    {
+        // The runner leads the process group it was started in; it is to pass the signal on.
+        kill(getpgrp(), ending == "interrupt-runner" ? SIGINT : SIGTERM);
+        sleep(60);
     }
     if (ending == "exit-23-after-report")
     {
