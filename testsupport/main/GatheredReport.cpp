@@ -1,8 +1,7 @@
 #include "GatheredReport.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +16,9 @@ namespace Test
 {
 // What sets gtest's two formats apart: where a child's report holds its run (between the first
 // `opens` after `root` and the last `closes`), and the text the gathered report puts around the
-// runs, between them, and in the place of a run whose process left no report.
+// runs and between them. A run's entry holds one suite with one case; a failure of the run's
+// process goes in after the case's content, which ends with `runEnd`. In XML a case without
+// content ends shorter, with `emptyRunEnd`, and takes the longer end first.
 struct ReportFormat
 {
     std::string_view name;
@@ -26,8 +27,12 @@ struct ReportFormat
     std::string_view closes;
     std::string_view separator;
     std::string_view head;
-    std::string_view lost;
     std::string_view tail;
+    std::string_view passedRun; // the entry of a run that passed, for one whose process left none
+    std::string_view failureCount; // what comes before the suite entry's count of failures
+    std::string_view failure;
+    std::string_view runEnd;
+    std::string_view emptyRunEnd;
 };
 
 namespace
@@ -37,12 +42,13 @@ constexpr ReportFormat formats[] = {
      R"(<?xml version="1.0" encoding="UTF-8"?>
 <testsuites tests="{tests}" failures="{failures}" disabled="0" errors="0" time="{seconds}" name="AllTests">
   )",
-     R"(<testsuite name="{suite}" tests="1" failures="1" disabled="0" skipped="0" errors="0" time="0">
-    <testcase name="{test}" status="run" result="completed" time="0" classname="{suite}">
-      <failure message="{message}" type=""><![CDATA[{message}]]></failure>
-    </testcase>
+     "\n</testsuites>\n",
+     R"(<testsuite name="{suite}" tests="1" failures="0" disabled="0" skipped="0" errors="0" time="0">
+    <testcase name="{test}" status="run" result="completed" time="0" classname="{suite}" />
   </testsuite>)",
-     "\n</testsuites>\n"},
+     " failures=\"", R"(
+      <failure message="{message}" type=""><![CDATA[{message}]]></failure>)",
+     "\n    </testcase>\n  </testsuite>", " />\n  </testsuite>"},
     {"json", "\"testsuites\":", '[', "]", ",\n    ",
      R"({
   "tests": {tests},
@@ -53,10 +59,11 @@ constexpr ReportFormat formats[] = {
   "name": "AllTests",
   "testsuites": [
     )",
+     "\n  ]\n}\n",
      R"({
       "name": "{suite}",
       "tests": 1,
-      "failures": 1,
+      "failures": 0,
       "disabled": 0,
       "errors": 0,
       "time": "0s",
@@ -66,17 +73,18 @@ constexpr ReportFormat formats[] = {
           "status": "RUN",
           "result": "COMPLETED",
           "time": "0s",
-          "classname": "{suite}",
+          "classname": "{suite}"
+        }
+      ]
+    })",
+     "\"failures\": ", R"(,
           "failures": [
             {
               "failure": "{message}",
               "type": ""
             }
-          ]
-        }
-      ]
-    })",
-     "\n  ]\n}\n"},
+          ])",
+     "\n        }\n      ]\n    }", ""},
 };
 
 std::string Fill(std::string_view pattern, const std::vector<std::pair<std::string_view, std::string>>& values)
@@ -124,24 +132,35 @@ std::filesystem::path ReportPath(std::string_view format, const std::string& loc
     return path;
 }
 
-std::string Ending(int status)
+// Whether the first count of failures in a run's entry, its suite's, is 0.
+bool CountsNoFailure(const ReportFormat& format, const std::string& run)
 {
-    if (status == -1)
+    const auto count = run.find(format.failureCount);
+    const auto digits = count == std::string::npos ? count : count + format.failureCount.size();
+    return digits != std::string::npos && run.compare(digits, 1, "0") == 0 &&
+           !std::isdigit(static_cast<unsigned char>(run[digits + 1]));
+}
+
+// The entry of a failed run of test that holds the one failure given: the run's own entry, if it
+// counts no failure and is laid out as gtest lays it out, or else one made for the run.
+std::string FailedRun(const ReportFormat& format, std::string run, const std::string& test, const std::string& message)
+{
+    const auto endsEmpty = [&] { return !format.emptyRunEnd.empty() && run.ends_with(format.emptyRunEnd); };
+    if (!CountsNoFailure(format, run) || !(run.ends_with(format.runEnd) || endsEmpty()))
     {
-        return "did not start";
+        const auto dot = test.find('.');
+        run = Fill(format.passedRun, {{"{suite}", test.substr(0, dot)}, {"{test}", test.substr(dot + 1)}});
     }
-    if (WIFSIGNALED(status))
+    if (endsEmpty())
     {
-        return "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+        // XML: the case's element, `<testcase ... />`, is given its end tag.
+        run.replace(run.size() - format.emptyRunEnd.size(), std::string::npos, ">" + std::string(format.runEnd));
     }
-    return "exited with code " + std::to_string(WEXITSTATUS(status));
+    run.insert(run.size() - format.runEnd.size(), Fill(format.failure, {{"{message}", message}}));
+    run[run.find(format.failureCount) + format.failureCount.size()] = '1';
+    return run;
 }
 } // namespace
-
-bool RunPassed(int status)
-{
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 GatheredReport::GatheredReport(const std::string& outputFlag, const std::string& program)
 {
@@ -178,11 +197,11 @@ std::vector<std::string> GatheredReport::ChildArguments() const
     return {"--gtest_output=" + std::string(m_format->name) + ":" + (m_children / "run").string()};
 }
 
-void GatheredReport::Add(const std::string& test, int status)
+bool GatheredReport::Add(const std::string& test, const ProcessEnd& ending)
 {
     if (m_format == nullptr)
     {
-        return;
+        return ending.Passed();
     }
     std::string report;
     {
@@ -199,16 +218,22 @@ void GatheredReport::Add(const std::string& test, int status)
     std::string run = begin != std::string::npos && end != std::string::npos && end > begin
                           ? Trimmed(std::string_view(report).substr(begin + 1, end - begin - 1))
                           : std::string();
-    const bool lost = run.empty();
-    if (lost)
+    const bool reportedPass = CountsNoFailure(*m_format, run);
+    const bool passed = reportedPass && ending.Passed();
+    if (run.empty())
     {
-        const auto dot = test.find('.');
-        run = Fill(m_format->lost, {{"{suite}", test.substr(0, dot)},
-                                    {"{test}", test.substr(dot + 1)},
-                                    {"{message}", "The case's process " + Ending(status) + " and left no report."}});
+        run = FailedRun(*m_format, run, test, "The case's process " + ending.Described() + " and left no report.");
+    }
+    else if (reportedPass && !passed)
+    {
+        // gtest reported a pass, but the process failed after it: LeakSanitizer at exit, or a
+        // static destructor that crashed.
+        run = FailedRun(*m_format, std::move(run), test,
+                        "The case's process " + ending.Described() + " after its report.");
     }
     m_runs.push_back(std::move(run));
-    m_failures += lost || !RunPassed(status) ? 1 : 0;
+    m_failures += passed ? 0 : 1;
+    return passed;
 }
 
 void GatheredReport::Write() const

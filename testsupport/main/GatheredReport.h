@@ -3,6 +3,8 @@
 // processes: each child writes the report of its one run into a file of the runner's, and the
 // runner gathers them into the one report that was asked for, which holds every run of every case.
 // Written by the runner alone, one child's report no longer takes the place of the one before.
+#include "ProcessEnd.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,10 +13,6 @@
 namespace Test
 {
 struct ReportFormat;
-
-// True for a child's status (as waitpid gives it, -1 for a process that did not start) when its
-// process exited with 0.
-bool RunPassed(int status);
 
 class GatheredReport
 {
@@ -30,9 +28,10 @@ public:
     // is asked for.
     std::vector<std::string> ChildArguments() const;
 
-    // Takes in the report of a run of test that ended with status, or a failed run that says how
-    // its process ended if it left none.
-    void Add(const std::string& test, int status);
+    // Takes in the report of a run of test and how its process ended; a run whose process left no
+    // report, or failed after it, is a failed run that says how its process ended. True when the
+    // run passed: its process exited with 0 and its report, if one is asked for, counts no failure.
+    bool Add(const std::string& test, const ProcessEnd& ending);
 
     // Writes the report of every run added so far; throws std::runtime_error if it cannot.
     void Write() const;

@@ -4,101 +4,29 @@
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
 // does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
 // for is gathered from the children's (GatheredReport.h).
+#include "CaseProcesses.h"
 #include "GatheredReport.h"
+#include "SelectedCases.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
 // What the runner hands a child: the one case it runs. Not a gtest flag, which gtest would refuse.
 constexpr std::string_view childCase = "--hewmark_child_case=";
-
-// gtest's pattern rule: "*" any run of characters, "?" any one character.
-bool Matches(std::string_view pattern, std::string_view name)
-{
-    if (pattern.empty())
-    {
-        return name.empty();
-    }
-    if (pattern.front() == '*')
-    {
-        for (std::size_t skip = 0; skip <= name.size(); ++skip)
-        {
-            if (Matches(pattern.substr(1), name.substr(skip)))
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
-           Matches(pattern.substr(1), name.substr(1));
-}
-
-bool MatchesAny(std::string_view patterns, std::string_view name)
-{
-    while (true)
-    {
-        const auto end = patterns.find(':');
-        if (Matches(patterns.substr(0, end), name))
-        {
-            return true;
-        }
-        if (end == std::string_view::npos)
-        {
-            return false;
-        }
-        patterns.remove_prefix(end + 1);
-    }
-}
-
-// The filter's rule: positive patterns, then optionally "-" and negative ones.
-bool Selected(const std::string& filter, const std::string& name)
-{
-    const auto dash = filter.find('-');
-    const std::string positive = dash == std::string::npos ? filter : filter.substr(0, dash);
-    const std::string negative = dash == std::string::npos ? std::string() : filter.substr(dash + 1);
-    return MatchesAny(positive.empty() ? "*" : positive, name) && (negative.empty() || !MatchesAny(negative, name));
-}
-
-std::vector<std::string> SelectedTests()
-{
-    const std::string filter = GTEST_FLAG_GET(filter);
-    const bool withDisabled = GTEST_FLAG_GET(also_run_disabled_tests);
-    std::vector<std::string> names;
-    const auto& unit = *testing::UnitTest::GetInstance();
-    for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex)
-    {
-        const auto& suite = *unit.GetTestSuite(suiteIndex);
-        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex)
-        {
-            const std::string test = suite.GetTestInfo(testIndex)->name();
-            const std::string name = std::string(suite.name()) + "." + test;
-            const bool disabled = name.rfind("DISABLED_", 0) == 0 || test.rfind("DISABLED_", 0) == 0;
-            if ((withDisabled || !disabled) && Selected(filter, name))
-            {
-                names.push_back(name);
-            }
-        }
-    }
-    return names;
-}
 
 bool AsksForHelp(const std::vector<std::string>& arguments)
 {
@@ -145,27 +73,21 @@ std::vector<std::string> ChildArguments(const std::vector<std::string>& argument
     return child;
 }
 
-// The child's status as waitpid gives it, or -1 when it could not be started.
-int RunInChild(const std::vector<std::string>& arguments)
+// Tells a harness that sharding is understood, as gtest does; left to the children, it would not be
+// told by a shard that runs none.
+void TouchShardStatusFile()
 {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
+    const char* file = std::getenv("GTEST_SHARD_STATUS_FILE");
+    if (file != nullptr && !std::ofstream(file))
     {
-        argv.push_back(const_cast<char*>(argument.c_str()));
+        throw std::runtime_error("The shard status file " + std::string(file) + " could not be written.");
     }
-    argv.push_back(nullptr);
-    std::cout.flush();
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-    {
-        return -1;
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child ? status : -1;
 }
 
-// Runs every selected test repeat times, each run in a child, and sums up.
-int RunInChildren(const std::vector<std::string>& arguments, const std::vector<std::string>& tests, int repeat)
+// Runs every selected test repeat times, each run in a child, and sums up; once a signal has
+// stopped the runner, returns at once and sums up nothing.
+int RunInChildren(Test::CaseProcesses& processes, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& tests, int repeat)
 {
     Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front());
     // Failed runs by test, in the order the tests were selected.
@@ -174,9 +96,12 @@ int RunInChildren(const std::vector<std::string>& arguments, const std::vector<s
     {
         for (const auto& test : tests)
         {
-            const int status = RunInChild(ChildArguments(arguments, test, report));
-            report.Add(test, status);
-            if (Test::RunPassed(status))
+            const auto end = processes.Run(ChildArguments(arguments, test, report));
+            if (processes.Stopped())
+            {
+                return 1;
+            }
+            if (report.Add(test, end))
             {
                 continue;
             }
@@ -229,18 +154,39 @@ int main(int argc, char** argv)
         GTEST_FLAG_SET(filter, child);
         GTEST_FLAG_SET(repeat, 1);
         GTEST_FLAG_SET(shuffle, false);
+        // The runner has chosen the case by its shard; sharded again, the one case is in the
+        // first shard only, and every other shard's child ran nothing and passed.
+        for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        {
+            unsetenv(sharding);
+        }
         return RUN_ALL_TESTS();
     }
-    const auto tests = SelectedTests();
+    // gtest itself refuses sharding variables it cannot use, and runs alone what it can run in one
+    // process.
+    const auto shard = Test::ShardOfEnvironment();
+    if (!shard || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    {
+        return RUN_ALL_TESTS();
+    }
+    const auto tests = Test::SelectedCases(*shard);
     // A negative count repeats for ever, as in gtest.
     const int repeat = GTEST_FLAG_GET(repeat);
-    if ((tests.size() <= 1 && repeat == 1) || GTEST_FLAG_GET(list_tests) || AsksForHelp(arguments))
+    if (tests.size() <= 1 && repeat == 1)
     {
         return RUN_ALL_TESTS();
     }
     try
     {
-        return RunInChildren(arguments, tests, repeat);
+        TouchShardStatusFile();
+        if (shard->total > 1)
+        {
+            std::cout << "Note: This is test shard " << shard->index + 1 << " of " << shard->total << ".\n";
+        }
+        Test::CaseProcesses processes;
+        const int result = RunInChildren(processes, arguments, tests, repeat);
+        processes.EndIfStopped();
+        return result;
     }
     catch (const std::exception& error)
     {

@@ -71,22 +71,6 @@ std::size_t ProcessesInGroup(pid_t group)
     return count;
 }
 
-// The caller's environment with the assignments in place of the variables they name.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& assignments)
-{
-    std::vector<std::string> result(assignments);
-    for (char** variable = environ; *variable != nullptr; ++variable)
-    {
-        const std::string_view entry(*variable);
-        const auto name = entry.substr(0, entry.find('=') + 1);
-        if (std::ranges::none_of(assignments, [&](const std::string& assigned) { return assigned.starts_with(name); }))
-        {
-            result.emplace_back(entry);
-        }
-    }
-    return result;
-}
-
 std::vector<char*> NullTerminated(std::vector<std::string>& strings)
 {
     std::vector<char*> pointers;
@@ -118,6 +102,24 @@ pid_t StartGroup(std::vector<std::string> command, std::vector<std::string> envi
     return started ? leader : -1;
 }
 } // namespace
+
+std::vector<std::string> CallersEnvironment(const std::vector<std::string>& assignments,
+                                            const std::vector<std::string>& removedPrefixes)
+{
+    std::vector<std::string> result(assignments);
+    for (char** variable = environ; *variable != nullptr; ++variable)
+    {
+        const std::string_view entry(*variable);
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        const auto assigned = [&](const std::string& assignment) { return assignment.starts_with(name); };
+        const auto removed = [&](const std::string& prefix) { return name.starts_with(prefix); };
+        if (std::ranges::none_of(assignments, assigned) && std::ranges::none_of(removedPrefixes, removed))
+        {
+            result.emplace_back(entry);
+        }
+    }
+    return result;
+}
 
 bool InChildProcess(const std::function<bool()>& check)
 {
@@ -153,7 +155,7 @@ GroupRun RunInProcessGroup(const std::vector<std::string>& command, const std::v
 {
     GroupRun run;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(std::tmpfile(), &std::fclose);
-    const pid_t leader = output != nullptr ? StartGroup(command, EnvironmentWith(environment), output.get()) : -1;
+    const pid_t leader = output != nullptr ? StartGroup(command, environment, output.get()) : -1;
     if (leader < 0)
     {
         run.stopped = "it could not be started";
@@ -186,6 +188,10 @@ GroupRun RunInProcessGroup(const std::vector<std::string>& command, const std::v
     if (run.stopped.empty() && WIFEXITED(status))
     {
         run.exitCode = WEXITSTATUS(status);
+    }
+    if (run.stopped.empty() && WIFSIGNALED(status))
+    {
+        run.signal = WTERMSIG(status);
     }
     std::rewind(output.get());
     char buffer[4096];

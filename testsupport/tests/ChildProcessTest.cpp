@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fcntl.h>
 #include <stdexcept>
@@ -62,6 +63,7 @@ struct GroupCase
     std::vector<std::string> command;
     std::chrono::milliseconds deadline;
     int exitCode;
+    int signal;
     std::string output;
     std::string stopped;
 };
@@ -72,16 +74,19 @@ TEST(RunInProcessGroup, TheGroupEndsWithTheProgramOrOnceItRunsAway)
 {
     const std::chrono::minutes safety(1);
     const GroupCase cases[] = {
-        {"exits", {"/bin/sh", "-c", "echo \"$GROUP_PROBE\"; exit 3"}, safety, 3, "given\n", ""},
-        {"never ends", {"/bin/sleep", "600"}, std::chrono::milliseconds(300), -1, "", "did not end within 300 ms"},
-        {"starts processes without end", {"/bin/sh", "-c", "while :; do sleep 600 & sleep 0.01; done"}, safety, -1, "",
-         "of its processes ran at once"},
+        {"exits", {"/bin/sh", "-c", "echo \"$GROUP_PROBE\"; exit 3"}, safety, 3, 0, "given\n", ""},
+        {"is ended by a signal", {"/bin/sh", "-c", "kill -TERM $$"}, safety, -1, SIGTERM, "", ""},
+        {"never ends", {"/bin/sleep", "600"}, std::chrono::milliseconds(300), -1, 0, "", "did not end within 300 ms"},
+        {"starts processes without end", {"/bin/sh", "-c", "while :; do sleep 600 & sleep 0.01; done"}, safety, -1, 0,
+         "", "of its processes ran at once"},
     };
     for (const auto& groupCase : cases)
     {
         SCOPED_TRACE(groupCase.label);
-        const auto run = ::Test::RunInProcessGroup(groupCase.command, {"GROUP_PROBE=given"}, groupCase.deadline, 8);
+        const auto run = ::Test::RunInProcessGroup(groupCase.command, ::Test::CallersEnvironment({"GROUP_PROBE=given"}),
+                                                   groupCase.deadline, 8);
         EXPECT_EQ(run.exitCode, groupCase.exitCode);
+        EXPECT_EQ(run.signal, groupCase.signal);
         EXPECT_EQ(run.output, groupCase.output);
         EXPECT_THAT(run.stopped, testing::HasSubstr(groupCase.stopped));
         EXPECT_EQ(run.stopped.empty(), groupCase.stopped.empty()) << run.stopped;

@@ -24,14 +24,21 @@ bool WithinDeadline(std::chrono::milliseconds deadline, const std::function<bool
 struct GroupRun
 {
     int exitCode = -1; // -1 unless the program exited on its own
+    int signal = 0; // the signal that ended the program, 0 unless one did before the group was killed
     std::string output; // its standard output and error, and those of every process it started
     std::string stopped; // why the group was killed before the program ended; empty when it ended
 };
 
-// Runs a program, with the assignments ("NAME=value") added to its environment, in a process group
-// of its own, for programs that could start processes without end. Every process of the group is
-// killed once the program has ended, once the deadline has passed, or once more than `processes`
-// of them run at a time, so that a run away stops early and leaves nothing behind.
+// The caller's environment for a program it starts: without the variables whose names begin with
+// one of removedPrefixes, and with the assignments ("NAME=value") in place of the variables they
+// name.
+std::vector<std::string> CallersEnvironment(const std::vector<std::string>& assignments,
+                                            const std::vector<std::string>& removedPrefixes = {});
+
+// Runs a program with environment (all of it, see CallersEnvironment) in a process group of its
+// own, for programs that could start processes without end. Every process of the group is killed
+// once the program has ended, once the deadline has passed, or once more than `processes` of them
+// run at a time, so that a run away stops early and leaves nothing behind.
 GroupRun RunInProcessGroup(const std::vector<std::string>& command, const std::vector<std::string>& environment,
                            std::chrono::milliseconds deadline, std::size_t processes);
 } // namespace Test

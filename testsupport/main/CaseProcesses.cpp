@@ -1,0 +1,109 @@
+#include "CaseProcesses.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+
+extern char** environ;
+
+namespace Test
+{
+namespace
+{
+constexpr int stopSignals[] = {SIGINT, SIGTERM};
+
+bool Ignored(int signal)
+{
+    struct sigaction action
+    {
+    };
+    return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
+} // namespace
+
+// The signals are held back and taken with sigwaitinfo, so none can come between a check and the
+// wait and go unnoticed, and no handler runs inside the runner.
+CaseProcesses::CaseProcesses()
+{
+    struct sigaction childAction
+    {
+    };
+    childAction.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &childAction, &m_callersChildAction);
+    pthread_sigmask(SIG_BLOCK, nullptr, &m_callersMask);
+    sigemptyset(&m_awaited);
+    sigaddset(&m_awaited, SIGCHLD);
+    for (const int signal : stopSignals)
+    {
+        if (!Ignored(signal) && sigismember(&m_callersMask, signal) == 0)
+        {
+            sigaddset(&m_awaited, signal);
+        }
+    }
+    pthread_sigmask(SIG_BLOCK, &m_awaited, nullptr);
+}
+
+CaseProcesses::~CaseProcesses()
+{
+    pthread_sigmask(SIG_SETMASK, &m_callersMask, nullptr);
+    sigaction(SIGCHLD, &m_callersChildAction, nullptr);
+}
+
+ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    // The case's process takes the signals as the runner's caller gave them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &m_callersMask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    std::cout.flush();
+    pid_t child = 0;
+    const int startError = posix_spawn(&child, "/proc/self/exe", nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (startError != 0)
+    {
+        return {0, "could not be started (" + std::string(std::strerror(startError)) + ")"};
+    }
+    while (true)
+    {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+        {
+            return {status, ""};
+        }
+        if (ended < 0 && errno != EINTR)
+        {
+            return {0, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
+        }
+        const int signal = sigwaitinfo(&m_awaited, nullptr);
+        if (signal != SIGCHLD && signal > 0)
+        {
+            m_stopSignal = signal;
+            kill(child, signal);
+        }
+    }
+}
+
+void CaseProcesses::EndIfStopped() const
+{
+    if (m_stopSignal == 0)
+    {
+        return;
+    }
+    std::signal(m_stopSignal, SIG_DFL);
+    pthread_sigmask(SIG_SETMASK, &m_callersMask, nullptr);
+    raise(m_stopSignal);
+}
+} // namespace Test

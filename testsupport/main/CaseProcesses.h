@@ -1,0 +1,40 @@
+#pragma once
+// The processes the runner starts, one run of a case each and one at a time. Meanwhile SIGINT and
+// SIGTERM do not end the runner on the spot, which would leave its temporary files behind and the
+// running case to itself: they pass on to the case's process, and the runner, once it has cleaned
+// up, ends by the same signal (EndIfStopped). A signal the runner was started to ignore or to hold
+// back stays so; SIGCHLD does not, for ignored, it has the system reap the processes unseen and
+// their ends untold.
+#include "ProcessEnd.h"
+
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+namespace Test
+{
+class CaseProcesses
+{
+public:
+    CaseProcesses();
+    ~CaseProcesses();
+    CaseProcesses(const CaseProcesses&) = delete;
+    CaseProcesses& operator=(const CaseProcesses&) = delete;
+
+    // Runs this program again with arguments, in the runner's environment, and waits for it to end.
+    ProcessEnd Run(const std::vector<std::string>& arguments);
+
+    // True once SIGINT or SIGTERM has asked the runner to stop: it starts no more processes.
+    bool Stopped() const { return m_stopSignal != 0; }
+
+    // Ends the runner by the signal that stopped it, if one did; returns otherwise.
+    void EndIfStopped() const;
+
+private:
+    struct sigaction m_callersChildAction;
+    sigset_t m_callersMask;
+    sigset_t m_awaited; // the end of a process and the signals that stop the runner
+    int m_stopSignal = 0;
+};
+} // namespace Test
