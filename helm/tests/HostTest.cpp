@@ -171,10 +171,13 @@ TEST_F(HostRun, ErrorInAFrameDeactivatesTheEditorAndReleasesEveryServiceBeforeIt
 
     EXPECT_EQ(Run(), -1);
 
-    // Deactivated without its question about unsaved changes, which no frame could run.
+    // Deactivated without its question about unsaved changes, which no frame could run. The
+    // failing frame tells the editor at once, while whatever window it runs under is still shown;
+    // the run's unwinding tells it again, for an error that escapes outside a frame.
     EXPECT_EQ(Journal(), Concatenated({{"activate editor", "frame function handed over"},
                                        HelmTest::OneFrame(),
-                                       {"user input", "window manager", "end editor without answer", "deactivate editor"},
+                                       {"user input", "window manager", "end editor without answer",
+                                        "end editor without answer", "deactivate editor"},
                                        ReleasedInReverse(),
                                        {"error: (KOV) window manager failed"}}));
 }
@@ -183,8 +186,10 @@ TEST_F(HostRun, ErrorInAFrameDeactivatesTheEditorAndReleasesEveryServiceBeforeIt
 // other runs of this one (a repeated or shuffled test run) start without it.
 TEST_F(HostRun, TerminationRequestEndsTheLoopAndTheEditorWithoutItsQuestion)
 {
-    const auto expected = Concatenated({{"activate editor", "frame function handed over", "save configuration",
-                                         "end editor without answer", "deactivate editor"},
+    // The frame that finds the request tells the editor; the end of the run tells it again, for a
+    // request that comes after the last frame.
+    const auto expected = Concatenated({{"activate editor", "frame function handed over", "end editor without answer",
+                                         "save configuration", "end editor without answer", "deactivate editor"},
                                         ReleasedInReverse()});
 
     EXPECT_TRUE(::Test::InChildProcess([&expected] {

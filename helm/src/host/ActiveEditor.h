@@ -6,7 +6,9 @@
 namespace Core
 {
 // The run ends without the user's answer: the editor keeps unsaved changes now and asks nothing
-// from here on. Nothing without an editor; never throws.
+// from here on. Called where the end is first learnt of (the frame that finds a signal or lets an
+// error go, the window system's failure), so that a modal window shown then is still shown, and
+// again on the way out. Nothing without an editor; never throws.
 void EndWithoutAnswer();
 
 // Activates the editor (when the build has one) and deactivates it on every way out: at the end of

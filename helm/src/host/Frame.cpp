@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "ActiveEditor.h"
 #include "Built.h"
 #include "Termination.h"
 #include "WindowSystemFailure.h"
@@ -52,11 +53,10 @@ void ReportFrameRate(const FrameState& state)
         Get<Ui::SUiFactory>().GetDebugPanel()->SetMessage(L"Frame rate: " + std::to_wstring(shown) + L" fps", 0);
     }
 }
-} // namespace
 
-bool RunFrame(FrameState& state)
+// One pass of the system; false once the run is to end.
+bool RunPass(FrameState& state)
 {
-    const Running running;
     RaiseWindowSystemFailure();
     // Without the input services nothing could ever ask the loop to end.
     if (TerminationRequested() || !Built::Uses<SUserInput>(Built::Portal) || !Get<SUserInput>().Update())
@@ -100,6 +100,32 @@ bool RunFrame(FrameState& state)
         Get<Ui::SWindowManager>().ReleaseClosed();
     }
     return true;
+}
+} // namespace
+
+bool RunFrame(FrameState& state)
+{
+    const Running running;
+    // A run that ends without the user's answer ends here, in the frame that learns of it, while
+    // the window this frame runs under is still shown: the editor is told now, before that
+    // window's loop unwinds, so that what the user answered about that window still holds.
+    try
+    {
+        if (RunPass(state))
+        {
+            return true;
+        }
+    }
+    catch (...)
+    {
+        EndWithoutAnswer();
+        throw;
+    }
+    if (TerminationRequested())
+    {
+        EndWithoutAnswer();
+    }
+    return false;
 }
 
 bool InsideModalLoop()

@@ -12,7 +12,10 @@ struct FrameState
     std::uint64_t measuredMicroseconds = 0;
 };
 
-// False once the user has asked to quit, or SIGTERM or SIGINT has arrived.
+// False once the user has asked to quit, or SIGTERM or SIGINT has arrived. A frame that ends the
+// run without the user's answer (a signal, an error that escapes it) tells the editor so
+// (EndWithoutAnswer) before it returns or lets the error go, while the modal window it runs under,
+// if any, is still shown.
 bool RunFrame(FrameState& state);
 
 // Whether the frame running now runs inside another: the window manager runs frames while a modal

@@ -27,7 +27,9 @@ public:
     virtual void OpenDocument(const Vyko::SharedPath& path) = 0;
     // The program ends without the user's answer (a termination signal, a lost window, an error on
     // its way out): unsaved changes are kept now as the shut-down copy, and nothing is asked from
-    // here on; Deactivate still follows. Never throws, and calls no window operation, so it may
+    // here on; Deactivate still follows. Called as the end begins, also from inside a dialog's
+    // loop, where a No the user gave before that dialog still holds; called again, it keeps only
+    // a state of the model not kept yet. Never throws, and calls no window operation, so it may
     // run where the window system cannot be called.
     virtual void EndWithoutAnswer() = 0;
 };

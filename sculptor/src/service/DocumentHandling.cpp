@@ -108,9 +108,10 @@ bool SculptorImpl::AskSaveChanges()
     }
     if (answer == UiWindows::IMessageBox::No)
     {
-        // New's dialog or Open's may still be ended by a close request or a signal, with the
-        // model as it stands: the user let these changes go, so no copy may bring them back. The
-        // caller forgets the No once that dialog is gone (AfterTheNo).
+        // The run may still end while New's dialog or Open's is shown (a close request, a signal,
+        // a lost window, an error in a frame), with the model as it stands: the user let these
+        // changes go, so no copy may bring them back. The host says so from inside the dialog's
+        // loop (EndWithoutAnswer); the caller forgets the No once that dialog is gone (AfterTheNo).
         m_declinedRevision = m_document->GetModel()->GetRevision();
         return true;
     }

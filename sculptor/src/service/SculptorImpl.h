@@ -151,9 +151,11 @@ private:
     // when it cannot. A state the user answered no to is not kept.
     void KeepUnsavedChanges();
     // Shows the dialog that follows a No to the question about unsaved changes (New's, Open's)
-    // and returns its answer. The No holds while the dialog is shown: an end meanwhile keeps no
-    // copy. However the dialog ends, the changes are the user's again after it: if they are not
-    // replaced, every end keeps them.
+    // and returns its answer. The No holds while the dialog is shown: an end that begins meanwhile
+    // (EndWithoutAnswer from inside its loop) keeps no copy, and stays settled when the loop
+    // unwinds. However the dialog ends, the changes are the user's again after it: if they are not
+    // replaced, every later end keeps them, as does an end that a dialog failing before it is
+    // shown brings.
     template <typename Dialog>
     auto AfterTheNo(const Dialog& dialog);
     // Save and Save as; true when the file is in place. A failure is shown as well as logged.

@@ -6,12 +6,14 @@
 // the recording fake answers where answers must be scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
+#include "host/Termination.h"
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
 #include <flourish/EffectKind.h>
 #include <masonry/ModelFile.h>
+#include <portal/Window.h>
 #include <testsupport/WindowFaults.h>
 #include <toolbelt/Singleton.h>
 #include <trellis/WindowManager.h>
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,12 +236,42 @@ TEST_F(EditorUnansweredQuestion, ClosingTheQuestionByItsCloseButtonStopsNewAndOp
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
-// The menu option whose question is answered no, and the dialog it goes on to.
+// What ends the run while the dialog after the question is shown.
+enum class RunEnd
+{
+    // The window's close request, which ends the editor at once inside a modal loop.
+    CloseRequest,
+    // SIGTERM, raised in the process.
+    Signal,
+    DestroyedWindow,
+    // The connection to the X server closed: a forked child of the test meets it, with the
+    // program as it stands in the dialog, and ends where the program ends; the test's own process
+    // then ends the run by a close request.
+    LostConnection,
+    // An error escaping a frame.
+    FailingFrame,
+    // New's dialog fails before it is shown, a setting it reads unreadable: New never happened,
+    // and that error ends the run.
+    DialogFails,
+};
+
+// What the user does in the dialog after the question before the end.
+enum class InTheDialog
+{
+    Nothing,
+    // Its Cancel: nothing was replaced, and the changes are the user's again.
+    Cancel,
+};
+
+// The menu option whose question is answered no, the dialog it goes on to, and how the run ends.
 struct DeclinedBy
 {
     const char* label;
     std::int32_t entry;
     const char* dialog;
+    InTheDialog before;
+    RunEnd end;
+    bool copyKept;
 };
 
 void PrintTo(const DeclinedBy& declined, std::ostream* stream)
@@ -246,36 +279,124 @@ void PrintTo(const DeclinedBy& declined, std::ostream* stream)
     *stream << declined.label;
 }
 
+// The host's: an application error (255) for a lost window or a bad setting, another error (254)
+// for the frame's, 0 for the ends that are no error.
+int ExitCodeAfter(RunEnd end)
+{
+    switch (end)
+    {
+    case RunEnd::DestroyedWindow:
+    case RunEnd::DialogFails:
+        return -1;
+    case RunEnd::FailingFrame:
+        return -2;
+    default:
+        return 0;
+    }
+}
+
 class EditorDeclinedChanges : public EditorKeepsWork, public testing::WithParamInterface<DeclinedBy>
 {
 protected:
     EditorDeclinedChanges() : EditorKeepsWork(Dialogs::Real) {}
+
+    // A step that ends the run as the row says, from where the script stands.
+    void EndTheRun(RunEnd end, boost::intrusive_ptr<Common::IFrameReactor>& failing)
+    {
+        switch (end)
+        {
+        case RunEnd::CloseRequest:
+            CloseWindow();
+            break;
+        case RunEnd::Signal:
+            Then([] { std::raise(SIGTERM); });
+            break;
+        case RunEnd::DestroyedWindow:
+            Then([] { ASSERT_TRUE(::Test::DestroyWindowOf(getpid())); });
+            break;
+        case RunEnd::LostConnection:
+            Then([] {
+                void* display = Renderer().GetWindow()->GetNativeHandle();
+                EXPECT_EXIT(
+                    {
+                        ::Test::LoseSharedConnection(display);
+                        ::Test::AwaitAnswers(display);
+                    },
+                    testing::ExitedWithCode(255), "");
+                EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty()) << "kept as the connection was lost";
+            });
+            CloseWindow();
+            break;
+        case RunEnd::FailingFrame:
+            Then([&failing] {
+                failing = Vyko::Singleton<Common::SFrameUtility>::Instance()->CreateReactor(0);
+                failing->SetCallback([](std::uint64_t) { throw std::runtime_error("the frame failed"); });
+            });
+            break;
+        case RunEnd::DialogFails:
+            break;
+        }
+    }
 };
 
-// The run ended by a close request while New's or Open's dialog was shown wrote the changes the
-// user had just answered no to into the autosave folder, to be found there as lost work.
-TEST_P(EditorDeclinedChanges, AreNotKeptWhenTheRunEndsWhileTheDialogAfterTheQuestionIsShown)
+// The run ended while New's or Open's dialog was shown after a No: a close request kept nothing,
+// but a signal, a destroyed window or an error in a frame wrote the changes the user had just let
+// go into the autosave folder, to be found there as lost work, since the No was forgotten as the
+// dialog's loop unwound, before the host told the editor that the run was ending.
+TEST_P(EditorDeclinedChanges, AreKeptByNoEndThatBeginsWhileTheDialogAfterTheQuestionIsShown)
 {
+    const DeclinedBy& declined = GetParam();
     EditTower();
+    // As the program's main does.
+    Core::CatchTerminationRequests();
+    if (declined.end == RunEnd::DialogFails)
+    {
+        Config().Set("Editor/ModelSizeLimits", "{abc}");
+    }
+    boost::intrusive_ptr<Common::IFrameReactor> failing;
     bool shown = false;
-    ClickOption(GetParam().entry);
+    ClickOption(declined.entry);
     Click("Question/No");
     Observe([&shown] { shown = FindShownWidget(GetParam().dialog) != nullptr; });
-    CloseWindow();
-    EXPECT_TRUE(RunUntilQuit());
-    EXPECT_TRUE(shown);
-    // As the host ends.
-    TheEditor().Deactivate();
+    if (declined.before == InTheDialog::Cancel)
+    {
+        Click(std::string(declined.dialog) + "/Cancel");
+    }
+    EndTheRun(declined.end, failing);
 
-    EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    const int exitCode = RunGuarded([this] { RunUntilQuit(std::chrono::minutes(1)); });
+    failing = nullptr;
+    EndRun();
+
+    EXPECT_EQ(exitCode, ExitCodeAfter(declined.end));
+    EXPECT_EQ(shown, declined.end != RunEnd::DialogFails);
+    if (declined.copyKept)
+    {
+        EXPECT_TRUE(TheEditedCubes(KeptCopy()));
+    }
+    else
+    {
+        EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty());
+    }
     ShutDown();
-    EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, EditorDeclinedChanges,
-                         testing::Values(DeclinedBy{"New", Entry::NewModel, "NewModelDialog"},
-                                         DeclinedBy{"Open", Entry::OpenModel, "FileDialog"}),
-                         [](const testing::TestParamInfo<DeclinedBy>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EditorDeclinedChanges,
+    testing::Values(
+        DeclinedBy{"NewThenCloseRequest", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::CloseRequest, false},
+        DeclinedBy{"NewThenSignal", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::Signal, false},
+        DeclinedBy{"NewThenDestroyedWindow", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::DestroyedWindow, false},
+        DeclinedBy{"NewThenLostConnection", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::LostConnection, false},
+        DeclinedBy{"NewThenFailingFrame", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::FailingFrame, false},
+        DeclinedBy{"OpenThenCloseRequest", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::CloseRequest, false},
+        DeclinedBy{"OpenThenSignal", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::Signal, false},
+        DeclinedBy{"OpenThenDestroyedWindow", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::DestroyedWindow, false},
+        DeclinedBy{"OpenThenLostConnection", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::LostConnection, false},
+        DeclinedBy{"OpenThenFailingFrame", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::FailingFrame, false},
+        DeclinedBy{"OpenCancelledThenSignal", Entry::OpenModel, "FileDialog", InTheDialog::Cancel, RunEnd::Signal, true},
+        DeclinedBy{"NewFailingBeforeShown", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::DialogFails, true}),
+    [](const testing::TestParamInfo<DeclinedBy>& info) { return info.param.label; });
 
 // How Open, its question answered no, comes to nothing: the model stays open with its changes.
 enum class OpenComesToNothing

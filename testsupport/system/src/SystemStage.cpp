@@ -172,6 +172,20 @@ SystemStage::~SystemStage()
     }
 }
 
+void SystemStage::EndRun()
+{
+    if (m_runEnded)
+    {
+        return;
+    }
+    m_runEnded = true;
+    Config().Save();
+    if (m_editor)
+    {
+        m_editor->Deactivate();
+    }
+}
+
 void SystemStage::ShutDown()
 {
     if (m_shutDown)
@@ -180,11 +194,7 @@ void SystemStage::ShutDown()
     }
     m_shutDown = true;
     SDL_SetEventFilter(nullptr, nullptr);
-    Config().Save();
-    if (m_editor)
-    {
-        m_editor->Deactivate();
-    }
+    EndRun();
     m_fakeClock = nullptr;
     m_program.ReleaseServices();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Faults that another program can bring on a process's window, through a connection of its own to
 // the X server of the test run: the window destroyed (the process's next request on it fails with
-// BadWindow), or the process's connection closed by the server (as `xdotool windowkill` does).
-// Linked through hewmark_screen_testsupport, which keeps Xlib's names out of the test's own code.
+// BadWindow), or the process's connection closed by the server (as `xdotool windowkill` does);
+// and that closed connection as a forked child alone meets it. Linked through hewmark_screen_testsupport, which keeps Xlib's names out of the test's own code.
 #include <sys/types.h>
 
 namespace Test
@@ -11,6 +11,12 @@ namespace Test
 // Throws std::runtime_error with the server's error when the server refuses the request.
 bool DestroyWindowOf(pid_t process);
 bool KillConnectionOf(pid_t process);
+
+// For a forked child, which shares its parent's connection to the X server (the X11 display a
+// window's native handle gives): the child's end of it reads from now on as a connection the server
+// has closed, while the parent's goes on. The child's next wait for the server (AwaitAnswers) meets
+// the lost connection. Throws std::system_error when the descriptors cannot be made.
+void LoseSharedConnection(void* display);
 
 // Returns once the X server has answered every request made so far on the connection (the X11
 // display a window's native handle gives): by then the error of each has reached the connection's

@@ -168,8 +168,12 @@ protected:
     // The user interface's kinds alone.
     boost::intrusive_ptr<Tools::IPixelArray> InterfacePicture(const std::string& name) const;
 
-    // As the host ends: the configuration saved, the editor deactivated, the services destroyed in
-    // reverse order. The installation and the log stay for the test to read. Only once.
+    // As the host ends its run once the frame loop is over: the configuration saved, the editor
+    // deactivated. The services stay for the test to read. Only once; ShutDown does it first when
+    // the test has not.
+    void EndRun();
+    // As the host ends: the run ended (EndRun), the services destroyed in reverse order. The
+    // installation and the log stay for the test to read. Only once.
     void ShutDown();
 
     static constexpr std::chrono::milliseconds DefaultLimit{10'000};
@@ -209,6 +213,7 @@ private:
     FakeTimeProvider* m_fakeClock = nullptr;
     std::string m_deliverable;
     std::optional<Core::ActiveEditor> m_editor;
+    bool m_runEnded = false;
     bool m_shutDown = false;
     // Last, so that the services go before the state their frame function reaches.
     InstalledProgram<Core::Environment> m_program;
