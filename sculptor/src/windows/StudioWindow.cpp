@@ -102,7 +102,7 @@ StudioWindow::StudioWindow(const boost::intrusive_ptr<Ui::ITitledWindow>& window
                            Ui::LabelledUpDown&& intensity, Ui::LabelledUpDown&& ambient, LightCallback light)
     : m_widget(window), m_window(window), m_lightBox(std::move(lightBox)), m_attachBox(std::move(attachBox)),
       m_yawAngle(std::move(yawAngle)), m_pitchAngle(std::move(pitchAngle)), m_intensity(std::move(intensity)),
-      m_ambient(std::move(ambient)), m_ambientColor(Studio().GetAmbientColor())
+      m_ambient(std::move(ambient))
 {
     Vulkan::ISun& sun = Sun();
     YawAngle().SetValue(sun.GetElevation());
@@ -110,12 +110,15 @@ StudioWindow::StudioWindow(const boost::intrusive_ptr<Ui::ITitledWindow>& window
     PitchAngle().SetValue(sun.GetAzimuth());
     m_pitchAngleChanged = OnChange(PitchAngle(), [&sun](std::int32_t degrees) { sun.SetAzimuth(static_cast<std::uint16_t>(degrees)); });
     Intensity().SetValue(static_cast<std::int32_t>(std::lround(sun.GetIntensity() * 100.0f)));
-    m_intensityChanged = OnChange(Intensity(), [&sun](std::int32_t percent) { sun.SetIntensity(static_cast<float>(percent) / 100.0f); });
-    Ambient().SetValue(AmbientPercent(m_ambientColor));
+    m_intensityChanged = OnChange(Intensity(), [this, &sun](std::int32_t percent) {
+        m_intensityPermille = percent * 10;
+        sun.SetIntensity(static_cast<float>(percent) / 100.0f);
+    });
+    Ambient().SetValue(AmbientPercent(Studio().GetAmbientColor()));
     m_ambientChanged = OnChange(Ambient(), [this](std::int32_t percent) {
         const std::uint8_t grey = GreyOf(percent);
-        m_ambientColor = {grey, grey, grey};
-        Studio().SetAmbientColor(m_ambientColor);
+        m_ambientColor = Common::Rgb{grey, grey, grey};
+        Studio().SetAmbientColor(*m_ambientColor);
     });
 
     // Pending: the host's mouse look reads the value once the frame utility commits it.
@@ -144,8 +147,14 @@ StudioWindow::~StudioWindow()
         SaveWindowPosition(Settings::PositionStudio, *m_window);
         config.SetInt(Settings::StudioLightAttached.name, AttachBox().IsReleased() ? 0 : 1);
         config.SetInt(Settings::StudioLightModel.name, LightBox().IsReleased() ? 0 : 1);
-        config.SetInt(SunIntensityKey, Intensity().GetValue() * 10);
-        config.Set(AmbientColorKey, Vyko::ColorToText(m_ambientColor));
+        if (m_intensityPermille)
+        {
+            config.SetInt(SunIntensityKey, *m_intensityPermille);
+        }
+        if (m_ambientColor)
+        {
+            config.Set(AmbientColorKey, Vyko::ColorToText(*m_ambientColor));
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 // intensity, and the grey of the ambient light. Changes act at once on the renderer's studio. The
 // editor builds it once, hidden, shows and hides it through the window manager (which holds it as
 // the window's provider), and drops it at shut-down, when it stores its settings, the renderer's
-// intensity and ambient light among them, so they survive a restart. Main thread only.
+// intensity and ambient light among them once the user has changed them, so they survive a
+// restart. Main thread only.
 #include <common/Rgb.h>
 #include <trellis/TitledWindow.h>
 #include <trellis/TitledWindowDecorator.h>
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Editor
 {
@@ -25,9 +27,9 @@ class StudioWindow final : public Ui::IWidgetProvider
 {
 public:
     // Stores, in this order, "Editor/Position/Studio", "Editor/Studio/LightAttached",
-    // "Editor/Studio/LightModel", "Studio/Sun/DefaultIntensityPermille" and
-    // "Studio/Ambient/DefaultColor" (the grey of the ambient control once the user has changed
-    // it, else the colour as the studio had it), then lets go of its handlers.
+    // "Editor/Studio/LightModel", and, once the user has changed their boxes,
+    // "Studio/Sun/DefaultIntensityPermille" and "Studio/Ambient/DefaultColor" (the grey of the
+    // ambient box), then lets go of its handlers.
     ~StudioWindow() override;
 
     const boost::intrusive_ptr<Ui::IWidget>& GetWidget() override { return m_widget; }
@@ -57,9 +59,11 @@ private:
     Ui::LabelledUpDown m_pitchAngle;
     Ui::LabelledUpDown m_intensity;
     Ui::LabelledUpDown m_ambient;
-    // As the renderer read it, until the user changes the ambient control: stored back as it
-    // came, grey or not, when the user did not.
-    Common::Rgb m_ambientColor;
+    // What the user set in the Intensity and Ambient boxes, as the renderer reads it. A setting
+    // the user left alone is not stored: it stays exactly as it was read, a colour that is no grey
+    // and an intensity the boxes cannot show (805 permille, or one above full) included.
+    std::optional<std::int32_t> m_intensityPermille;
+    std::optional<Common::Rgb> m_ambientColor;
     // Holding them keeps the handlers registered.
     boost::intrusive_ptr<Ui::IUiLink> m_yawAngleChanged;
     boost::intrusive_ptr<Ui::IUiLink> m_pitchAngleChanged;

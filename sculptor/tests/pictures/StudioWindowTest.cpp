@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -154,43 +155,54 @@ TEST_F(StudioWindowTest, GoingStoresThePositionTheSwitchesTheIntensityAndTheAmbi
     EXPECT_EQ(Config().Find("Studio/Ambient/DefaultColor"), std::string("{127,127,127}"));
 }
 
-// Each start the renderer reads the stored ambient colour and the window shows it as a percent;
-// each end the window stores it again. Truncated both ways, 50 came back as 49, then 48, 47; and a
-// colour the user never touched came back as the grey of its truncated mean.
-TEST_F(StudioWindowTest, TheAmbientComesBackAsItWasLeftAtEveryStart)
+// Each start the renderer reads the stored intensity and ambient colour and the window shows them
+// as percents; each end the window stores them again. Truncated both ways, an ambient of 50 came
+// back as 49, then 48, 47; a colour the user never touched came back as the grey of its truncated
+// mean, and an intensity of 805 permille as the 810 of the 81 percent shown.
+TEST_F(StudioWindowTest, TheIntensityAndTheAmbientComeBackAsTheyWereLeftAtEveryStart)
 {
-    const std::string key = "Studio/Ambient/DefaultColor";
+    const std::string intensity = "Studio/Sun/DefaultIntensityPermille";
+    const std::string ambient = "Studio/Ambient/DefaultColor";
     struct Case
     {
+        const std::string& key;
         const char* stored;
         std::optional<std::int32_t> changedTo; // at the first start
         std::int32_t shown; // at the first start, and at the later ones after a change
         const char* kept;
     };
     const Case cases[] = {
-        {"{51,51,51}", std::nullopt, 20, "{51,51,51}"},
-        {"{51,51,51}", 50, 50, "{127,127,127}"},
-        {"{51,51,51}", 100, 100, "{255,255,255}"},
-        {"{100,120,140}", 0, 0, "{0,0,0}"},
-        {"{100,100,100}", std::nullopt, 39, "{100,100,100}"},
-        {"{100,120,140}", std::nullopt, 47, "{100,120,140}"},
+        {ambient, "{51,51,51}", std::nullopt, 20, "{51,51,51}"},
+        {ambient, "{51,51,51}", 50, 50, "{127,127,127}"},
+        {ambient, "{51,51,51}", 100, 100, "{255,255,255}"},
+        {ambient, "{100,120,140}", 0, 0, "{0,0,0}"},
+        {ambient, "{100,100,100}", std::nullopt, 39, "{100,100,100}"},
+        {ambient, "{100,120,140}", std::nullopt, 47, "{100,120,140}"},
+        {intensity, "805", std::nullopt, 81, "805"},
+        {intensity, "805", 50, 50, "500"},
+        {intensity, "800", 0, 0, "0"},
+        // The renderer starts from full intensity at most; what is stored stays.
+        {intensity, "1500", std::nullopt, 100, "1500"},
     };
     for (const auto& entry : cases)
     {
-        SCOPED_TRACE(std::string(entry.stored) + (entry.changedTo ? " changed to " + std::to_string(*entry.changedTo) : ""));
-        Config().Set(key, entry.stored);
+        SCOPED_TRACE(entry.key + " " + entry.stored + (entry.changedTo ? " changed to " + std::to_string(*entry.changedTo) : ""));
+        Config().Set(entry.key, entry.stored);
         for (int start = 0; start < 3; ++start)
         {
             // As the renderer starts its studio.
-            Studio().SetAmbientColor(Common::Config::ReadKey(Common::Config::KeyWithDefault<Common::Rgb>{key, {51, 51, 51}}));
+            const int permille = Common::Config::ReadKey(Common::Config::KeyWithDefault<int>{intensity, 800});
+            Sun().SetIntensity(static_cast<float>(std::clamp(permille, 0, 1000)) / 1000.0f);
+            Studio().SetAmbientColor(Common::Config::ReadKey(Common::Config::KeyWithDefault<Common::Rgb>{ambient, {51, 51, 51}}));
             auto& studio = Build();
+            Ui::INumericUpDown& box = entry.key == intensity ? studio.Intensity() : studio.Ambient();
             if (start == 0 && entry.changedTo)
             {
-                studio.Ambient().SetValue(*entry.changedTo);
+                box.SetValue(*entry.changedTo);
             }
-            EXPECT_EQ(studio.Ambient().GetValue(), entry.shown) << "start " << start;
+            EXPECT_EQ(box.GetValue(), entry.shown) << "start " << start;
             m_studio.reset();
-            EXPECT_EQ(Config().Find(key), std::string(entry.kept)) << "start " << start;
+            EXPECT_EQ(Config().Find(entry.key), std::string(entry.kept)) << "start " << start;
         }
     }
 }
