@@ -9,8 +9,6 @@
 #include <cstring>
 #include <iostream>
 
-extern char** environ;
-
 namespace Test
 {
 namespace
@@ -23,6 +21,17 @@ bool Ignored(int signal)
     {
     };
     return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (const auto& string : strings)
+    {
+        pointers.push_back(const_cast<char*>(string.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
 }
 } // namespace
 
@@ -54,14 +63,11 @@ CaseProcesses::~CaseProcesses()
     sigaction(SIGCHLD, &m_callersChildAction, nullptr);
 }
 
-ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
+ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const PrematureExitFile& unfinished)
 {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-    {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    unfinished.Arm();
+    const auto argv = NullTerminated(arguments);
+    const auto environment = NullTerminated(unfinished.Environment());
     // The case's process takes the signals as the runner's caller gave them.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -69,11 +75,12 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     std::cout.flush();
     pid_t child = 0;
-    const int startError = posix_spawn(&child, "/proc/self/exe", nullptr, &attributes, argv.data(), environ);
+    const int startError =
+        posix_spawn(&child, "/proc/self/exe", nullptr, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     if (startError != 0)
     {
-        return {0, "could not be started (" + std::string(std::strerror(startError)) + ")"};
+        return {0, false, "could not be started (" + std::string(std::strerror(startError)) + ")"};
     }
     while (true)
     {
@@ -81,11 +88,11 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
         const pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == child)
         {
-            return {status, ""};
+            return {status, unfinished.Finished(), ""};
         }
         if (ended < 0 && errno != EINTR)
         {
-            return {0, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
+            return {0, false, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
         }
         const int signal = sigwaitinfo(&m_awaited, nullptr);
         if (signal != SIGCHLD && signal > 0)

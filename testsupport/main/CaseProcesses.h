@@ -5,6 +5,7 @@
 // up, ends by the same signal (EndIfStopped). A signal the runner was started to ignore or to hold
 // back stays so; SIGCHLD does not, for ignored, it has the system reap the processes unseen and
 // their ends untold.
+#include "PrematureExitFile.h"
 #include "ProcessEnd.h"
 
 #include <signal.h>
@@ -22,8 +23,10 @@ public:
     CaseProcesses(const CaseProcesses&) = delete;
     CaseProcesses& operator=(const CaseProcesses&) = delete;
 
-    // Runs this program again with arguments, in the runner's environment, and waits for it to end.
-    ProcessEnd Run(const std::vector<std::string>& arguments);
+    // Runs this program again with arguments, in the environment unfinished gives, and waits for
+    // it to end; the end tells whether gtest finished its run, as unfinished tells it. Throws
+    // std::runtime_error if unfinished cannot be armed.
+    ProcessEnd Run(const std::vector<std::string>& arguments, const PrematureExitFile& unfinished);
 
     // True once SIGINT or SIGTERM has asked the runner to stop: it starts no more processes.
     bool Stopped() const { return m_stopSignal != 0; }
