@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -45,15 +46,16 @@ CaseProcesses::CaseProcesses()
     childAction.sa_handler = SIG_DFL;
     sigaction(SIGCHLD, &childAction, &m_callersChildAction);
     pthread_sigmask(SIG_BLOCK, nullptr, &m_callersMask);
-    sigemptyset(&m_awaited);
-    sigaddset(&m_awaited, SIGCHLD);
+    sigemptyset(&m_stops);
     for (const int signal : stopSignals)
     {
         if (!Ignored(signal) && sigismember(&m_callersMask, signal) == 0)
         {
-            sigaddset(&m_awaited, signal);
+            sigaddset(&m_stops, signal);
         }
     }
+    m_awaited = m_stops;
+    sigaddset(&m_awaited, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &m_awaited, nullptr);
 }
 
@@ -65,6 +67,10 @@ CaseProcesses::~CaseProcesses()
 
 ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const PrematureExitFile& unfinished)
 {
+    if (Stopped())
+    {
+        return {0, false, "was not started, the runner being stopped"};
+    }
     unfinished.Arm();
     const auto argv = NullTerminated(arguments);
     const auto environment = NullTerminated(unfinished.Environment());
@@ -101,6 +107,17 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const P
             kill(child, signal);
         }
     }
+}
+
+// A signal that came while no process ran waits, held back, until it is taken here.
+bool CaseProcesses::Stopped()
+{
+    if (m_stopSignal == 0)
+    {
+        const timespec now{};
+        m_stopSignal = std::max(sigtimedwait(&m_stops, nullptr, &now), 0);
+    }
+    return m_stopSignal != 0;
 }
 
 void CaseProcesses::EndIfStopped() const

@@ -33,12 +33,13 @@ using testing::Not;
 // of the caller would change what the probe runs and where it writes its report, so the probe sees
 // only those of the environment given; nor does it see the premature-exit file of this test's
 // runner, which a probe run in one process would remove before this case has finished.
-// launcher, if given, starts the probe.
+// launcher, if given, starts the probe; probe is the program, or a copy of it.
 ::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
-                          const std::vector<std::string>& launcher = {})
+                          const std::vector<std::string>& launcher = {},
+                          const std::filesystem::path& probe = TEST_MAIN_PROBE)
 {
     std::vector<std::string> command(launcher);
-    command.push_back(TEST_MAIN_PROBE);
+    command.push_back(probe.string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto run = ::Test::RunInProcessGroup(
         command, ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE="}),
@@ -431,21 +432,34 @@ TEST_F(TestMain, EveryCaseRunsInExactlyOneShard)
 }
 
 // Ended by SIGINT or SIGTERM, the runner left its folder of the cases' reports behind and the
-// running case to itself.
-TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseAndLeavesNoTemporaryFiles)
+// running case to itself; a signal that came between two cases started the next one.
+TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseStartsNoOtherAndLeavesNoTemporaryFiles)
 {
-    const std::pair<const char*, int> stops[] = {{"interrupt-runner", SIGINT}, {"terminate-runner", SIGTERM}};
+    const std::pair<const char*, int> stops[] = {
+        {"interrupt-runner", SIGINT},
+        {"terminate-runner", SIGTERM},
+        {"interrupt-runner-between-cases", SIGINT},
+        {"terminate-runner-between-cases", SIGTERM},
+    };
     for (const auto& [stop, signal] : stops)
     {
         SCOPED_TRACE(stop);
         const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
         std::filesystem::create_directory(folder / "tmp");
+        // A copy, for the probe may make its program unexecutable.
+        std::filesystem::copy_file(TEST_MAIN_PROBE, folder / "probe");
 
-        const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string()},
-                                  {"--gtest_output=xml:" + (folder / "report.xml").string()});
+        // Every line the runner writes reaches the output at once, also when a signal ends it next.
+        const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string(),
+                                   "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string()},
+                                  {"--gtest_repeat=2", "--gtest_output=xml:" + (folder / "report.xml").string()},
+                                  {"/usr/bin/stdbuf", "--output=L"}, folder / "probe");
 
         EXPECT_EQ(run.signal, signal) << run.output;
         EXPECT_THAT(run.output, Not(HasSubstr("tests ran")));
+        std::vector<std::string> ran;
+        std::ranges::transform(ProbeRuns(folder / "runs"), std::back_inserter(ran), &ProbeRun::test);
+        EXPECT_EQ(ran, (std::vector<std::string>{"First", "Second", "FailsOnRequest"}));
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
     }
 }
