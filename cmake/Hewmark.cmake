@@ -23,6 +23,9 @@
 #       a second server of their own, where no other test's window can cover theirs.
 #   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
 #       One plain program run as a test under the validation layer, without a display.
+#   HEWMARK_TEST_DEADLINE
+#       The deadline of every test these give, in seconds, and of any other test added: longer in
+#       the sanitizer build, by the slowdown set beside it.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
 #   hewmark_service_ready(<deliverable>)
 #       Called by a deliverable's own CMakeLists.txt once its library builds its factories: only
@@ -192,6 +195,15 @@ if(HEWMARK_SANITIZE)
 endif()
 set(HEWMARK_VALIDATION_FAILURE "Validation Error")
 
+# A test's deadline, in seconds, catches a hang, not a slow machine. The sanitizer build runs every
+# test several times slower, more so on a busy machine, where the plain deadline failed tests that
+# were only slow; its deadlines are the plain ones times its slowdown.
+set(HEWMARK_TEST_DEADLINE 120)
+set(HEWMARK_SANITIZER_SLOWDOWN 3)
+if(HEWMARK_SANITIZE)
+  math(EXPR HEWMARK_TEST_DEADLINE "${HEWMARK_TEST_DEADLINE} * ${HEWMARK_SANITIZER_SLOWDOWN}")
+endif()
+
 function(hewmark_tests module)
   cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION;READS_SCREEN" "NAME" "LINKS;SOURCES" ${ARGN})
   set(target ${module}_tests)
@@ -234,14 +246,15 @@ function(hewmark_tests module)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${properties} TIMEOUT 120)
+    PROPERTIES ${properties} TIMEOUT ${HEWMARK_TEST_DEADLINE})
 endfunction()
 
 function(hewmark_validated_vulkan_test name)
   cmake_parse_arguments(ARG "WILL_FAIL" "" "COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND env ${HEWMARK_TEST_ENVIRONMENT} ${HEWMARK_VALIDATION_ENVIRONMENT}
     SDL_VIDEODRIVER=dummy ${ARG_COMMAND} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}" TIMEOUT 120)
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${HEWMARK_VALIDATION_FAILURE}"
+    TIMEOUT ${HEWMARK_TEST_DEADLINE})
   if(ARG_WILL_FAIL)
     set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
   endif()

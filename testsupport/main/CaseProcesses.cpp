@@ -4,12 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
-
-extern char** environ;
 
 namespace Test
 {
@@ -24,6 +23,17 @@ bool Ignored(int signal)
     };
     return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
 }
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (const auto& string : strings)
+    {
+        pointers.push_back(const_cast<char*>(string.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
 } // namespace
 
 // The signals are held back and taken with sigwaitinfo, so none can come between a check and the
@@ -36,15 +46,16 @@ CaseProcesses::CaseProcesses()
     childAction.sa_handler = SIG_DFL;
     sigaction(SIGCHLD, &childAction, &m_callersChildAction);
     pthread_sigmask(SIG_BLOCK, nullptr, &m_callersMask);
-    sigemptyset(&m_awaited);
-    sigaddset(&m_awaited, SIGCHLD);
+    sigemptyset(&m_stops);
     for (const int signal : stopSignals)
     {
         if (!Ignored(signal) && sigismember(&m_callersMask, signal) == 0)
         {
-            sigaddset(&m_awaited, signal);
+            sigaddset(&m_stops, signal);
         }
     }
+    m_awaited = m_stops;
+    sigaddset(&m_awaited, SIGCHLD);
     pthread_sigmask(SIG_BLOCK, &m_awaited, nullptr);
 }
 
@@ -54,14 +65,15 @@ CaseProcesses::~CaseProcesses()
     sigaction(SIGCHLD, &m_callersChildAction, nullptr);
 }
 
-ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
+ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const PrematureExitFile& unfinished)
 {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
+    if (Stopped())
     {
-        argv.push_back(const_cast<char*>(argument.c_str()));
+        return {0, false, "was not started, the runner being stopped"};
     }
-    argv.push_back(nullptr);
+    unfinished.Arm();
+    const auto argv = NullTerminated(arguments);
+    const auto environment = NullTerminated(unfinished.Environment());
     // The case's process takes the signals as the runner's caller gave them.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -69,11 +81,12 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     std::cout.flush();
     pid_t child = 0;
-    const int startError = posix_spawn(&child, "/proc/self/exe", nullptr, &attributes, argv.data(), environ);
+    const int startError =
+        posix_spawn(&child, "/proc/self/exe", nullptr, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     if (startError != 0)
     {
-        return {0, "could not be started (" + std::string(std::strerror(startError)) + ")"};
+        return {0, false, "could not be started (" + std::string(std::strerror(startError)) + ")"};
     }
     while (true)
     {
@@ -81,11 +94,11 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
         const pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == child)
         {
-            return {status, ""};
+            return {status, unfinished.Finished(), ""};
         }
         if (ended < 0 && errno != EINTR)
         {
-            return {0, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
+            return {0, false, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
         }
         const int signal = sigwaitinfo(&m_awaited, nullptr);
         if (signal != SIGCHLD && signal > 0)
@@ -94,6 +107,17 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments)
             kill(child, signal);
         }
     }
+}
+
+// A signal that came while no process ran waits, held back, until it is taken here.
+bool CaseProcesses::Stopped()
+{
+    if (m_stopSignal == 0)
+    {
+        const timespec now{};
+        m_stopSignal = std::max(sigtimedwait(&m_stops, nullptr, &now), 0);
+    }
+    return m_stopSignal != 0;
 }
 
 void CaseProcesses::EndIfStopped() const

@@ -2,9 +2,10 @@
 // The processes the runner starts, one run of a case each and one at a time. Meanwhile SIGINT and
 // SIGTERM do not end the runner on the spot, which would leave its temporary files behind and the
 // running case to itself: they pass on to the case's process, and the runner, once it has cleaned
-// up, ends by the same signal (EndIfStopped). A signal the runner was started to ignore or to hold
-// back stays so; SIGCHLD does not, for ignored, it has the system reap the processes unseen and
-// their ends untold.
+// up, ends by the same signal (EndIfStopped); one that comes between two runs keeps the next from
+// starting. A signal the runner was started to ignore or to hold back stays so; SIGCHLD does not,
+// for ignored, it has the system reap the processes unseen and their ends untold.
+#include "PrematureExitFile.h"
 #include "ProcessEnd.h"
 
 #include <signal.h>
@@ -22,11 +23,14 @@ public:
     CaseProcesses(const CaseProcesses&) = delete;
     CaseProcesses& operator=(const CaseProcesses&) = delete;
 
-    // Runs this program again with arguments, in the runner's environment, and waits for it to end.
-    ProcessEnd Run(const std::vector<std::string>& arguments);
+    // Runs this program again with arguments, in the environment unfinished gives, and waits for
+    // it to end; the end tells whether gtest finished its run, as unfinished tells it. Starts
+    // nothing once the runner is stopped. Throws std::runtime_error if unfinished cannot be armed.
+    ProcessEnd Run(const std::vector<std::string>& arguments, const PrematureExitFile& unfinished);
 
-    // True once SIGINT or SIGTERM has asked the runner to stop: it starts no more processes.
-    bool Stopped() const { return m_stopSignal != 0; }
+    // True once SIGINT or SIGTERM has asked the runner to stop, also by a signal that came while no
+    // process ran and still waits to be taken: it starts no more processes.
+    bool Stopped();
 
     // Ends the runner by the signal that stopped it, if one did; returns otherwise.
     void EndIfStopped() const;
@@ -34,7 +38,8 @@ public:
 private:
     struct sigaction m_callersChildAction;
     sigset_t m_callersMask;
-    sigset_t m_awaited; // the end of a process and the signals that stop the runner
+    sigset_t m_stops; // the signals that stop the runner
+    sigset_t m_awaited; // those and the end of a process
     int m_stopSignal = 0;
 };
 } // namespace Test

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -162,7 +159,9 @@ std::string FailedRun(const ReportFormat& format, std::string run, const std::st
 }
 } // namespace
 
-GatheredReport::GatheredReport(const std::string& outputFlag, const std::string& program)
+GatheredReport::GatheredReport(const std::string& outputFlag, const std::string& program,
+                               std::filesystem::path children)
+    : m_children(std::move(children))
 {
     const auto colon = outputFlag.find(':');
     const auto format = std::ranges::find(formats, std::string_view(outputFlag).substr(0, colon), &ReportFormat::name);
@@ -170,22 +169,9 @@ GatheredReport::GatheredReport(const std::string& outputFlag, const std::string&
     {
         return;
     }
-    std::string children = (std::filesystem::temp_directory_path() / "hewmark-reports-XXXXXX").string();
-    if (mkdtemp(children.data()) == nullptr)
-    {
-        throw std::runtime_error("No folder could be made for the reports of the cases' runs: " +
-                                 std::string(std::strerror(errno)) + ".");
-    }
     m_format = &*format;
     const std::string location = colon == std::string::npos ? std::string() : outputFlag.substr(colon + 1);
     m_path = ReportPath(format->name, location, program);
-    m_children = children;
-}
-
-GatheredReport::~GatheredReport()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_children, ignored);
 }
 
 std::vector<std::string> GatheredReport::ChildArguments() const
@@ -226,10 +212,10 @@ bool GatheredReport::Add(const std::string& test, const ProcessEnd& ending)
     }
     else if (reportedPass && !passed)
     {
-        // gtest reported a pass, but the process failed after it: LeakSanitizer at exit, or a
-        // static destructor that crashed.
+        // gtest reported a pass, but the process failed after it (LeakSanitizer at exit, a static
+        // destructor that crashed) or ended before gtest had finished its run.
         run = FailedRun(*m_format, std::move(run), test,
-                        "The case's process " + ending.Described() + " after its report.");
+                        "The case's process " + ending.Described() + (ending.finished ? " after its report." : "."));
     }
     m_runs.push_back(std::move(run));
     m_failures += passed ? 0 : 1;

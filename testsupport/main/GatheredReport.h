@@ -19,18 +19,17 @@ class GatheredReport
 public:
     // outputFlag as gtest took it from the arguments or the environment; a flag that names no
     // format gtest writes asks for no report. program names the report in a folder, as in gtest.
-    GatheredReport(const std::string& outputFlag, const std::string& program);
-    ~GatheredReport();
-    GatheredReport(const GatheredReport&) = delete;
-    GatheredReport& operator=(const GatheredReport&) = delete;
+    // children: the runner's own folder, where each child writes the report of its run.
+    GatheredReport(const std::string& outputFlag, const std::string& program, std::filesystem::path children);
 
     // What makes a child write the report of its run where Add reads it; nothing when no report
     // is asked for.
     std::vector<std::string> ChildArguments() const;
 
     // Takes in the report of a run of test and how its process ended; a run whose process left no
-    // report, or failed after it, is a failed run that says how its process ended. True when the
-    // run passed: its process exited with 0 and its report, if one is asked for, counts no failure.
+    // report, did not finish its run or failed after it, is a failed run that says how its process
+    // ended. True when the run passed: its process finished its run and exited with 0, and its
+    // report, if one is asked for, counts no failure.
     bool Add(const std::string& test, const ProcessEnd& ending);
 
     // Writes the report of every run added so far; throws std::runtime_error if it cannot.

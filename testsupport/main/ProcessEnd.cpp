@@ -8,7 +8,7 @@ namespace Test
 {
 bool ProcessEnd::Passed() const
 {
-    return unknown.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return unknown.empty() && finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string ProcessEnd::Described() const
@@ -17,10 +17,10 @@ std::string ProcessEnd::Described() const
     {
         return unknown;
     }
-    if (WIFSIGNALED(status))
-    {
-        return "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
-    }
-    return "exited with code " + std::to_string(WEXITSTATUS(status));
+    const std::string ending =
+        WIFSIGNALED(status)
+            ? "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")"
+            : "exited with code " + std::to_string(WEXITSTATUS(status));
+    return finished ? ending : ending + " before its run finished";
 }
 } // namespace Test

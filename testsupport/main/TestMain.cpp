@@ -3,10 +3,13 @@
 // case; a program started by hand with several cases selected runs each of them in a child
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
 // does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
-// for is gathered from the children's (GatheredReport.h).
+// for is gathered from the children's (GatheredReport.h). A run whose process ends before gtest
+// has finished it fails, with or without a report asked for (PrematureExitFile.h).
 #include "CaseProcesses.h"
 #include "GatheredReport.h"
+#include "PrematureExitFile.h"
 #include "SelectedCases.h"
+#include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,17 +92,24 @@ void TouchShardStatusFile()
 int RunInChildren(Test::CaseProcesses& processes, const std::vector<std::string>& arguments,
                   const std::vector<std::string>& tests, int repeat)
 {
-    Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front());
+    const Test::TemporaryFolder folder("hewmark-runs-");
+    const Test::PrematureExitFile unfinished(folder.Path() / "unfinished");
+    Test::GatheredReport report(GTEST_FLAG_GET(output), arguments.front(), folder.Path());
     // Failed runs by test, in the order the tests were selected.
     std::vector<std::pair<std::string, int>> failed;
     for (int round = 0; repeat < 0 || round < repeat; ++round)
     {
         for (const auto& test : tests)
         {
-            const auto end = processes.Run(ChildArguments(arguments, test, report));
+            const auto end = processes.Run(ChildArguments(arguments, test, report), unfinished);
             if (processes.Stopped())
             {
                 return 1;
+            }
+            if (!end.finished)
+            {
+                // gtest's output of the run breaks off without a word on the case.
+                std::cout << "[  FAILED  ] " << test << ": its process " << end.Described() << ".\n";
             }
             if (report.Add(test, end))
             {

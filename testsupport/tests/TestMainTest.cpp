@@ -31,16 +31,19 @@ using testing::Not;
 // Were the runner's children to start children of their own, as they did with a repeat count in
 // the environment, the run would end with the processes it was allowed at once. gtest's variables
 // of the caller would change what the probe runs and where it writes its report, so the probe sees
-// only those of the environment given.
-// launcher, if given, starts the probe.
+// only those of the environment given; nor does it see the premature-exit file of this test's
+// runner, which a probe run in one process would remove before this case has finished.
+// launcher, if given, starts the probe; probe is the program, or a copy of it.
 ::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
-                          const std::vector<std::string>& launcher = {})
+                          const std::vector<std::string>& launcher = {},
+                          const std::filesystem::path& probe = TEST_MAIN_PROBE)
 {
     std::vector<std::string> command(launcher);
-    command.push_back(TEST_MAIN_PROBE);
+    command.push_back(probe.string());
     command.insert(command.end(), arguments.begin(), arguments.end());
-    auto run = ::Test::RunInProcessGroup(command, ::Test::CallersEnvironment(environment, {"GTEST_"}),
-                                         std::chrono::seconds(30), 8);
+    auto run = ::Test::RunInProcessGroup(
+        command, ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE="}),
+        std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
 }
@@ -276,35 +279,64 @@ TEST_F(TestMain, AChildRunsItsOneCaseOnceWhateverGtestsEnvironmentSays)
 // Every child wrote the report asked for in the environment over the one before it, so that it
 // held the last run only; a case whose process ended abruptly wrote none at all. A case whose
 // process ended with 0 but left no report passed, and one whose process failed after its report
-// was in the report as passed.
-TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
+// was in the report as passed. A case whose process ended with 0 before gtest had finished its run
+// passed when no report was asked for.
+TEST_F(TestMain, TheSummaryTheExitCodeAndOneReportOfEveryRunAgree)
 {
     const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
     const std::string xml = "--gtest_output=xml:" + (folder / "reports/run.xml").string();
     const std::string json = "--gtest_output=json:" + (folder / "reports/run.json").string();
+    const std::string exitedEarly = "exited with code 0 before its run finished";
     struct Request
     {
         const char* label;
         std::vector<std::string> environment;
         std::vector<std::string> arguments;
-        std::string file;
-        std::string failure;
+        std::string file; // the report asked for, if one is
+        std::string failure; // in the report's entry of the failed run
+        std::string ending; // how the failed run's process ended, if the runner tells it
     };
     const Request requests[] = {
-        {"XML, by argument", {"TEST_MAIN_PROBE_FAIL=1"}, {xml}, "reports/run.xml", "Expected equality of these values"},
+        {"XML, by argument",
+         {"TEST_MAIN_PROBE_FAIL=1"},
+         {xml},
+         "reports/run.xml",
+         "Expected equality of these values",
+         ""},
         {"JSON into a folder, by the environment",
          {"TEST_MAIN_PROBE_FAIL=1", "GTEST_OUTPUT=json:" + folder.Root().string() + "/"},
          {},
          "test_main_probe.json",
-         "Expected equality of these values"},
-        {"a case whose process ends abruptly", {"TEST_MAIN_PROBE_FAIL=abort"}, {xml}, "reports/run.xml",
-         "The case's process was ended by signal 6 (Aborted) and left no report."},
-        {"a case whose process ends with 0 before its report", {"TEST_MAIN_PROBE_FAIL=exit-0-before-report"}, {xml},
-         "reports/run.xml", "The case's process exited with code 0 and left no report."},
+         "Expected equality of these values",
+         ""},
+        {"a case whose process ends abruptly",
+         {"TEST_MAIN_PROBE_FAIL=abort"},
+         {xml},
+         "reports/run.xml",
+         "The case's process was ended by signal 6 (Aborted) before its run finished and left no report.",
+         "was ended by signal 6 (Aborted) before its run finished"},
+        {"no report, a case whose process ends with 0 before its run finishes",
+         {"TEST_MAIN_PROBE_FAIL=exit-0-before-report"},
+         {},
+         "",
+         "",
+         exitedEarly},
+        {"XML, a case whose process ends with 0 before its run finishes",
+         {"TEST_MAIN_PROBE_FAIL=exit-0-before-report"},
+         {xml},
+         "reports/run.xml",
+         "The case's process " + exitedEarly + " and left no report.",
+         exitedEarly},
+        {"JSON, a case whose process ends with 0 before its run finishes",
+         {"TEST_MAIN_PROBE_FAIL=exit-0-before-report"},
+         {json},
+         "reports/run.json",
+         "The case's process " + exitedEarly + " and left no report.",
+         exitedEarly},
         {"XML, a case whose process fails after its report", {"TEST_MAIN_PROBE_FAIL=exit-23-after-report"}, {xml},
-         "reports/run.xml", "The case's process exited with code 23 after its report."},
+         "reports/run.xml", "The case's process exited with code 23 after its report.", ""},
         {"JSON, a case whose process fails after its report", {"TEST_MAIN_PROBE_FAIL=exit-23-after-report"}, {json},
-         "reports/run.json", "The case's process exited with code 23 after its report."},
+         "reports/run.json", "The case's process exited with code 23 after its report.", ""},
     };
     for (const auto& request : requests)
     {
@@ -317,6 +349,19 @@ TEST_F(TestMain, OneReportHoldsEveryRunOfEveryCase)
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 2 tests in every run.\n"
                                           "[  FAILED  ] OncePerProcess.FailsOnRequest (2 of 2 runs)\n"));
+        const std::string told = "[  FAILED  ] OncePerProcess.FailsOnRequest: its process ";
+        if (request.ending.empty())
+        {
+            EXPECT_THAT(run.output, Not(HasSubstr(told)));
+        }
+        else
+        {
+            EXPECT_THAT(run.output, HasSubstr(told + request.ending + ".\n"));
+        }
+        if (request.file.empty())
+        {
+            continue;
+        }
         const auto report = ReadReport(folder / request.file);
         EXPECT_EQ(report.tests, 6);
         EXPECT_EQ(report.failures, 2);
@@ -387,21 +432,34 @@ TEST_F(TestMain, EveryCaseRunsInExactlyOneShard)
 }
 
 // Ended by SIGINT or SIGTERM, the runner left its folder of the cases' reports behind and the
-// running case to itself.
-TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseAndLeavesNoTemporaryFiles)
+// running case to itself; a signal that came between two cases started the next one.
+TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseStartsNoOtherAndLeavesNoTemporaryFiles)
 {
-    const std::pair<const char*, int> stops[] = {{"interrupt-runner", SIGINT}, {"terminate-runner", SIGTERM}};
+    const std::pair<const char*, int> stops[] = {
+        {"interrupt-runner", SIGINT},
+        {"terminate-runner", SIGTERM},
+        {"interrupt-runner-between-cases", SIGINT},
+        {"terminate-runner-between-cases", SIGTERM},
+    };
     for (const auto& [stop, signal] : stops)
     {
         SCOPED_TRACE(stop);
         const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
         std::filesystem::create_directory(folder / "tmp");
+        // A copy, for the probe may make its program unexecutable.
+        std::filesystem::copy_file(TEST_MAIN_PROBE, folder / "probe");
 
-        const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string()},
-                                  {"--gtest_output=xml:" + (folder / "report.xml").string()});
+        // Every line the runner writes reaches the output at once, also when a signal ends it next.
+        const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string(),
+                                   "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string()},
+                                  {"--gtest_repeat=2", "--gtest_output=xml:" + (folder / "report.xml").string()},
+                                  {"/usr/bin/stdbuf", "--output=L"}, folder / "probe");
 
         EXPECT_EQ(run.signal, signal) << run.output;
         EXPECT_THAT(run.output, Not(HasSubstr("tests ran")));
+        std::vector<std::string> ran;
+        std::ranges::transform(ProbeRuns(folder / "runs"), std::back_inserter(ran), &ProbeRun::test);
+        EXPECT_EQ(ran, (std::vector<std::string>{"First", "Second", "FailsOnRequest"}));
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
     }
 }
