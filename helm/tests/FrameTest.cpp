@@ -62,13 +62,16 @@ TEST_F(Frame, QuitFromTheInputTickEndsTheFrameThere)
 
 // A request once caught stays for the whole process: the check takes a child process, so that the
 // other frames of this one (a repeated or shuffled test run) run without it.
-TEST_F(Frame, ATerminationSignalEndsTheNextFrameBeforeAnyService)
+// The frame asks no service, but tells the editor at once that the run ends without an answer,
+// while a modal window the frame may run under is still shown.
+TEST_F(Frame, ATerminationSignalEndsTheNextFrameBeforeAnyServiceAndTellsTheEditor)
 {
     EXPECT_TRUE(::Test::InChildProcess([this] {
         Core::CatchTerminationRequests();
         const bool ranBefore = Core::RunFrame(state);
         Journal().clear();
-        return ranBefore && raise(SIGTERM) == 0 && !Core::RunFrame(state) && Journal().empty();
+        return ranBefore && raise(SIGTERM) == 0 && !Core::RunFrame(state) &&
+               Journal() == std::vector<std::string>{"end editor without answer"};
     }));
 }
 
