@@ -224,7 +224,9 @@ function(hewmark_tests module)
   # cost more than parsing the headers.) The libraries under test keep the build type's flags.
   target_compile_options(${target} PRIVATE -Og)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(environment ${HEWMARK_TEST_ENVIRONMENT})
+  # Every case ctest starts runs in a child of the program's runner, which fails a run that ended
+  # before gtest had finished it (an exit under a test), whatever its exit code said.
+  set(environment ${HEWMARK_TEST_ENVIRONMENT} HEWMARK_CASE_IN_CHILD=1)
   set(properties "")
   set(launcher env)
   if(ARG_READS_SCREEN)

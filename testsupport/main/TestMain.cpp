@@ -4,7 +4,9 @@
 // process of its own and sums up, so `./build/tests/bedrock_tests` works as people expect, and so
 // does --gtest_repeat: every repetition of a case is a run in a process of its own. A report asked
 // for is gathered from the children's (GatheredReport.h). A run whose process ends before gtest
-// has finished it fails, with or without a report asked for (PrematureExitFile.h).
+// has finished it fails, with or without a report asked for (PrematureExitFile.h). ctest's one
+// case runs in a child as well (caseInChild), so that this holds for every run of the test suite;
+// a single case started by hand runs in the program's own process, as a debugger wants it.
 #include "CaseProcesses.h"
 #include "GatheredReport.h"
 #include "PrematureExitFile.h"
@@ -30,6 +32,17 @@ namespace
 {
 // What the runner hands a child: the one case it runs. Not a gtest flag, which gtest would refuse.
 constexpr std::string_view childCase = "--hewmark_child_case=";
+
+// Set to 1 in the environment, a single selected case runs in a child too: only there does the
+// runner learn whether its run finished, which the program's own process cannot tell once it has
+// ended. The build sets it for every test ctest runs.
+constexpr const char* caseInChild = "HEWMARK_CASE_IN_CHILD";
+
+bool SingleCaseInChild()
+{
+    const char* value = std::getenv(caseInChild);
+    return value != nullptr && std::string_view(value) == "1";
+}
 
 bool AsksForHelp(const std::vector<std::string>& arguments)
 {
@@ -182,7 +195,7 @@ int main(int argc, char** argv)
     const auto tests = Test::SelectedCases(*shard);
     // A negative count repeats for ever, as in gtest.
     const int repeat = GTEST_FLAG_GET(repeat);
-    if (tests.size() <= 1 && repeat == 1)
+    if (tests.empty() || (tests.size() == 1 && repeat == 1 && !SingleCaseInChild()))
     {
         return RUN_ALL_TESTS();
     }

@@ -32,7 +32,8 @@ using testing::Not;
 // the environment, the run would end with the processes it was allowed at once. gtest's variables
 // of the caller would change what the probe runs and where it writes its report, so the probe sees
 // only those of the environment given; nor does it see the premature-exit file of this test's
-// runner, which a probe run in one process would remove before this case has finished.
+// runner, which a probe run in one process would remove before this case has finished, nor the
+// build's wish that a single case run in a child.
 // launcher, if given, starts the probe; probe is the program, or a copy of it.
 ::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& launcher = {},
@@ -42,7 +43,7 @@ using testing::Not;
     command.push_back(probe.string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto run = ::Test::RunInProcessGroup(
-        command, ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE="}),
+        command, ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "HEWMARK_CASE_IN_CHILD="}),
         std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
@@ -228,6 +229,21 @@ TEST_F(TestMain, ListsAndRunsASingleCaseInItsOwnProcess)
     const auto single = RunProbe({}, {"--gtest_filter=OncePerProcess.Second"});
     EXPECT_EQ(single.exitCode, 0) << single.output;
     EXPECT_THAT(single.output, Not(HasSubstr("each in a process of its own")));
+}
+
+// ctest starts every case alone: run in the program's own process, a case that ended it with 0
+// before gtest had finished its run passed, since nothing was left to tell.
+TEST_F(TestMain, AsCtestRunsItASingleCaseRunsInAChildAndFailsWhenItsRunDoesNotFinish)
+{
+    const auto passing = RunProbe({"HEWMARK_CASE_IN_CHILD=1"}, {"--gtest_filter=OncePerProcess.Second"});
+    EXPECT_EQ(passing.exitCode, 0) << passing.output;
+    EXPECT_THAT(passing.output, HasSubstr("1 tests ran, each in a process of its own.\n[  PASSED  ] 1 tests."));
+
+    const auto unfinished = RunProbe({"HEWMARK_CASE_IN_CHILD=1", "TEST_MAIN_PROBE_FAIL=exit-0-before-report"},
+                                     {"--gtest_filter=OncePerProcess.FailsOnRequest"});
+    EXPECT_EQ(unfinished.exitCode, 1) << unfinished.output;
+    EXPECT_THAT(unfinished.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest: its process exited with "
+                                             "code 0 before its run finished.\n"));
 }
 
 // Repeated in one process, the second run of a case met the resource the first had taken.
