@@ -43,7 +43,8 @@ using testing::Not;
     command.push_back(probe.string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto run = ::Test::RunInProcessGroup(
-        command, ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "HEWMARK_CASE_IN_CHILD="}),
+        command,
+        ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "HEWMARK_CASE_IN_CHILD="}),
         std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;

@@ -186,14 +186,16 @@ TEST_F(StudioWindowTest, TheIntensityAndTheAmbientComeBackAsTheyWereLeftAtEveryS
     };
     for (const auto& entry : cases)
     {
-        SCOPED_TRACE(entry.key + " " + entry.stored + (entry.changedTo ? " changed to " + std::to_string(*entry.changedTo) : ""));
+        SCOPED_TRACE(entry.key + " " + entry.stored +
+                     (entry.changedTo ? " changed to " + std::to_string(*entry.changedTo) : ""));
         Config().Set(entry.key, entry.stored);
         for (int start = 0; start < 3; ++start)
         {
             // As the renderer starts its studio.
             const int permille = Common::Config::ReadKey(Common::Config::KeyWithDefault<int>{intensity, 800});
             Sun().SetIntensity(static_cast<float>(std::clamp(permille, 0, 1000)) / 1000.0f);
-            Studio().SetAmbientColor(Common::Config::ReadKey(Common::Config::KeyWithDefault<Common::Rgb>{ambient, {51, 51, 51}}));
+            Studio().SetAmbientColor(
+                Common::Config::ReadKey(Common::Config::KeyWithDefault<Common::Rgb>{ambient, {51, 51, 51}}));
             auto& studio = Build();
             Ui::INumericUpDown& box = entry.key == intensity ? studio.Intensity() : studio.Ambient();
             if (start == 0 && entry.changedTo)

@@ -384,18 +384,29 @@ TEST_P(EditorDeclinedChanges, AreKeptByNoEndThatBeginsWhileTheDialogAfterTheQues
 INSTANTIATE_TEST_SUITE_P(
     Ends, EditorDeclinedChanges,
     testing::Values(
-        DeclinedBy{"NewThenCloseRequest", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::CloseRequest, false},
+        DeclinedBy{"NewThenCloseRequest", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::CloseRequest,
+                   false},
         DeclinedBy{"NewThenSignal", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::Signal, false},
-        DeclinedBy{"NewThenDestroyedWindow", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::DestroyedWindow, false},
-        DeclinedBy{"NewThenLostConnection", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::LostConnection, false},
-        DeclinedBy{"NewThenFailingFrame", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::FailingFrame, false},
-        DeclinedBy{"OpenThenCloseRequest", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::CloseRequest, false},
+        DeclinedBy{"NewThenDestroyedWindow", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
+                   RunEnd::DestroyedWindow, false},
+        DeclinedBy{"NewThenLostConnection", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnection, false},
+        DeclinedBy{"NewThenFailingFrame", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::FailingFrame,
+                   false},
+        DeclinedBy{"OpenThenCloseRequest", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::CloseRequest,
+                   false},
         DeclinedBy{"OpenThenSignal", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::Signal, false},
-        DeclinedBy{"OpenThenDestroyedWindow", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::DestroyedWindow, false},
-        DeclinedBy{"OpenThenLostConnection", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::LostConnection, false},
-        DeclinedBy{"OpenThenFailingFrame", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::FailingFrame, false},
+        DeclinedBy{"OpenThenDestroyedWindow", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
+                   RunEnd::DestroyedWindow, false},
+        DeclinedBy{"OpenThenLostConnection", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnection, false},
+        DeclinedBy{"OpenThenFailingFrame", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::FailingFrame,
+                   false},
+        // The controls: the changes are the user's again after Cancel, and New never happened when
+        // its dialog failed before it was shown.
         DeclinedBy{"OpenCancelledThenSignal", Entry::OpenModel, "FileDialog", InTheDialog::Cancel, RunEnd::Signal, true},
-        DeclinedBy{"NewFailingBeforeShown", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::DialogFails, true}),
+        DeclinedBy{"NewFailingBeforeShown", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::DialogFails,
+                   true}),
     [](const testing::TestParamInfo<DeclinedBy>& info) { return info.param.label; });
 
 // How Open, its question answered no, comes to nothing: the model stays open with its changes.

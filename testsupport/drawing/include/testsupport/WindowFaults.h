@@ -2,7 +2,8 @@
 // Faults that another program can bring on a process's window, through a connection of its own to
 // the X server of the test run: the window destroyed (the process's next request on it fails with
 // BadWindow), or the process's connection closed by the server (as `xdotool windowkill` does);
-// and that closed connection as a forked child alone meets it. Linked through hewmark_screen_testsupport, which keeps Xlib's names out of the test's own code.
+// and that closed connection as a forked child alone meets it. Linked through
+// hewmark_screen_testsupport, which keeps Xlib's names out of the test's own code.
 #include <sys/types.h>
 
 namespace Test
