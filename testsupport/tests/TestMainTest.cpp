@@ -467,8 +467,11 @@ TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseStartsNoOtherAndLeavesNoTempor
         std::filesystem::copy_file(TEST_MAIN_PROBE, folder / "probe");
 
         // Every line the runner writes reaches the output at once, also when a signal ends it next.
+        // stdbuf preloads its library ahead of the sanitizer's runtime, which the sanitizer build
+        // then has to be told to accept.
         const auto run = RunProbe({"TEST_MAIN_PROBE_FAIL=" + std::string(stop), "TMPDIR=" + (folder / "tmp").string(),
-                                   "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string()},
+                                   "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string(),
+                                   "ASAN_OPTIONS=verify_asan_link_order=0"},
                                   {"--gtest_repeat=2", "--gtest_output=xml:" + (folder / "report.xml").string()},
                                   {"/usr/bin/stdbuf", "--output=L"}, folder / "probe");
 
