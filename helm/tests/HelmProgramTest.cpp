@@ -8,7 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -135,6 +139,40 @@ TEST(HelmProgram, TerminationSignalEndsTheRunCleanlyWithLogAndConfiguration)
     EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
     EXPECT_THAT(installation.Tree().ReadFile(Paths::ConfigFolder + "/" + Paths::ConfigFileName),
                 HasSubstr("Window/Input/PollRate = 60\n"));
+}
+
+// SIGPIPE at its default ended the program whenever a write met a lost connection to the X server
+// before a read did: no log, nothing kept. The compilers it starts must not inherit the ignored
+// signal, which changes how a program ends on a closed pipe.
+TEST(HelmProgram, IgnoresSigpipeWhileItsShaderCompilersHaveItAtItsDefault)
+{
+    HelmTest::StagedInstallation installation;
+    const fs::path compiler = installation.Tree() / Paths::BinFolder / Paths::ShaderCompilerFileName;
+    const fs::path compilerSignals = installation.Tree() / "compiler_signals.txt";
+    const fs::path realCompiler = fs::canonical(compiler);
+    fs::remove(compiler);
+    installation.Tree().WriteFile(Paths::BinFolder + "/" + Paths::ShaderCompilerFileName,
+                                  "#!/bin/sh\ngrep '^SigIgn:' /proc/$$/status >> '" + compilerSignals.string() +
+                                      "'\nexec '" + realCompiler.string() + "' \"$@\"\n");
+    fs::permissions(compiler, fs::perms::owner_all);
+    bool programIgnores = false;
+    const int exitCode = installation.RunAndTerminate([&programIgnores](pid_t program) {
+        std::ifstream status("/proc/" + std::to_string(program) + "/status");
+        programIgnores = HelmTest::InSignalSet(status, "SigIgn", SIGPIPE);
+    });
+
+    EXPECT_EQ(exitCode, 0);
+
+    EXPECT_TRUE(programIgnores);
+    std::ifstream recorded(compilerSignals);
+    int compilers = 0;
+    for (std::string line; std::getline(recorded, line); ++compilers)
+    {
+        std::istringstream status(line);
+        EXPECT_FALSE(HelmTest::InSignalSet(status, "SigIgn", SIGPIPE)) << line;
+    }
+    EXPECT_EQ(compilers, 5);
+    EXPECT_THAT(installation.LogTexts('E'), IsEmpty());
 }
 
 struct WindowFault

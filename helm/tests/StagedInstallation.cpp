@@ -141,18 +141,23 @@ bool StagedInstallation::Running(pid_t program)
     return waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
 }
 
-bool StagedInstallation::CatchesTermination(pid_t program)
+bool InSignalSet(std::istream& status, const std::string& set, int signal)
 {
-    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    const std::string name = set + ":";
     for (std::string line; std::getline(status, line);)
     {
-        if (line.starts_with("SigCgt:"))
+        if (line.starts_with(name))
         {
-            const auto caught = std::stoull(line.substr(7), nullptr, 16);
-            return (caught >> (SIGTERM - 1)) & 1u;
+            return (std::stoull(line.substr(name.size()), nullptr, 16) >> (signal - 1)) & 1u;
         }
     }
     return false;
+}
+
+bool StagedInstallation::CatchesTermination(pid_t program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    return InSignalSet(status, "SigCgt", SIGTERM);
 }
 
 std::vector<std::string> StagedInstallation::LogTexts(char level) const

@@ -8,11 +8,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
 namespace HelmTest
 {
+// Whether the signal is in the set that a line of a process's status (/proc/<id>/status) names:
+// "SigIgn" the signals it ignores, "SigCgt" those it catches. False when no line names the set.
+bool InSignalSet(std::istream& status, const std::string& set, int signal);
+
 class StagedInstallation
 {
 public:

@@ -1,3 +1,4 @@
+#include "BrokenPipes.h"
 #include "Host.h"
 #include "Termination.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    Core::IgnoreBrokenPipes();
     Core::CatchTerminationRequests();
     return Core::WrappedMain(std::vector<std::string>(argv, argv + argc));
 }

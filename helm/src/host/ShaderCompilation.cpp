@@ -1,5 +1,6 @@
 #include "ShaderCompilation.h"
 
+#include "BrokenPipes.h"
 #include "InstallationFolders.h"
 
 #include <bedrock/MessageLog.h>
@@ -117,8 +118,9 @@ pid_t StartShaderCompiler(const fs::path& compiler, const fs::path& source, cons
     }
     argv.push_back(nullptr);
 
+    const DefaultBrokenPipes attributes;
     pid_t id = 0;
-    if (posix_spawn(&id, words.front().c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&id, words.front().c_str(), nullptr, attributes.Attributes(), argv.data(), environ) != 0)
     {
         throw Common::ApplicationErrorException("Failed to compile a shader.");
     }
