@@ -6,11 +6,13 @@
 // the recording fake answers where answers must be scripted. One test case per scenario.
 #include "DialogWidgets.h"
 #include "EditorStage.h"
+#include "host/BrokenPipes.h"
 #include "host/Termination.h"
 
 #include <bedrock/FrameUtility.h>
 #include <blueprint/Blueprint.h>
 #include <blueprint/Brick.h>
+#include <common/ContentPaths.h>
 #include <flourish/EffectKind.h>
 #include <masonry/ModelFile.h>
 #include <portal/Window.h>
@@ -118,15 +120,66 @@ protected:
     // positions.
     std::vector<Model::IBrick::Position> KeptCopy()
     {
+        const std::string copy = OnlyCopy();
+        if (copy.empty())
+        {
+            return {};
+        }
+        EXPECT_THAT(Log().Warnings(), Contains("Unsaved changes of model Tower were kept in " + copy + "."));
+        return PositionsIn(copy);
+    }
+
+    // Ends the run by the connection to the X server lost: a forked child of the test meets it,
+    // with the program as it stands, and ends where the program ends, through the host's handler,
+    // its log echoed for the check; the test's own process, whose connection goes on, then ends
+    // the run by a close request.
+    void LoseTheConnection(::Test::FirstOnLostConnection first, bool copyKept)
+    {
+        Then([this, first, copyKept] {
+            void* display = Renderer().GetWindow()->GetNativeHandle();
+            const fs::path configuration = fs::path(Common::Paths::ConfigFolder) / Common::Paths::ConfigFileName;
+            fs::remove(configuration);
+            const std::string logged = copyKept ? "ERROR: \\(KOV\\) Lost the connection to the window system.*"
+                                                  "WARNING: Unsaved changes of model Tower were kept in "
+                                                : "ERROR: \\(KOV\\) Lost the connection to the window system";
+            EXPECT_EXIT(
+                {
+                    Log().SetEcho(true);
+                    ::Test::LoseSharedConnection(display, first);
+                    ::Test::AwaitAnswers(display);
+                },
+                testing::ExitedWithCode(255), logged);
+            EXPECT_TRUE(fs::exists(configuration)) << "the configuration was not written";
+            if (copyKept)
+            {
+                const std::string copy = OnlyCopy();
+                EXPECT_TRUE(!copy.empty() && TheEditedCubes(PositionsIn(copy)));
+                // The test's own end keeps a copy of its own.
+                fs::remove(copy);
+            }
+            else
+            {
+                EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty()) << "kept as the connection was lost";
+            }
+        });
+        CloseWindow();
+    }
+
+private:
+    static std::string OnlyCopy()
+    {
         const auto copies = FilesIn(AutosaveFolder);
         if (copies.size() != 1)
         {
             ADD_FAILURE() << copies.size() << " copies kept";
             return {};
         }
-        const std::string copy = AutosaveFolder + "/" + copies.front();
-        EXPECT_THAT(Log().Warnings(), Contains("Unsaved changes of model Tower were kept in " + copy + "."));
-        const auto model = ReadModel(copy);
+        return AutosaveFolder + "/" + copies.front();
+    }
+
+    static std::vector<Model::IBrick::Position> PositionsIn(const std::string& path)
+    {
+        const auto model = ReadModel(path);
         return model ? Positions(*model) : std::vector<Model::IBrick::Position>{};
     }
 };
@@ -236,6 +289,46 @@ TEST_F(EditorUnansweredQuestion, ClosingTheQuestionByItsCloseButtonStopsNewAndOp
     EXPECT_THAT(Log().Errors(), IsEmpty());
 }
 
+// How the lost connection is met first.
+struct LostConnection
+{
+    const char* label;
+    ::Test::FirstOnLostConnection first;
+};
+
+void PrintTo(const LostConnection& lost, std::ostream* stream)
+{
+    *stream << lost.label;
+}
+
+class EditorExitQuestionAndLostConnection : public EditorKeepsWork, public testing::WithParamInterface<LostConnection>
+{
+protected:
+    EditorExitQuestionAndLostConnection() : EditorKeepsWork(Dialogs::Real) {}
+};
+
+// The connection lost while Exit's question was shown: when a write met it before a read did,
+// SIGPIPE ended the program at once, with no log, no configuration and the edited model lost.
+TEST_P(EditorExitQuestionAndLostConnection, EndsTheRunWithTheChangesKeptHoweverItIsMetFirst)
+{
+    EditTower();
+    // As the program's main does.
+    Core::IgnoreBrokenPipes();
+    bool asked = false;
+    ClickOption(Entry::Exit);
+    Observe([&asked] { asked = FindShownWidget("Question") != nullptr; });
+    LoseTheConnection(GetParam().first, true);
+
+    EXPECT_TRUE(RunUntilQuit());
+    EXPECT_TRUE(asked);
+    ShutDown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EditorExitQuestionAndLostConnection,
+                         testing::Values(LostConnection{"MetByAWait", ::Test::FirstOnLostConnection::Wait},
+                                         LostConnection{"MetByAWrite", ::Test::FirstOnLostConnection::Write}),
+                         [](const testing::TestParamInfo<LostConnection>& info) { return info.param.label; });
+
 // What ends the run while the dialog after the question is shown.
 enum class RunEnd
 {
@@ -244,10 +337,10 @@ enum class RunEnd
     // SIGTERM, raised in the process.
     Signal,
     DestroyedWindow,
-    // The connection to the X server closed: a forked child of the test meets it, with the
-    // program as it stands in the dialog, and ends where the program ends; the test's own process
-    // then ends the run by a close request.
-    LostConnection,
+    // The connection to the X server closed, met first by a wait for the server or by a write
+    // (LoseTheConnection).
+    LostConnectionMetByAWait,
+    LostConnectionMetByAWrite,
     // An error escaping a frame.
     FailingFrame,
     // New's dialog fails before it is shown, a setting it reads unreadable: New never happened,
@@ -314,18 +407,11 @@ protected:
         case RunEnd::DestroyedWindow:
             Then([] { ASSERT_TRUE(::Test::DestroyWindowOf(getpid())); });
             break;
-        case RunEnd::LostConnection:
-            Then([] {
-                void* display = Renderer().GetWindow()->GetNativeHandle();
-                EXPECT_EXIT(
-                    {
-                        ::Test::LoseSharedConnection(display);
-                        ::Test::AwaitAnswers(display);
-                    },
-                    testing::ExitedWithCode(255), "");
-                EXPECT_THAT(FilesIn(AutosaveFolder), IsEmpty()) << "kept as the connection was lost";
-            });
-            CloseWindow();
+        case RunEnd::LostConnectionMetByAWait:
+            LoseTheConnection(::Test::FirstOnLostConnection::Wait, false);
+            break;
+        case RunEnd::LostConnectionMetByAWrite:
+            LoseTheConnection(::Test::FirstOnLostConnection::Write, false);
             break;
         case RunEnd::FailingFrame:
             Then([&failing] {
@@ -348,6 +434,7 @@ TEST_P(EditorDeclinedChanges, AreKeptByNoEndThatBeginsWhileTheDialogAfterTheQues
     const DeclinedBy& declined = GetParam();
     EditTower();
     // As the program's main does.
+    Core::IgnoreBrokenPipes();
     Core::CatchTerminationRequests();
     if (declined.end == RunEnd::DialogFails)
     {
@@ -389,8 +476,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeclinedBy{"NewThenSignal", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::Signal, false},
         DeclinedBy{"NewThenDestroyedWindow", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
                    RunEnd::DestroyedWindow, false},
-        DeclinedBy{"NewThenLostConnection", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
-                   RunEnd::LostConnection, false},
+        DeclinedBy{"NewThenLostConnectionMetByAWait", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnectionMetByAWait, false},
+        DeclinedBy{"NewThenLostConnectionMetByAWrite", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnectionMetByAWrite, false},
         DeclinedBy{"NewThenFailingFrame", Entry::NewModel, "NewModelDialog", InTheDialog::Nothing, RunEnd::FailingFrame,
                    false},
         DeclinedBy{"OpenThenCloseRequest", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::CloseRequest,
@@ -398,8 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeclinedBy{"OpenThenSignal", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::Signal, false},
         DeclinedBy{"OpenThenDestroyedWindow", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
                    RunEnd::DestroyedWindow, false},
-        DeclinedBy{"OpenThenLostConnection", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
-                   RunEnd::LostConnection, false},
+        DeclinedBy{"OpenThenLostConnectionMetByAWait", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnectionMetByAWait, false},
+        DeclinedBy{"OpenThenLostConnectionMetByAWrite", Entry::OpenModel, "FileDialog", InTheDialog::Nothing,
+                   RunEnd::LostConnectionMetByAWrite, false},
         DeclinedBy{"OpenThenFailingFrame", Entry::OpenModel, "FileDialog", InTheDialog::Nothing, RunEnd::FailingFrame,
                    false},
         // The controls: the changes are the user's again after Cancel, and New never happened when

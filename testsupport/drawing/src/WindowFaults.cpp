@@ -48,24 +48,41 @@ bool KillConnectionOf(pid_t process)
                            [](Display* display, ::Window window) { XKillClient(display, window); });
 }
 
-void LoseSharedConnection(void* display)
+void LoseSharedConnection(void* display, FirstOnLostConnection first)
 {
     int ends[2] = {-1, -1};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    // Non-blocking, as the connection it stands in for: Xlib also reads when nothing has come,
+    // and a read of a blocking socket whose far end stays open would wait for ever.
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0)
     {
         throw std::system_error(errno, std::generic_category(), "socketpair");
     }
-    // The far end has said its last, as a server that closed the connection: a read finds the
-    // end. It stays open, so that what the child still writes goes somewhere rather than raising
-    // SIGPIPE.
-    shutdown(ends[1], SHUT_WR);
-    const int connection = ConnectionNumber(static_cast<Display*>(display));
+    if (first == FirstOnLostConnection::Wait)
+    {
+        // As the server leaves it: every wait finds the connection hung up.
+        close(ends[1]);
+    }
+    else
+    {
+        // The far end takes nothing more but stays open until the write has met it, so that no
+        // wait finds the connection hung up first.
+        shutdown(ends[1], SHUT_RD);
+    }
+    Display* const shared = static_cast<Display*>(display);
+    const int connection = ConnectionNumber(shared);
     const bool moved = dup2(ends[0], connection) == connection;
     const int error = errno;
     close(ends[0]);
     if (!moved)
     {
         throw std::system_error(error, std::generic_category(), "dup2");
+    }
+    if (first == FirstOnLostConnection::Write)
+    {
+        XNoOp(shared);
+        XFlush(shared);
+        // Closed now as the server leaves it, so that a later wait never waits for ever.
+        close(ends[1]);
     }
 }
 

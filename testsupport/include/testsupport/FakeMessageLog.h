@@ -1,5 +1,7 @@
 #pragma once
-// A message log that keeps its lines for the test to inspect and writes nothing.
+// A message log that keeps its lines for the test to inspect and writes no file. With echo on, as
+// the real log's, each line also goes to standard error: the one way a forked child's lines reach
+// the test, through a death test's matcher.
 #include <bedrock/MessageLog.h>
 
 #include <mutex>
@@ -29,7 +31,7 @@ public:
     void Warning(const std::string& text) override { Add(Level::Warning, text); }
     void Message(const std::string& text) override { Add(Level::Message, text); }
     void SetLogFile(const std::string&) override {}
-    void SetEcho(bool) override {}
+    void SetEcho(bool on) override;
     void Record(const std::string&) override {}
     void ClearRecords() override {}
 
@@ -44,5 +46,6 @@ private:
 
     mutable std::mutex m_lock;
     std::vector<Line> m_lines;
+    bool m_echo = false;
 };
 } // namespace Test
