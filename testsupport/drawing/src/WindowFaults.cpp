@@ -57,17 +57,6 @@ void LoseSharedConnection(void* display, FirstOnLostConnection first)
     {
         throw std::system_error(errno, std::generic_category(), "socketpair");
     }
-    if (first == FirstOnLostConnection::Wait)
-    {
-        // As the server leaves it: every wait finds the connection hung up.
-        close(ends[1]);
-    }
-    else
-    {
-        // The far end takes nothing more but stays open until the write has met it, so that no
-        // wait finds the connection hung up first.
-        shutdown(ends[1], SHUT_RD);
-    }
     Display* const shared = static_cast<Display*>(display);
     const int connection = ConnectionNumber(shared);
     const bool moved = dup2(ends[0], connection) == connection;
@@ -75,15 +64,19 @@ void LoseSharedConnection(void* display, FirstOnLostConnection first)
     close(ends[0]);
     if (!moved)
     {
+        close(ends[1]);
         throw std::system_error(error, std::generic_category(), "dup2");
     }
     if (first == FirstOnLostConnection::Write)
     {
+        // The far end takes nothing more while it stays open: the write fails, and no wait can
+        // have found the connection hung up first.
+        shutdown(ends[1], SHUT_RD);
         XNoOp(shared);
         XFlush(shared);
-        // Closed now as the server leaves it, so that a later wait never waits for ever.
-        close(ends[1]);
     }
+    // As the server leaves it: every wait from now on finds the connection hung up.
+    close(ends[1]);
 }
 
 void AwaitAnswers(void* display)
