@@ -24,8 +24,9 @@
 #   hewmark_validated_vulkan_test(<name> COMMAND <command>... [WILL_FAIL])
 #       One plain program run as a test under the validation layer, without a display.
 #   HEWMARK_TEST_DEADLINE
-#       The deadline of every test these give, in seconds, and of any other test added: longer in
-#       the sanitizer build, by the slowdown set beside it.
+#       ctest's deadline of every test these give, in seconds, and of every other test added, here
+#       and in the modules: longer in the sanitizer build, by the slowdown set beside it. The test
+#       runner ends a case earlier, at HEWMARK_CASE_DEADLINE, a tenth shorter.
 #   hewmark_benchmark(<name> SOURCES <files>... [LINKS <targets>...])
 #   hewmark_service_ready(<deliverable>)
 #       Called by a deliverable's own CMakeLists.txt once its library builds its factories: only
@@ -136,6 +137,7 @@ function(hewmark_dependency_check)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/module_dependencies.txt CONTENT "${text}\n" @ONLY)
   add_test(NAME module_dependencies COMMAND ${CMAKE_COMMAND} -DRECORDS=${CMAKE_BINARY_DIR}/module_dependencies.txt
     -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckDependencies.cmake)
+  set_tests_properties(module_dependencies PROPERTIES TIMEOUT ${HEWMARK_TEST_DEADLINE})
 endfunction()
 
 function(hewmark_service_ready deliverable)
@@ -161,23 +163,37 @@ set(HEWMARK_TEST_ENVIRONMENT
   "VK_ICD_FILENAMES=${HEWMARK_LAVAPIPE_ICD}"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
 
+# A test's deadline, in seconds, catches a hang, not a slow machine. The sanitizer build runs every
+# test several times slower, more so on a busy machine, where the plain deadline failed tests that
+# were only slow; its deadlines are the plain ones times its slowdown.
+set(HEWMARK_TEST_DEADLINE 120)
+set(HEWMARK_SANITIZER_SLOWDOWN 3)
+if(HEWMARK_SANITIZE)
+  math(EXPR HEWMARK_TEST_DEADLINE "${HEWMARK_TEST_DEADLINE} * ${HEWMARK_SANITIZER_SLOWDOWN}")
+endif()
+# ctest's kill at the deadline cannot be caught: it left the test runner's temporary folder behind.
+# So the runner ends a case itself a tenth earlier, killing it and every process under it, names it
+# as timed out and cleans up; the last tenth is for the runner's own start and end.
+math(EXPR HEWMARK_CASE_DEADLINE "${HEWMARK_TEST_DEADLINE} * 9 / 10")
+
 # Tests that need a window share one Xvfb server that the test run starts and stops itself. The
 # server picks a free display; the tests' launcher finds it in the build folder, so two build
 # trees can test at once without sharing or taking over a server.
 set(HEWMARK_XVFB ${CMAKE_SOURCE_DIR}/scripts/xvfb.sh)
 add_test(NAME xvfb_start COMMAND ${HEWMARK_XVFB} start ${CMAKE_BINARY_DIR})
 add_test(NAME xvfb_stop COMMAND ${HEWMARK_XVFB} stop ${CMAKE_BINARY_DIR})
-set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver)
-set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver)
+set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xserver TIMEOUT ${HEWMARK_TEST_DEADLINE})
+set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xserver TIMEOUT ${HEWMARK_TEST_DEADLINE})
 # A window read back from the server shows whatever lies over it there, and the other window tests
 # open and close windows all the time; the tests that read the screen get a server of their own.
 set(HEWMARK_SCREEN_SERVER ${CMAKE_BINARY_DIR}/screen-server)
 file(MAKE_DIRECTORY ${HEWMARK_SCREEN_SERVER})
 add_test(NAME xvfb_screen_start COMMAND ${HEWMARK_XVFB} start ${HEWMARK_SCREEN_SERVER})
 add_test(NAME xvfb_screen_stop COMMAND ${HEWMARK_XVFB} stop ${HEWMARK_SCREEN_SERVER})
-set_tests_properties(xvfb_screen_start PROPERTIES FIXTURES_SETUP screenserver)
-set_tests_properties(xvfb_screen_stop PROPERTIES FIXTURES_CLEANUP screenserver)
+set_tests_properties(xvfb_screen_start PROPERTIES FIXTURES_SETUP screenserver TIMEOUT ${HEWMARK_TEST_DEADLINE})
+set_tests_properties(xvfb_screen_stop PROPERTIES FIXTURES_CLEANUP screenserver TIMEOUT ${HEWMARK_TEST_DEADLINE})
 add_test(NAME xvfb_two_trees COMMAND ${CMAKE_SOURCE_DIR}/scripts/tests/xvfb_two_trees.sh)
+set_tests_properties(xvfb_two_trees PROPERTIES TIMEOUT ${HEWMARK_TEST_DEADLINE})
 
 # The validation layer joins through the loader's environment, so the program under test enables
 # no layer itself. The layer prints what it finds, objects still alive when their device goes
@@ -194,15 +210,6 @@ if(HEWMARK_SANITIZE)
     "ASAN_OPTIONS=verify_asan_link_order=0")
 endif()
 set(HEWMARK_VALIDATION_FAILURE "Validation Error")
-
-# A test's deadline, in seconds, catches a hang, not a slow machine. The sanitizer build runs every
-# test several times slower, more so on a busy machine, where the plain deadline failed tests that
-# were only slow; its deadlines are the plain ones times its slowdown.
-set(HEWMARK_TEST_DEADLINE 120)
-set(HEWMARK_SANITIZER_SLOWDOWN 3)
-if(HEWMARK_SANITIZE)
-  math(EXPR HEWMARK_TEST_DEADLINE "${HEWMARK_TEST_DEADLINE} * ${HEWMARK_SANITIZER_SLOWDOWN}")
-endif()
 
 function(hewmark_tests module)
   cmake_parse_arguments(ARG "NEEDS_DISPLAY;VULKAN_VALIDATION;READS_SCREEN" "NAME" "LINKS;SOURCES" ${ARGN})
@@ -225,8 +232,9 @@ function(hewmark_tests module)
   target_compile_options(${target} PRIVATE -Og)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Every case ctest starts runs in a child of the program's runner, which fails a run that ended
-  # before gtest had finished it (an exit under a test), whatever its exit code said.
-  set(environment ${HEWMARK_TEST_ENVIRONMENT} HEWMARK_CASE_IN_CHILD=1)
+  # before gtest had finished it (an exit under a test), whatever its exit code said, and one that
+  # outlived the runner's deadline.
+  set(environment ${HEWMARK_TEST_ENVIRONMENT} HEWMARK_CASE_IN_CHILD=1 HEWMARK_CASE_DEADLINE=${HEWMARK_CASE_DEADLINE})
   set(properties "")
   set(launcher env)
   if(ARG_READS_SCREEN)

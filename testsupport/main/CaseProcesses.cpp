@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 namespace Test
 {
@@ -34,11 +37,40 @@ std::vector<char*> NullTerminated(const std::vector<std::string>& strings)
     pointers.push_back(nullptr);
     return pointers;
 }
+
+// A process and every process under it, also those that left its process group, as ctest ends a
+// test at its deadline. Each is stopped before its children are read, so that none starts another
+// meanwhile, and the lists of children are complete only for a stopped process.
+void KillTree(pid_t process)
+{
+    kill(process, SIGSTOP);
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    std::error_code error;
+    for (std::filesystem::directory_iterator task(tasks, error), end; !error && task != end; task.increment(error))
+    {
+        std::ifstream children(task->path() / "children");
+        for (pid_t child = 0; children >> child;)
+        {
+            KillTree(child);
+        }
+    }
+    kill(process, SIGKILL);
+}
+
+// What is left of the time from now to end, as sigtimedwait takes it.
+timespec Left(std::chrono::steady_clock::time_point end)
+{
+    const auto left = std::max(std::chrono::ceil<std::chrono::nanoseconds>(end - std::chrono::steady_clock::now()),
+                               std::chrono::nanoseconds::zero());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((left - seconds).count())};
+}
 } // namespace
 
-// The signals are held back and taken with sigwaitinfo, so none can come between a check and the
-// wait and go unnoticed, and no handler runs inside the runner.
-CaseProcesses::CaseProcesses()
+// The signals are held back and taken with sigwaitinfo (sigtimedwait under a deadline), so none can
+// come between a check and the wait and go unnoticed, and no handler runs inside the runner.
+CaseProcesses::CaseProcesses(std::chrono::seconds deadline)
+    : m_deadline(deadline)
 {
     struct sigaction childAction
     {
@@ -88,6 +120,7 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const P
     {
         return {0, false, "could not be started (" + std::string(std::strerror(startError)) + ")"};
     }
+    const auto end = std::chrono::steady_clock::now() + m_deadline;
     while (true)
     {
         int status = 0;
@@ -100,7 +133,24 @@ ProcessEnd CaseProcesses::Run(const std::vector<std::string>& arguments, const P
         {
             return {0, false, "could not be waited for (" + std::string(std::strerror(errno)) + ")"};
         }
-        const int signal = sigwaitinfo(&m_awaited, nullptr);
+        if (m_deadline.count() > 0 && std::chrono::steady_clock::now() >= end)
+        {
+            KillTree(child);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            return {status, unfinished.Finished(), "", static_cast<int>(m_deadline.count())};
+        }
+        int signal = 0;
+        if (m_deadline.count() > 0)
+        {
+            const timespec left = Left(end);
+            signal = sigtimedwait(&m_awaited, nullptr, &left);
+        }
+        else
+        {
+            signal = sigwaitinfo(&m_awaited, nullptr);
+        }
         if (signal != SIGCHLD && signal > 0)
         {
             m_stopSignal = signal;

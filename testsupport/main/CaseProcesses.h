@@ -5,11 +5,17 @@
 // up, ends by the same signal (EndIfStopped); one that comes between two runs keeps the next from
 // starting. A signal the runner was started to ignore or to hold back stays so; SIGCHLD does not,
 // for ignored, it has the system reap the processes unseen and their ends untold.
+//
+// A case may also be given a deadline: a run still going then is killed, with every process under
+// it, and told as timed out. ctest has a deadline of its own, but its kill cannot be caught, and
+// left the runner's temporary folder behind; the runner's, shorter, ends the case while the runner
+// can still name it and clean up.
 #include "PrematureExitFile.h"
 #include "ProcessEnd.h"
 
 #include <signal.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,8 @@ namespace Test
 class CaseProcesses
 {
 public:
-    CaseProcesses();
+    // deadline: how long a run may take, in whole seconds; none when zero.
+    explicit CaseProcesses(std::chrono::seconds deadline = {});
     ~CaseProcesses();
     CaseProcesses(const CaseProcesses&) = delete;
     CaseProcesses& operator=(const CaseProcesses&) = delete;
@@ -40,6 +47,7 @@ private:
     sigset_t m_callersMask;
     sigset_t m_stops; // the signals that stop the runner
     sigset_t m_awaited; // those and the end of a process
+    std::chrono::seconds m_deadline;
     int m_stopSignal = 0;
 };
 } // namespace Test

@@ -17,6 +17,10 @@ std::string ProcessEnd::Described() const
     {
         return unknown;
     }
+    if (deadline > 0)
+    {
+        return "timed out (killed at the runner's deadline of " + std::to_string(deadline) + " s)";
+    }
     const std::string ending =
         WIFSIGNALED(status)
             ? "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")"

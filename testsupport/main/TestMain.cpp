@@ -6,7 +6,9 @@
 // for is gathered from the children's (GatheredReport.h). A run whose process ends before gtest
 // has finished it fails, with or without a report asked for (PrematureExitFile.h). ctest's one
 // case runs in a child as well (caseInChild), so that this holds for every run of the test suite;
-// a single case started by hand runs in the program's own process, as a debugger wants it.
+// a single case started by hand runs in the program's own process, as a debugger wants it. Under
+// ctest, a run that outlives the runner's deadline (caseDeadline) is killed and fails as timed out,
+// before ctest's deadline could kill the runner and leave its temporary folder behind.
 #include "CaseProcesses.h"
 #include "GatheredReport.h"
 #include "PrematureExitFile.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -25,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -42,6 +47,28 @@ bool SingleCaseInChild()
 {
     const char* value = std::getenv(caseInChild);
     return value != nullptr && std::string_view(value) == "1";
+}
+
+// Whole seconds a run of a case may take before the runner kills it (CaseProcesses.h); none when
+// the variable is not set. The build sets it for every test ctest runs, shorter than ctest's own.
+constexpr const char* caseDeadline = "HEWMARK_CASE_DEADLINE";
+
+std::chrono::seconds CaseDeadline()
+{
+    const char* value = std::getenv(caseDeadline);
+    if (value == nullptr)
+    {
+        return {};
+    }
+    const std::string_view text(value);
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || seconds <= 0)
+    {
+        throw std::runtime_error(std::string(caseDeadline) + " is to be a whole number of seconds above 0, not \"" +
+                                 std::string(text) + "\".");
+    }
+    return std::chrono::seconds(seconds);
 }
 
 bool AsksForHelp(const std::vector<std::string>& arguments)
@@ -206,7 +233,7 @@ int main(int argc, char** argv)
         {
             std::cout << "Note: This is test shard " << shard->index + 1 << " of " << shard->total << ".\n";
         }
-        Test::CaseProcesses processes;
+        Test::CaseProcesses processes(CaseDeadline());
         const int result = RunInChildren(processes, arguments, tests, repeat);
         processes.EndIfStopped();
         return result;

@@ -6,8 +6,12 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -33,7 +37,7 @@ using testing::Not;
 // of the caller would change what the probe runs and where it writes its report, so the probe sees
 // only those of the environment given; nor does it see the premature-exit file of this test's
 // runner, which a probe run in one process would remove before this case has finished, nor the
-// build's wish that a single case run in a child.
+// build's wish that a single case run in a child, nor the build's deadline of a case.
 // launcher, if given, starts the probe; probe is the program, or a copy of it.
 ::Test::GroupRun RunProbe(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& launcher = {},
@@ -44,7 +48,8 @@ using testing::Not;
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto run = ::Test::RunInProcessGroup(
         command,
-        ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "HEWMARK_CASE_IN_CHILD="}),
+        ::Test::CallersEnvironment(environment, {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "HEWMARK_CASE_IN_CHILD=",
+                                                 "HEWMARK_CASE_DEADLINE="}),
         std::chrono::seconds(30), 8);
     EXPECT_EQ(run.stopped, "") << run.output;
     return run;
@@ -481,6 +486,89 @@ TEST_F(TestMain, AStoppedRunnerStopsTheRunningCaseStartsNoOtherAndLeavesNoTempor
         std::ranges::transform(ProbeRuns(folder / "runs"), std::back_inserter(ran), &ProbeRun::test);
         EXPECT_EQ(ran, (std::vector<std::string>{"First", "Second", "FailsOnRequest"}));
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
+namespace
+{
+// Whether process ends, or has ended: a process killed dies only once it is scheduled again, so
+// this waits for it, long enough for a busy machine. One still there then is killed, so that no
+// test leaves it behind.
+bool Ends(pid_t process)
+{
+    // Called by their numbers: glibc's header declares the wrappers without C linkage.
+    const int descriptor = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (descriptor < 0)
+    {
+        return errno == ESRCH;
+    }
+    pollfd ended{descriptor, POLLIN, 0};
+    const bool ends = poll(&ended, 1, 30000) == 1;
+    if (!ends)
+    {
+        syscall(SYS_pidfd_send_signal, descriptor, SIGKILL, nullptr, 0);
+    }
+    close(descriptor);
+    return ends;
+}
+} // namespace
+
+// Under ctest's deadline alone, a case that hung was killed together with the runner, whose
+// temporary folder stayed behind with the premature-exit file in it, and the summary never named
+// the case. The runner's own deadline ends the run and every process under it, also one that left
+// the case's process group, and goes on with the next case.
+TEST_F(TestMain, ACaseThatOutlivesTheDeadlineFailsAsTimedOutAndLeavesNeitherProcessesNorTemporaryFiles)
+{
+    struct Setting
+    {
+        const char* label;
+        std::vector<std::string> environment;
+        std::string filter;
+        std::string summary;
+    };
+    const Setting settings[] = {
+        {"one case, as ctest runs it",
+         {"HEWMARK_CASE_IN_CHILD=1"},
+         "--gtest_filter=OncePerProcess.FailsOnRequest",
+         "[  PASSED  ] 0 tests.\n[  FAILED  ] OncePerProcess.FailsOnRequest\n"},
+        {"every case", {}, "--gtest_filter=*", "[  PASSED  ] 2 tests.\n[  FAILED  ] OncePerProcess.FailsOnRequest\n"},
+    };
+    for (auto setting : settings)
+    {
+        SCOPED_TRACE(setting.label);
+        const ::Test::TempInstallation folder(::Test::TempInstallation::Layout::Empty);
+        std::filesystem::create_directory(folder / "tmp");
+        setting.environment.insert(setting.environment.end(),
+                                   {"TEST_MAIN_PROBE_FAIL=hang", "HEWMARK_CASE_DEADLINE=2",
+                                    "TMPDIR=" + (folder / "tmp").string(),
+                                    "TEST_MAIN_PROBE_RUNS=" + (folder / "runs").string()});
+
+        const auto run = RunProbe(setting.environment, {setting.filter});
+
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] OncePerProcess.FailsOnRequest: its process timed out (killed "
+                                          "at the runner's deadline of 2 s).\n"));
+        EXPECT_THAT(run.output, HasSubstr(setting.summary));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+        const auto runs = ProbeRuns(folder / "runs");
+        const auto descendant = std::ranges::find(runs, "Descendant", &ProbeRun::test);
+        ASSERT_NE(descendant, runs.end()) << "the hanging case started no process";
+        EXPECT_TRUE(Ends(std::stoi(descendant->process))) << "the hanging case's process lives on";
+    }
+}
+
+// The build sets the deadline; one it cannot have meant fails the run rather than leave the cases
+// without a deadline.
+TEST_F(TestMain, RefusesADeadlineThatIsNoWholeNumberOfSecondsAboveZero)
+{
+    for (const std::string deadline : {"0", "-5", "2s", "", "1.5"})
+    {
+        SCOPED_TRACE(deadline);
+        const auto run = RunProbe({"HEWMARK_CASE_DEADLINE=" + deadline}, {});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  ERROR   ] HEWMARK_CASE_DEADLINE is to be a whole number of seconds above "
+                                          "0, not \"" +
+                                          deadline + "\"."));
     }
 }
 

@@ -1,10 +1,11 @@
 // A test program whose cases each take a resource that a process hands out once, as the
 // factories do; one more case fails when TEST_MAIN_PROBE_FAIL is set, or, for some of its values,
-// ends its process in a way a runner must not take for a pass, or stops the runner, while the case
-// runs or once it has run. Each case appends its process id and its name to the file
+// ends its process in a way a runner must not take for a pass, stops the runner, while the case
+// runs or once it has run, or hangs. Each case appends its process id and its name to the file
 // TEST_MAIN_PROBE_RUNS names, if any, so that a test can count the runs.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -16,15 +17,50 @@
 
 namespace
 {
-bool TakeOnce()
+void Record(std::string_view run)
 {
     if (const char* runs = std::getenv("TEST_MAIN_PROBE_RUNS"))
     {
-        std::ofstream(runs, std::ios::app) << getpid() << " "
-                                           << testing::UnitTest::GetInstance()->current_test_info()->name() << "\n";
+        std::ofstream(runs, std::ios::app) << getpid() << " " << run << "\n";
     }
+}
+
+bool TakeOnce()
+{
+    Record(testing::UnitTest::GetInstance()->current_test_info()->name());
     static int calls = 0;
     return ++calls == 1;
+}
+
+// Waits for ever, as a case that hangs does, and so does a process it started, which has left the
+// case's process group as a program started through RunInProcessGroup does. The process records
+// itself as the run "Descendant" before the case goes on to wait.
+[[noreturn]] void HangWithADescendant()
+{
+    int recorded[2];
+    if (pipe(recorded) == 0)
+    {
+        if (fork() == 0)
+        {
+            setpgid(0, 0);
+            Record("Descendant");
+            close(recorded[1]);
+            while (true)
+            {
+                pause();
+            }
+        }
+        // Read to its end once the descendant has recorded itself, or has failed to start.
+        close(recorded[1]);
+        char nothing = 0;
+        while (read(recorded[0], &nothing, 1) < 0 && errno == EINTR)
+        {
+        }
+    }
+    while (true)
+    {
+        pause();
+    }
 }
 
 // The signal that stops the runner, for the handler at exit below.
@@ -81,6 +117,10 @@ TEST(OncePerProcess, FailsOnRequest)
     if (ending == "exit-0-before-report")
     {
         _exit(0);
+    }
+    if (ending == "hang")
+    {
+        HangWithADescendant();
     }
     if (ending.starts_with("interrupt-runner") || ending.starts_with("terminate-runner"))
     {
